@@ -1,0 +1,13 @@
+#include "app/zarp.h"
+
+#include <QApplication>
+#include <QTextStream>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tellamo"));
+    QApplication::setApplicationVersion(zarp::sw_version());
+    QTextStream(stdout) << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << '\n';
+    return 0;
+}
