@@ -1,5 +1,8 @@
 #include "metatypes.h"
 
+#include "devices/vexamet/update_information.h"
+#include "devices/vexamet/wp_minmax.h"
+
 #include <QMetaType>
 
 void register_metatypes()
@@ -9,4 +12,8 @@ void register_metatypes()
         return;
     done = true;
     // one qRegisterMetaType<T>() line per cross-thread type, grouped by subsystem
+
+    // Vexamet device link
+    qRegisterMetaType<wp_minmax>("wp_minmax");
+    qRegisterMetaType<update_information>("update_information");
 }
