@@ -64,6 +64,6 @@ private:
     QByteArray m_response;
     QPointer<QSslSocket> m_socket;
     QSslCertificate m_pin;
-    QTimer m_timer;
+    QTimer m_timer{this};
     QList<QSslError> m_ssl_errors;
 };

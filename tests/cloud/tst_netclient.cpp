@@ -39,7 +39,8 @@ private slots:
     void stalled_request_times_out();
     void other_certificate_receives_nothing_data();
     void other_certificate_receives_nothing();
-    void no_pin_no_connection();
+    void pinned_certificate_forms_data();
+    void pinned_certificate_forms();
     void refused_connection_fails();
     void cancel_suppresses_finished();
 
@@ -231,13 +232,32 @@ void tst_netclient::other_certificate_receives_nothing()
     QVERIFY(o.output.isEmpty());
 }
 
-void tst_netclient::no_pin_no_connection()
+void tst_netclient::pinned_certificate_forms_data()
 {
-    cloudsettings::set_current(cloudsettings());
+    QTest::addColumn<QByteArray>("pin");
+    QTest::addColumn<bool>("connects");
+
+    QTest::newRow("none") << QByteArray() << false;
+    QTest::newRow("unreadable") << QByteArray("-----BEGIN CERTIFICATE-----\nxyz\n") << false;
+    QTest::newRow("PEM") << QByteArray("pem") << true;
+    QTest::newRow("DER") << QByteArray("der") << true;
+}
+
+// Without a readable pin no connection is made at all; PEM and DER both pin.
+void tst_netclient::pinned_certificate_forms()
+{
+    QFETCH(QByteArray, pin);
+    QFETCH(bool, connects);
+
+    const QSslCertificate cert(m_server->certificate_pem(), QSsl::Pem);
+    cloudsettings s;
+    s.pinned_certificate = pin == "pem" ? cert.toPem() : pin == "der" ? cert.toDer() : pin;
+    cloudsettings::set_current(s);
+
     const outcome o = run(m_server->port(), "{}");
     QCOMPARE(o.reports, 1);
-    QVERIFY(!o.success);
-    QCOMPARE(m_server->connection_count(), 0);
+    QCOMPARE(o.success, connects);
+    QCOMPARE(m_server->connection_count(), connects ? 1 : 0);
 }
 
 void tst_netclient::refused_connection_fails()
