@@ -1,0 +1,152 @@
+#include "cloudtestserver.h"
+
+#include "cloud/netresponse.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QProcess>
+#include <QSslSocket>
+#include <QTimer>
+
+#include <memory>
+
+namespace {
+
+QByteArray read_file(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+cloudtestserver::cloudtestserver(QObject* parent)
+    : QTcpServer(parent)
+{
+    set_response(rs_success, 1);
+}
+
+bool cloudtestserver::make_identity(const cloudtestserver* issuer)
+{
+    if (!m_dir.isValid()) {
+        m_error = QStringLiteral("no temporary folder");
+        return false;
+    }
+    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
+    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
+    QStringList args{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
+                     QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
+                     QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
+                     QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
+                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
+                     QStringLiteral("/CN=localhost")};
+    if (issuer)
+        args << QStringLiteral("-CA") << issuer->m_dir.filePath(QStringLiteral("cert.pem"))
+             << QStringLiteral("-CAkey") << issuer->m_dir.filePath(QStringLiteral("key.pem"));
+    QProcess openssl;
+    openssl.setProcessChannelMode(QProcess::MergedChannels);
+    openssl.start(QStringLiteral("openssl"), args);
+    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit
+        || openssl.exitCode() != 0) {
+        m_error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll());
+        return false;
+    }
+    m_certificate = QSslCertificate(read_file(cert), QSsl::Pem);
+    m_key = QSslKey(read_file(key), QSsl::Ec, QSsl::Pem);
+    if (m_certificate.isNull() || m_key.isNull()) {
+        m_error = QStringLiteral("generated key or certificate unreadable");
+        return false;
+    }
+    return true;
+}
+
+bool cloudtestserver::start(const cloudtestserver* issuer)
+{
+    if (!make_identity(issuer))
+        return false;
+    if (!listen(QHostAddress::LocalHost, 0)) {
+        m_error = errorString();
+        return false;
+    }
+    return true;
+}
+
+void cloudtestserver::set_response(int response_type, qint64 timestamp, const QString& datab64)
+{
+    netresponse r;
+    r.set(QStringLiteral("response_type"), response_type);
+    r.set(QStringLiteral("timestamp"), timestamp);
+    r.set(QStringLiteral("datab64"), datab64.isNull() ? QStringLiteral("") : datab64);
+    m_answer = r.serialize(true);
+}
+
+QByteArray cloudtestserver::answer_for(const QByteArray&)
+{
+    return m_answer;
+}
+
+void cloudtestserver::incomingConnection(qintptr descriptor)
+{
+    auto* socket = new QSslSocket(this);
+    if (!socket->setSocketDescriptor(descriptor)) {
+        delete socket;
+        return;
+    }
+    ++m_connections;
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
+    socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    auto buffer = std::make_shared<QByteArray>();
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
+        const QByteArray bytes = socket->readAll();
+        m_received.append(bytes);
+        if (buffer->contains('\n'))
+            return; // one request per connection
+        buffer->append(bytes);
+        const int end = buffer->indexOf('\n');
+        if (end >= 0)
+            on_request(socket, buffer->left(end));
+    });
+    connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
+    socket->startServerEncryption();
+}
+
+void cloudtestserver::on_request(QSslSocket* socket, const QByteArray& line)
+{
+    m_request_lines.append(line);
+    m_writes = 0;
+    const QByteArray answer = answer_for(line) + '\n';
+    switch (m_behaviour) {
+    case behaviour::answer:
+        socket->write(answer);
+        ++m_writes;
+        socket->disconnectFromHost();
+        break;
+    case behaviour::split_answer:
+        // three writes 20 ms apart, so that the client reads the line in pieces
+        write_split(socket, answer, qMax(1, (answer.size() + 2) / 3));
+        break;
+    case behaviour::close_without_answer:
+        socket->disconnectFromHost();
+        break;
+    case behaviour::stall:
+        break;
+    }
+}
+
+void cloudtestserver::write_split(QSslSocket* socket, QByteArray rest, int piece)
+{
+    socket->write(rest.left(piece));
+    socket->flush();
+    ++m_writes;
+    rest.remove(0, piece);
+    if (rest.isEmpty()) {
+        socket->disconnectFromHost();
+        return;
+    }
+    QPointer<QSslSocket> guard(socket);
+    QTimer::singleShot(20, this, [this, guard, rest, piece] {
+        if (guard)
+            write_split(guard, rest, piece);
+    });
+}
