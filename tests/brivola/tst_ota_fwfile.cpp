@@ -138,6 +138,24 @@ private slots:
         QCOMPARE(none->current_packet(), 0);
     }
 
+    void cursor_reaches_rows_beyond_16_bits()
+    {
+        // the cursor is a full unsigned index: a long image is sent to its end
+        const int rows = 0x10001;
+        const QByteArray line = row_line(0, 0, row_data(0)).toLatin1() + "\n";
+        QByteArray content = header().toLatin1() + "\n";
+        content.reserve(content.size() + rows * line.size());
+        for (int r = 0; r < rows; ++r)
+            content += line;
+        const auto fw = load(content);
+        QCOMPARE(fw->total_packets(), rows);
+        int advanced = 0;
+        while (fw->load_next_row())
+            ++advanced;
+        QCOMPARE(advanced, rows - 1);
+        QVERIFY(!fw->get_current_row());
+    }
+
     void skips_empty_lines()
     {
         const QByteArray content = header().toLatin1() + "\n\n" + row_line(0, 0, row_data(0)).toLatin1() + "\r\n\r\n"
