@@ -114,9 +114,10 @@ WITH d AS (
 SELECT scenario_id, rev, k, k_last, parameter_id, reagent_tt, wait_s, channel,
        CASE curve WHEN 'exp' THEN 16 WHEN 'pow' THEN 12 ELSE 17 END AS function,
        CASE curve
-         WHEN 'exp' THEN json_array(-a, a, -s, -1.0)
-         WHEN 'pow' THEN json_array(-a, a, s, 0.0)
-         ELSE json_array(2, n, 0.0, -(pa + 2.0 * (n - blank - pa)) * 10.0, (n - blank - pa) * 100.0)
+         WHEN 'exp' THEN json_array(round(-a, 10), round(a, 10), -s, -1.0)
+         WHEN 'pow' THEN json_array(round(-a, 10), round(a, 10), s, 0.0)
+         ELSE json_array(2, n, 0.0, round(-(pa + 2.0 * (n - blank - pa)) * 10.0, 10),
+                         round((n - blank - pa) * 100.0, 10))
        END AS coefs
 FROM coef;
 
