@@ -52,12 +52,17 @@ const struct { int bit; const char* table; } k_tables[] = {
 
 const char* const k_revisioned_tables[] = {"accounts", "measurements", "wtp"};
 
-// SQLite turns a NaN bound to a REAL column into NULL and cannot keep the
-// infinities apart from large numbers on every path; such values are stored
-// as the texts that the typed reads convert back.
+// SQLite turns a NaN bound to a REAL column into NULL, so non-finite numbers
+// are stored as the texts "nan", "inf" and "-inf", which the typed reads
+// convert back.
+// A column set to an empty text is set, even when Qt holds it as a null
+// QString (which the driver would bind as NULL); an unset column (the record's
+// null value) stays NULL and the NOT NULL constraint refuses it.
 QVariant storable(const QVariant& v)
 {
     const int t = v.userType();
+    if (t == QMetaType::QString && v.isNull())
+        return QStringLiteral("");
     if (t != QMetaType::Double && t != QMetaType::Float)
         return v;
     const double d = v.toDouble();
