@@ -274,9 +274,11 @@ void udbsqlite::write_list(const QList<T*>& list, QList<T*> udbcontainer::*targe
     QSqlQuery query(connection());
     _prepare(query, statement);
     for (T* record : list) {
-        const QStringList columns = record->keys();
-        for (int i = 0; i < columns.size(); ++i)
-            query.bindValue(i, storable(record->get(columns.at(i))));
+        // the column map is sorted like the INSERT's column list
+        const mdl_fields& columns = *record->get_fields();
+        int i = 0;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            query.bindValue(i++, storable(it.value()));
         _exec(query, statement);
         T* copy = new T(*record);
         copy->detach_data();
