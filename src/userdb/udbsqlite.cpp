@@ -230,7 +230,7 @@ void udbsqlite::load_data()
     read_measurements();
     read_wtps();
     read_cloudshares();
-    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1options, %2accounts, %3measurements, %4cloudshares, %5wtps")
+    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
