@@ -83,6 +83,25 @@ QString driver_error(const QSqlError& e)
     return e.text();
 }
 
+void prepare_or_throw(QSqlQuery& query, const QString& statement)
+{
+    query.clear();
+    if (!query.prepare(statement))
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
+                                            + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+}
+
+void exec_or_throw(QSqlQuery& query, const QString& statement)
+{
+    if (!query.exec()) {
+        const QString error = driver_error(query.lastError());
+        qWarning() << "execution of SQLQuery failed. Query: " << statement;
+        qWarning() << "error:" << error;
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
+                                            + QStringLiteral("\r\nError:\r\n") + error);
+    }
+}
+
 } // namespace
 
 udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
@@ -126,22 +145,13 @@ udbsqlite::~udbsqlite()
 
 bool udbsqlite::_prepare(QSqlQuery& query, const QString& statement)
 {
-    query.clear();
-    if (!query.prepare(statement))
-        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
-                                            + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+    prepare_or_throw(query, statement);
     return true;
 }
 
 bool udbsqlite::_exec(QSqlQuery& query, const QString& statement)
 {
-    if (!query.exec()) {
-        const QString error = driver_error(query.lastError());
-        qWarning() << "execution of SQLQuery failed. Query: " << statement;
-        qWarning() << "error:" << error;
-        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
-                                            + QStringLiteral("\r\nError:\r\n") + error);
-    }
+    exec_or_throw(query, statement);
     return true;
 }
 
@@ -472,18 +482,9 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
         try {
             const QString statement = QStringLiteral("SELECT value FROM options WHERE key = ?");
             QSqlQuery query(db);
-            query.clear();
-            if (!query.prepare(statement))
-                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
-                                                    + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+            prepare_or_throw(query, statement);
             query.addBindValue(key);
-            if (!query.exec()) {
-                const QString error = driver_error(query.lastError());
-                qWarning() << "execution of SQLQuery failed. Query: " << statement;
-                qWarning() << "error:" << error;
-                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
-                                                    + QStringLiteral("\r\nError:\r\n") + error);
-            }
+            exec_or_throw(query, statement);
             if (query.next())
                 result = query.value(0);
             query.clear();
