@@ -17,7 +17,7 @@
 namespace {
 
 const int k_rows = 10000;
-const int k_runs = 3;
+const int k_runs = 5;
 
 d_measurement* new_measurement(int n)
 {
@@ -61,8 +61,6 @@ qint64 store_commit(const QString& path, int master_measurements)
     QElapsedTimer t;
     t.start();
     master.prepare_commit(&batch);
-    if (qEnvironmentVariableIsSet("BENCH_SPLIT"))
-        QTextStream(stderr) << "prepare_commit " << t.nsecsElapsed() / 1e6 << " ms\n";
     udbsqlite file(&master, path, false);
     file.write_data(&batch);
     return t.nsecsElapsed();
