@@ -107,7 +107,8 @@ private slots:
         state_log log(loader());
         QVERIFY(load(log, path));
         QCOMPARE(log.states(), (QList<int>{1, 2, 3}));
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("rsqlite")));
+        // the connection is removed right after the last announcement
+        QTRY_VERIFY(!QSqlDatabase::contains(QStringLiteral("rsqlite")));
 
         loader()->lock_copy();
         QCOMPARE(loader()->get_languages().size(), 3);
@@ -196,7 +197,8 @@ private slots:
         const cdb_exception e = loader()->get_error();
         QCOMPARE(int(e.etype()), type);
         QVERIFY2(e.message().startsWith(kind == "missing" ? message + path : message), qPrintable(e.message()));
-        QVERIFY(!QSqlDatabase::contains(QStringLiteral("rsqlite")));
+        // the connection is removed right after the last announcement
+        QTRY_VERIFY(!QSqlDatabase::contains(QStringLiteral("rsqlite")));
         if (states.contains(2)) {
             // the base tables announced before the failure stay complete
             loader()->lock_copy();
