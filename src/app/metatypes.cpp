@@ -1,5 +1,7 @@
 #include "metatypes.h"
 
+#include "userdb/udbcontainer.h"
+
 #include <QMetaType>
 
 void register_metatypes()
@@ -9,4 +11,7 @@ void register_metatypes()
         return;
     done = true;
     // one qRegisterMetaType<T>() line per cross-thread type, grouped by subsystem
+
+    // user database: a proxy's batch handed to the worker
+    qRegisterMetaType<udbcontainer*>("udbcontainer*");
 }
