@@ -285,6 +285,27 @@ void udbbackend::cloud_resync()
     qWarning() << "udbbackend: no cloud client in this build";
 }
 
+void udbbackend::cc_sync_started() { _set_state(ubs_committing, true); }
+
+void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
+{
+    Q_UNUSED(timestamp)
+    qDebug() << "sync result:" << opstatus;
+    m_cloud_client = nullptr;
+    if (opstatus == 0) {
+        // the file was rewritten from the merged data
+        reload_database(m_sql_database_path);
+        qDebug() << "emitting database_updated()";
+        emit database_updated(rm_all);
+        return;
+    }
+    if (get_state() == ubs_error)
+        return;
+    qDebug() << "udbbackend::cc_sync_finished() failed, but recoverable";
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_none);
+}
+
 void udbbackend::disable_cloud_link()
 {
     QList<d_option*> options;

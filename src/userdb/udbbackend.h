@@ -63,6 +63,8 @@ public slots:
     void cloud_disable();
     void cloud_resync();
     void commit_data_slot(udbcontainer* newdata);
+    void cc_sync_started();
+    void cc_sync_finished(int opstatus, qint64 timestamp);
 
 private slots:
     void commit_deferred();
