@@ -12,6 +12,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QTest>
 
 namespace udbrecords {
@@ -21,7 +22,7 @@ d_account* account(int id, int revision, const QString& forename, const QString&
 {
     auto* a = new d_account();
     for (const QString& k : a->keys())
-        a->set(k, QString());
+        a->set(k, QStringLiteral(""));
     a->set(QStringLiteral("account_id"), id);
     a->set(QStringLiteral("revision_id"), revision);
     a->set(QStringLiteral("revision_time"), revision_time);
@@ -38,7 +39,7 @@ d_measurement* measurement(int id, int revision, int account_id, qint64 timestam
 {
     auto* m = new d_measurement();
     for (const QString& k : m->keys())
-        m->set(k, QString());
+        m->set(k, QStringLiteral(""));
     m->set(QStringLiteral("measurement_id"), id);
     m->set(QStringLiteral("revision_id"), revision);
     m->set(QStringLiteral("revision_time"), qint64(1600000000));
@@ -101,6 +102,10 @@ void udbworkerfixture::write_file(udbcontainer* content) const
 
 bool udbworkerfixture::load_main_proxy()
 {
+    if (!QFile::exists(path())) {
+        udbcontainer empty;
+        write_file(&empty);
+    }
     udbproxy* proxy = UDB();
     proxy->proxy_init();
     proxy->source_sqlite(path());

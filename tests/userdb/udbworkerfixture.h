@@ -35,7 +35,8 @@ public:
     udbbackend* backend() const;
     // writes the container into a new file at path() (before the worker opens it)
     void write_file(udbcontainer* content) const;
-    // the main thread's proxy, bound and loaded from path(); false on timeout
+    // the main thread's proxy, bound and loaded from path() (an empty file when
+    // there is none yet); false on timeout
     bool load_main_proxy();
     // runs f on the worker thread and waits for it
     void on_worker(const std::function<void()>& f) const;
