@@ -16,28 +16,28 @@ q_account::q_account(d_account* record, QList<q_measurement*> measurements)
 
 template <class V> void q_account::columns(const V& v)
 {
-    v("account_id", m_account_id);
-    v("revision_id", m_revision_id);
-    v("revision_time", m_revision_time);
-    v("revision_comment", m_revision_comment);
-    v("delete_state", m_delete_state);
-    v("sync_state", m_sync_state);
-    v("surname", m_surname);
-    v("forename", m_forename);
-    v("street", m_street);
-    v("zipcode", m_zipcode);
-    v("city", m_city);
-    v("customerid", m_customerid);
-    v("phone1", m_phone1);
-    v("phone2", m_phone2);
-    v("fax", m_fax);
-    v("email", m_email);
-    v("country", m_country);
-    v("canton", m_canton);
-    v("notes", m_notes);
-    v("volume", m_volume);
-    v("pooltext", m_pooltext);
-    v("gps", m_gps);
+    v(QStringLiteral("account_id"), m_account_id);
+    v(QStringLiteral("revision_id"), m_revision_id);
+    v(QStringLiteral("revision_time"), m_revision_time);
+    v(QStringLiteral("revision_comment"), m_revision_comment);
+    v(QStringLiteral("delete_state"), m_delete_state);
+    v(QStringLiteral("sync_state"), m_sync_state);
+    v(QStringLiteral("surname"), m_surname);
+    v(QStringLiteral("forename"), m_forename);
+    v(QStringLiteral("street"), m_street);
+    v(QStringLiteral("zipcode"), m_zipcode);
+    v(QStringLiteral("city"), m_city);
+    v(QStringLiteral("customerid"), m_customerid);
+    v(QStringLiteral("phone1"), m_phone1);
+    v(QStringLiteral("phone2"), m_phone2);
+    v(QStringLiteral("fax"), m_fax);
+    v(QStringLiteral("email"), m_email);
+    v(QStringLiteral("country"), m_country);
+    v(QStringLiteral("canton"), m_canton);
+    v(QStringLiteral("notes"), m_notes);
+    v(QStringLiteral("volume"), m_volume);
+    v(QStringLiteral("pooltext"), m_pooltext);
+    v(QStringLiteral("gps"), m_gps);
 }
 
 QDateTime q_account::get_revision_time_dt() const

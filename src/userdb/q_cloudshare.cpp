@@ -11,9 +11,9 @@ q_cloudshare::q_cloudshare(d_cloudshare* record)
     : q_umodel(record)
 {
     const reader r{record};
-    r("username", m_username);
-    r("sharetype", m_sharetype);
-    r("access_level", m_access_level);
+    r(QStringLiteral("username"), m_username);
+    r(QStringLiteral("sharetype"), m_sharetype);
+    r(QStringLiteral("access_level"), m_access_level);
 }
 
 q_cloudshare::q_cloudshare(const QString& username, int sharetype, int access_level)

@@ -23,15 +23,15 @@ void q_umodel::cpstr(const QString& key, QString* out) const
     *out = QString(s.constData(), s.size());
 }
 
-void q_umodel::reader::operator()(const char* key, int& v) const { v = rec->get_int(QLatin1String(key)); }
-void q_umodel::reader::operator()(const char* key, qint64& v) const { v = rec->get_int64(QLatin1String(key)); }
-void q_umodel::reader::operator()(const char* key, double& v) const { v = rec->get_double(QLatin1String(key)); }
-void q_umodel::reader::operator()(const char* key, QString& v) const { v = rec->get_string(QLatin1String(key)); }
+void q_umodel::reader::operator()(const QString& key, int& v) const { v = rec->get_int(key); }
+void q_umodel::reader::operator()(const QString& key, qint64& v) const { v = rec->get_int64(key); }
+void q_umodel::reader::operator()(const QString& key, double& v) const { v = rec->get_double(key); }
+void q_umodel::reader::operator()(const QString& key, QString& v) const { v = rec->get_string(key); }
 
-void q_umodel::writer::operator()(const char* key, const int& v) const { rec->set(QLatin1String(key), v); }
-void q_umodel::writer::operator()(const char* key, const qint64& v) const { rec->set(QLatin1String(key), v); }
-void q_umodel::writer::operator()(const char* key, const double& v) const { rec->set(QLatin1String(key), v); }
-void q_umodel::writer::operator()(const char* key, const QString& v) const { rec->set(QLatin1String(key), v.trimmed()); }
+void q_umodel::writer::operator()(const QString& key, const int& v) const { rec->set(key, v); }
+void q_umodel::writer::operator()(const QString& key, const qint64& v) const { rec->set(key, v); }
+void q_umodel::writer::operator()(const QString& key, const double& v) const { rec->set(key, v); }
+void q_umodel::writer::operator()(const QString& key, const QString& v) const { rec->set(key, v.trimmed()); }
 
 void q_umodel::finish_record(mdl_base* rec, int revision_id)
 {

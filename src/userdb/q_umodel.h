@@ -44,19 +44,19 @@ protected:
     struct reader
     {
         const mdl_base* rec;
-        void operator()(const char* key, int& v) const;
-        void operator()(const char* key, qint64& v) const;
-        void operator()(const char* key, double& v) const;
-        void operator()(const char* key, QString& v) const;
+        void operator()(const QString& key, int& v) const;
+        void operator()(const QString& key, qint64& v) const;
+        void operator()(const QString& key, double& v) const;
+        void operator()(const QString& key, QString& v) const;
     };
     struct writer
     {
         mdl_base* rec;
-        void operator()(const char* key, const int& v) const;
-        void operator()(const char* key, const qint64& v) const;
-        void operator()(const char* key, const double& v) const;
+        void operator()(const QString& key, const int& v) const;
+        void operator()(const QString& key, const qint64& v) const;
+        void operator()(const QString& key, const double& v) const;
         // texts are written trimmed
-        void operator()(const char* key, const QString& v) const;
+        void operator()(const QString& key, const QString& v) const;
     };
 
     // Writes an object's columns (texts trimmed) into an empty record with the
