@@ -4,11 +4,13 @@
 #include "d_measurement.h"
 #include "d_option.h"
 #include "d_wtp.h"
+#include "dovra2import.h"
 #include "model/pacing.h"
 #include "q_account.h"
 #include "q_cloudshare.h"
 #include "q_measurement.h"
 #include "q_wtp.h"
+#include "sc_idealrange.h"
 #include "ucontroller.h"
 #include "udbbackend.h"
 #include "udbcontainer.h"
@@ -485,6 +487,155 @@ QList<int> udbproxy::get_used_scenario_ids() const
     for (q_measurement* m : m_objects->get_measurements())
         ids.insert(m->get_scenario_id());
     return QList<int>(ids.begin(), ids.end());
+}
+
+// --- options and settings ----------------------------------------------------
+
+namespace {
+
+// keys whose values are passwords or credentials: never logged
+bool is_secret_option(const QString& key)
+{
+    return key.contains(QLatin1String("passw"), Qt::CaseInsensitive)
+           || key.contains(QLatin1String("pwd"), Qt::CaseInsensitive)
+           || key.contains(QLatin1String("credential"), Qt::CaseInsensitive);
+}
+
+bool is_empty_text(const QVariant& v)
+{
+    return v.type() == QVariant::String && v.toString().isEmpty();
+}
+
+} // namespace
+
+bool udbproxy::set_option(const QString& key, const QVariant& value)
+{
+    // the options table holds no nulls: a null value clears the option instead
+    const QVariant stored = value.isNull() ? QVariant(QStringLiteral("")) : value;
+    const QVariant current = get_option(key, QVariant());
+    // the new value converts to the current one's kind, so "5" equals 5; an
+    // absent option already reads as an empty text, so that creates no row
+    if (current == stored || (readable() && !current.isValid() && is_empty_text(stored)))
+        return true;
+    if (!start_buffer())
+        return false;
+    if (is_secret_option(key))
+        qDebug() << "setting" << key;
+    else
+        qDebug() << "setting" << key << "to" << stored;
+
+    const QString key_column = QStringLiteral("key");
+    const QString value_column = QStringLiteral("value");
+    for (d_option* o : qAsConst(m_pending->mdl_options)) {
+        if (o->get_string(key_column) == key) {
+            o->set(value_column, stored);
+            return true;
+        }
+    }
+    auto* option = new d_option();
+    option->set(key_column, key);
+    option->set(value_column, stored);
+    m_pending->mdl_options.append(option);
+    return true;
+}
+
+QVariant udbproxy::get_option(const QString& key, const QVariant& default_value)
+{
+    if (!readable()) {
+        qDebug() << "udbproxy::get_option for" << key << "in wrong state" << int(m_state);
+        return QVariant();
+    }
+    const QVariant current = current_option(key);
+    if (current.isValid())
+        return current;
+    // a default read once becomes a stored option
+    if (!default_value.isNull())
+        set_option(key, default_value);
+    return default_value;
+}
+
+QString udbproxy::get_options(const QString& key, const QVariant& default_value)
+{
+    return get_option(key, default_value).toString();
+}
+
+double udbproxy::get_optiond(const QString& key, const QVariant& default_value)
+{
+    return get_option(key, default_value).toDouble();
+}
+
+int udbproxy::get_optioni(const QString& key, const QVariant& default_value)
+{
+    return get_option(key, default_value).toInt();
+}
+
+qint64 udbproxy::get_optioni64(const QString& key, const QVariant& default_value)
+{
+    return get_option(key, default_value).toLongLong();
+}
+
+bool udbproxy::start_buffer()
+{
+    try {
+        admit_write();
+        return true;
+    } catch (const udb_exception&) {
+        return false;
+    }
+}
+
+void udbproxy::set_application_language(int language)
+{
+    set_option(QStringLiteral("var_application_language"), language);
+}
+
+int udbproxy::get_application_language()
+{
+    bool ok = false;
+    const int language = get_option(QStringLiteral("var_application_language"), QVariant()).toInt(&ok);
+    return ok ? language : 1;
+}
+
+void udbproxy::set_operator_name(const QString& name)
+{
+    set_option(QStringLiteral("var_operator_user_name"), name);
+}
+
+QString udbproxy::get_operator_name()
+{
+    return get_option(QStringLiteral("var_operator_user_name"), QVariant()).toString();
+}
+
+void udbproxy::load_scenario_idealranges(int scenario_id, sc_idealrange* range)
+{
+    if (!range || !readable())
+        return;
+    const QString key = sc_idealrange::option_key(scenario_id);
+    if (range->load_option_text(scenario_id, get_options(key, QStringLiteral(""))))
+        set_option(key, QStringLiteral("")); // malformed: cleared
+}
+
+void udbproxy::save_scenario_idealranges(sc_idealrange* range)
+{
+    if (!range || !sc_idealrange::is_saveable_id(range->scenario_id) || !writeable())
+        return;
+    set_option(sc_idealrange::option_key(range->scenario_id), range->to_option_text());
+}
+
+void udbproxy::import_dovra2DB(const QString& path)
+{
+    qDebug() << "importing legacy db at" << path;
+    admit_write();
+    // reads everything first, so a failure queues nothing
+    const dovra2import reader(path);
+    import_data(reader.accounts, reader.measurements, reader.wtps);
+    const QString key_column = QStringLiteral("key");
+    const QString value_column = QStringLiteral("value");
+    for (const d_option* o : reader.options)
+        set_option(o->get_string(key_column), o->get(value_column));
+    // the older cloud login is not carried over
+    if (reader.cloud_active)
+        qDebug() << "import_dovra2DB() cloud flag is set active";
 }
 
 // --- writes ------------------------------------------------------------------

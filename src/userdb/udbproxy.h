@@ -18,6 +18,7 @@ class q_account;
 class q_cloudshare;
 class q_measurement;
 class q_wtp;
+class sc_idealrange;
 class udbbackend;
 class udbcontainer;
 class udbqdata;
@@ -74,6 +75,29 @@ public:
     QList<q_wtp*> get_wtps(datasort sort = ds_stored) const;
     q_wtp* get_wtp(int wtp_id) const;
     QList<int> get_used_scenario_ids() const;
+
+    // options and settings; these never throw
+    // true when stored or already current, false when the proxy cannot write
+    bool set_option(const QString& key, const QVariant& value);
+    // the current value, else the default (stored as the option when not
+    // null); null when the proxy is not readable
+    QVariant get_option(const QString& key, const QVariant& default_value);
+    QString get_options(const QString& key, const QVariant& default_value);
+    double get_optiond(const QString& key, const QVariant& default_value);
+    int get_optioni(const QString& key, const QVariant& default_value);
+    qint64 get_optioni64(const QString& key, const QVariant& default_value);
+    // the write admission as a public call: true when a write is admitted
+    bool start_buffer();
+    void set_application_language(int language);
+    // 1 when unset or not a number
+    int get_application_language();
+    void set_operator_name(const QString& name);
+    QString get_operator_name();
+    void load_scenario_idealranges(int scenario_id, sc_idealrange* range);
+    void save_scenario_idealranges(sc_idealrange* range);
+    // queues the older generation's database at path as new records and
+    // options; throws udb_exception (kind 6 when the proxy cannot write)
+    void import_dovra2DB(const QString& path);
 
     // writes; a refused write throws udb_exception kind 6 "proxy not writeable"
     void add_account(q_account* account);
