@@ -1,0 +1,551 @@
+#include "udbcontainer.h"
+
+#include "userdb/udb_exception.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QPair>
+
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace {
+
+const QString k_account_id = QStringLiteral("account_id");
+const QString k_measurement_id = QStringLiteral("measurement_id");
+const QString k_wtp_id = QStringLiteral("wtp_id");
+const QString k_revision_id = QStringLiteral("revision_id");
+const QString k_sync_state = QStringLiteral("sync_state");
+const QString k_value = QStringLiteral("value");
+const QString k_key = QStringLiteral("key");
+
+// columns on which the *_data_exists tests compare two records
+const QStringList k_account_cmp = {
+    QStringLiteral("account_id"), QStringLiteral("revision_id"), QStringLiteral("surname"),
+    QStringLiteral("forename"), QStringLiteral("street"), QStringLiteral("zipcode"),
+    QStringLiteral("city"), QStringLiteral("customerid"), QStringLiteral("phone1"),
+    QStringLiteral("phone2"), QStringLiteral("fax"), QStringLiteral("email"),
+    QStringLiteral("country"), QStringLiteral("canton"), QStringLiteral("notes"),
+    QStringLiteral("volume"), QStringLiteral("pooltext"), QStringLiteral("gps"),
+};
+const QStringList k_measurement_cmp = {
+    QStringLiteral("measurement_id"), QStringLiteral("revision_id"), QStringLiteral("timestamp"),
+    QStringLiteral("revision_time"), QStringLiteral("scenario_id"), QStringLiteral("parameter_id"),
+};
+const QStringList k_wtp_cmp = {
+    QStringLiteral("wtp_id"), QStringLiteral("revision_id"), QStringLiteral("unit_id"),
+    QStringLiteral("group_id"), QStringLiteral("product_name"), QStringLiteral("product_type"),
+    QStringLiteral("product_effect"), QStringLiteral("product_change"),
+    QStringLiteral("product_amount"), QStringLiteral("product_change_amount"),
+    QStringLiteral("product_change_unit"),
+};
+
+udb_exception model_error(const QString& text)
+{
+    return udb_exception(udb_ex_model, text);
+}
+
+template <class T>
+void delete_all(QList<T*>& list)
+{
+    qDeleteAll(list);
+    list.clear();
+}
+
+template <class T>
+void append_copies(const QList<T*>& from, QList<T*>& to)
+{
+    to.reserve(to.size() + from.size());
+    for (T* r : from) {
+        T* copy = new T(*r);
+        copy->detach_data();
+        to.append(copy);
+    }
+}
+
+template <class T>
+void replace_with_copies(QList<T*>& own, const QList<T*>& source)
+{
+    delete_all(own);
+    append_copies(source, own);
+}
+
+template <class T>
+void move_list(QList<T*>& from, QList<T*>& to)
+{
+    to.append(from);
+    from.clear();
+}
+
+template <class T>
+int next_free_id(const QList<T*>& list, const QString& idcol, const char* logname,
+                 const char* listname)
+{
+    qDebug().noquote() << logname << list.size();
+    if (list.isEmpty())
+        return 1;
+    if (list.last()->get_int(idcol) != list.size())
+        qWarning().noquote() << QStringLiteral("udbcontainer::%1 list not sorted!").arg(QLatin1String(listname));
+    // Ids from the cloud may leave gaps: the next id lies above every id in
+    // use, so a batch numbered from it never meets a taken id.
+    int max = 0;
+    for (T* r : list)
+        max = std::max(max, r->get_int(idcol));
+    if (max == std::numeric_limits<int>::max())
+        throw model_error(QStringLiteral("udbcontainer::*nfid() could not find nfid!"));
+    return max + 1;
+}
+
+// highest revision of every id of the list
+template <class T>
+QHash<int, int> max_revisions(const QList<T*>& list, const QString& idcol)
+{
+    QHash<int, int> out;
+    out.reserve(list.size());
+    for (T* r : list) {
+        int& rev = out[r->get_int(idcol)];
+        rev = std::max(rev, r->get_int(k_revision_id));
+    }
+    return out;
+}
+
+QString nfrevid_error(const QString& idcol)
+{
+    return QStringLiteral("udbcontainer::*nfrevid() could not find %1!").arg(idcol);
+}
+
+template <class T>
+int next_free_revision(const QList<T*>& list, const QString& idcol, int id)
+{
+    bool found = false;
+    int max = 0;
+    for (T* r : list) {
+        if (r->get_int(idcol) == id) {
+            found = true;
+            max = std::max(max, r->get_int(k_revision_id));
+        }
+    }
+    if (!found)
+        throw model_error(nfrevid_error(idcol));
+    return max + 1;
+}
+
+template <class T>
+bool holds_equal(const QList<T*>& list, T* record, const QStringList& columns)
+{
+    for (T* r : list) {
+        if (r->is_equal_to(record, columns))
+            return true;
+    }
+    return false;
+}
+
+// The records of a list by (id, revision), so that a duplicate search costs a
+// hash look-up instead of a scan. Id and revision are comparison columns of
+// every kind, so equal records always share a bucket.
+template <class T>
+class revision_index
+{
+public:
+    revision_index(const QList<T*>& list, const QString& idcol, const QStringList& columns)
+        : m_idcol(idcol), m_columns(columns)
+    {
+        m_index.reserve(list.size());
+        for (T* r : list)
+            m_index.insert(key(r), r);
+    }
+
+    bool holds_equal(T* record) const
+    {
+        for (auto it = m_index.constFind(key(record)); it != m_index.constEnd() && it.key() == key(record); ++it) {
+            if (it.value()->is_equal_to(record, m_columns))
+                return true;
+        }
+        return false;
+    }
+
+private:
+    QPair<int, int> key(T* r) const { return qMakePair(r->get_int(m_idcol), r->get_int(k_revision_id)); }
+
+    QString m_idcol;
+    QStringList m_columns;
+    QMultiHash<QPair<int, int>, T*> m_index;
+};
+
+template <class T>
+void drop_duplicates(QList<T*>& own, const QList<T*>& other, const QString& idcol,
+                     const QStringList& columns, const char* logline)
+{
+    const revision_index<T> index(other, idcol, columns);
+    QList<T*> kept;
+    QList<T*> duplicates;
+    for (T* r : own) {
+        if (index.holds_equal(r)) {
+            duplicates.append(r);
+        } else {
+            qDebug() << logline;
+            kept.append(r);
+        }
+    }
+    own = kept;
+    qDeleteAll(duplicates);
+}
+
+template <class T>
+void split_list(const QList<T*>& list, QList<T*>& synced, QList<T*>& unsynced)
+{
+    for (T* r : list) {
+        T* copy = new T(*r);
+        copy->detach_data();
+        (r->get_int(k_sync_state) != 0 ? synced : unsynced).append(copy);
+    }
+}
+
+template <class T>
+void sort_list(QList<T*>& list, const QString& idcol, bool ids_ascending, bool revisions_ascending)
+{
+    struct entry { int id; int revision; T* record; };
+    std::vector<entry> entries;
+    entries.reserve(list.size());
+    for (T* r : list)
+        entries.push_back({r->get_int(idcol), r->get_int(k_revision_id), r});
+    std::sort(entries.begin(), entries.end(), [&](const entry& a, const entry& b) {
+        if (a.id != b.id)
+            return ids_ascending ? a.id < b.id : a.id > b.id;
+        return revisions_ascending ? a.revision < b.revision : a.revision > b.revision;
+    });
+    for (int i = 0; i < list.size(); ++i)
+        list[i] = entries[size_t(i)].record;
+}
+
+// The numbering of one kind within one prepare_commit call. It only computes
+// the new id and revision of every record; apply() writes them, so a batch
+// refused half-way stays as it was handed in.
+template <class T>
+class numbering
+{
+public:
+    numbering(const QList<T*>& master, const QString& idcol, int (udbcontainer::*nfid)(),
+              udbcontainer* owner)
+        : m_master(master), m_idcol(idcol), m_nfid(nfid), m_owner(owner)
+    {
+    }
+
+    void number(T* r)
+    {
+        const int id = r->get_int(m_idcol);
+        if (r->get_int(k_revision_id) == 1) {
+            const int n = take_next_id();
+            m_temporary.insert(-id, n);
+            if (!m_first_new.contains(-id))
+                m_first_new.insert(-id, n);
+            m_revisions.insert(n, 1);
+            m_plan.push_back({r, n, 1});
+        } else if (id < 0) {
+            const auto it = m_temporary.constFind(id);
+            if (it == m_temporary.constEnd())
+                throw model_error(QStringLiteral("udbcontainer::prepare_commit() %1 %2 refers to no new record of the batch")
+                                      .arg(m_idcol).arg(id));
+            record_revision(r, *it, m_revisions.value(*it) + 1);
+        } else {
+            const auto it = m_revisions.constFind(id);
+            record_revision(r, id, it != m_revisions.constEnd() ? *it + 1 : master_next_revision(id));
+        }
+    }
+
+    // the id given to the first new record handed in with id -key
+    const QHash<int, int>& first_new_ids() const { return m_first_new; }
+
+    void apply() const
+    {
+        for (const assignment& a : m_plan) {
+            a.record->set(m_idcol, a.id);
+            a.record->set(k_revision_id, a.revision);
+        }
+    }
+
+private:
+    struct assignment { T* record; int id; int revision; };
+
+    void record_revision(T* r, int id, int revision)
+    {
+        m_revisions.insert(id, revision);
+        m_plan.push_back({r, id, revision});
+    }
+
+    int take_next_id()
+    {
+        if (m_next_id == 0)
+            m_next_id = (m_owner->*m_nfid)();
+        if (m_next_id == std::numeric_limits<int>::max())
+            throw model_error(QStringLiteral("udbcontainer::*nfid() could not find nfid!"));
+        return m_next_id++;
+    }
+
+    // the master's next free revision; the master is indexed once per batch
+    int master_next_revision(int id)
+    {
+        if (!m_master_indexed) {
+            m_master_revisions = max_revisions(m_master, m_idcol);
+            m_master_indexed = true;
+        }
+        const auto it = m_master_revisions.constFind(id);
+        if (it == m_master_revisions.constEnd())
+            throw model_error(nfrevid_error(m_idcol));
+        return *it + 1;
+    }
+
+    const QList<T*>& m_master;
+    QString m_idcol;
+    int (udbcontainer::*m_nfid)();
+    udbcontainer* m_owner;
+    int m_next_id = 0;
+    QHash<int, int> m_temporary;
+    QHash<int, int> m_first_new;
+    QHash<int, int> m_revisions;
+    bool m_master_indexed = false;
+    QHash<int, int> m_master_revisions;
+    std::vector<assignment> m_plan;
+};
+
+} // namespace
+
+udbcontainer::udbcontainer()
+{
+    qDebug() << "udbcontainer() created";
+}
+
+udbcontainer::udbcontainer(udbcontainer* source)
+{
+    append_copies(source->mdl_accounts, mdl_accounts);
+    append_copies(source->mdl_measurements, mdl_measurements);
+    append_copies(source->mdl_wtps, mdl_wtps);
+    append_copies(source->mdl_cloudshares, mdl_cloudshares);
+    append_copies(source->mdl_options, mdl_options);
+    qDebug() << "udbcontainer() created from copy";
+}
+
+udbcontainer::~udbcontainer()
+{
+    clear_data();
+}
+
+void udbcontainer::clear_data()
+{
+    delete_all(mdl_accounts);
+    delete_all(mdl_measurements);
+    delete_all(mdl_wtps);
+    delete_all(mdl_cloudshares);
+    delete_all(mdl_options);
+}
+
+void udbcontainer::clear()
+{
+    clear_data();
+}
+
+bool udbcontainer::empty() const
+{
+    return get_repomask() == 0;
+}
+
+int udbcontainer::get_repomask() const
+{
+    int mask = 0;
+    if (!mdl_options.isEmpty())
+        mask |= 1;
+    if (!mdl_accounts.isEmpty())
+        mask |= 2;
+    if (!mdl_measurements.isEmpty())
+        mask |= 4;
+    if (!mdl_wtps.isEmpty())
+        mask |= 8;
+    if (!mdl_cloudshares.isEmpty())
+        mask |= 16;
+    return mask;
+}
+
+void udbcontainer::reload_partial(udbcontainer* source, int repomask)
+{
+    qDebug() << "udbcontainer::reload_partial() repomask:" << repomask;
+    if (repomask & 2)
+        replace_with_copies(mdl_accounts, source->mdl_accounts);
+    if (repomask & 4)
+        replace_with_copies(mdl_measurements, source->mdl_measurements);
+    if (repomask & 8)
+        replace_with_copies(mdl_wtps, source->mdl_wtps);
+    if (repomask & 16)
+        replace_with_copies(mdl_cloudshares, source->mdl_cloudshares);
+    if (repomask & 1)
+        replace_with_copies(mdl_options, source->mdl_options);
+}
+
+void udbcontainer::prepare_commit(udbcontainer* batch)
+{
+    // Measurements: new ones are numbered first, then revisions carrying a
+    // provisional (negative) id, then revisions of stored measurements.
+    QList<d_measurement*> new_measurements, negative_revisions, positive_revisions;
+    for (d_measurement* m : batch->mdl_measurements) {
+        const int id = m->get_int(k_measurement_id);
+        if (m->get_int(k_revision_id) == 1)
+            new_measurements.append(m);
+        else if (id < 0)
+            negative_revisions.append(m);
+        else if (id > 0)
+            positive_revisions.append(m);
+        else
+            throw model_error(QStringLiteral("udbcontainer::prepare_commit() measurement_id must not be 0 when revision_id > 1"));
+    }
+
+    numbering<d_account> accounts(mdl_accounts, k_account_id, &udbcontainer::get_accounts_nfid, this);
+    for (d_account* a : batch->mdl_accounts)
+        accounts.number(a);
+
+    // a measurement of a new account carries the negation of the account's
+    // handed-in id; the first new account with that id takes it
+    std::vector<QPair<d_measurement*, int>> owners;
+    for (d_measurement* m : batch->mdl_measurements) {
+        const int aid = m->get_int(k_account_id);
+        const auto it = accounts.first_new_ids().constFind(aid);
+        if (it != accounts.first_new_ids().constEnd())
+            owners.push_back(qMakePair(m, *it));
+        else if (aid < 0)
+            throw model_error(QStringLiteral("udbcontainer::prepare_commit() account_id %1 of a measurement refers to no new account of the batch")
+                                  .arg(aid));
+    }
+
+    numbering<d_measurement> measurements(mdl_measurements, k_measurement_id,
+                                          &udbcontainer::get_measurements_nfid, this);
+    for (const QList<d_measurement*>* group : {&new_measurements, &negative_revisions, &positive_revisions}) {
+        for (d_measurement* m : *group)
+            measurements.number(m);
+    }
+
+    numbering<d_wtp> wtps(mdl_wtps, k_wtp_id, &udbcontainer::get_wtps_nfid, this);
+    for (d_wtp* w : batch->mdl_wtps)
+        wtps.number(w);
+
+    // the batch is accepted: write what was computed
+    for (d_measurement* m : batch->mdl_measurements) {
+        if (m->get(k_value).isNull())
+            m->set(k_value, 0.0);
+    }
+    accounts.apply();
+    for (const auto& owner : owners)
+        owner.first->set(k_account_id, owner.second);
+    measurements.apply();
+    wtps.apply();
+}
+
+int udbcontainer::get_accounts_nfid()
+{
+    return next_free_id(mdl_accounts, k_account_id, "get_accounts_nfid", "mdl_accounts");
+}
+
+int udbcontainer::get_measurements_nfid()
+{
+    return next_free_id(mdl_measurements, k_measurement_id, "get_measurements_nfid", "mdl_measurements");
+}
+
+int udbcontainer::get_wtps_nfid()
+{
+    return next_free_id(mdl_wtps, k_wtp_id, "get_wtps_nfid", "mdl_wtps");
+}
+
+int udbcontainer::get_account_nfrevid(int id)
+{
+    return next_free_revision(mdl_accounts, k_account_id, id);
+}
+
+int udbcontainer::get_measurement_nfrevid(int id)
+{
+    return next_free_revision(mdl_measurements, k_measurement_id, id);
+}
+
+int udbcontainer::get_wtp_nfrevid(int id)
+{
+    return next_free_revision(mdl_wtps, k_wtp_id, id);
+}
+
+bool udbcontainer::account_id_exists(int id) const
+{
+    return std::any_of(mdl_accounts.cbegin(), mdl_accounts.cend(),
+                       [id](d_account* r) { return r->get_int(k_account_id) == id; });
+}
+
+bool udbcontainer::measurement_id_exists(int id) const
+{
+    return std::any_of(mdl_measurements.cbegin(), mdl_measurements.cend(),
+                       [id](d_measurement* r) { return r->get_int(k_measurement_id) == id; });
+}
+
+bool udbcontainer::wtp_id_exists(int id) const
+{
+    return std::any_of(mdl_wtps.cbegin(), mdl_wtps.cend(),
+                       [id](d_wtp* r) { return r->get_int(k_wtp_id) == id; });
+}
+
+bool udbcontainer::account_data_exists(d_account* record) const
+{
+    return holds_equal(mdl_accounts, record, k_account_cmp);
+}
+
+bool udbcontainer::measurement_data_exists(d_measurement* record) const
+{
+    return holds_equal(mdl_measurements, record, k_measurement_cmp);
+}
+
+bool udbcontainer::wtp_data_exists(d_wtp* record) const
+{
+    return holds_equal(mdl_wtps, record, k_wtp_cmp);
+}
+
+void udbcontainer::split_database(udbcontainer* synced, udbcontainer* unsynced)
+{
+    split_list(mdl_accounts, synced->mdl_accounts, unsynced->mdl_accounts);
+    split_list(mdl_measurements, synced->mdl_measurements, unsynced->mdl_measurements);
+    split_list(mdl_wtps, synced->mdl_wtps, unsynced->mdl_wtps);
+}
+
+void udbcontainer::move_data_to(udbcontainer* target, int repomask)
+{
+    if (repomask & 2)
+        move_list(mdl_accounts, target->mdl_accounts);
+    if (repomask & 4)
+        move_list(mdl_measurements, target->mdl_measurements);
+    if (repomask & 8)
+        move_list(mdl_wtps, target->mdl_wtps);
+    if (repomask & 16)
+        move_list(mdl_cloudshares, target->mdl_cloudshares);
+    if (repomask & 1)
+        move_list(mdl_options, target->mdl_options);
+}
+
+void udbcontainer::remove_duplicates(udbcontainer* other)
+{
+    drop_duplicates(mdl_accounts, other->mdl_accounts, k_account_id, k_account_cmp,
+                    "removing account from unsync");
+    drop_duplicates(mdl_measurements, other->mdl_measurements, k_measurement_id, k_measurement_cmp,
+                    "removing measurement from unsync");
+    drop_duplicates(mdl_wtps, other->mdl_wtps, k_wtp_id, k_wtp_cmp, "removing wtp from unsync");
+    delete_all(mdl_options);
+    delete_all(mdl_cloudshares);
+}
+
+void udbcontainer::sort(bool ids_ascending, bool revisions_ascending)
+{
+    sort_list(mdl_accounts, k_account_id, ids_ascending, revisions_ascending);
+    sort_list(mdl_measurements, k_measurement_id, ids_ascending, revisions_ascending);
+    sort_list(mdl_wtps, k_wtp_id, ids_ascending, revisions_ascending);
+}
+
+QVariant udbcontainer::get_option(QString key)
+{
+    const QVariant wanted(key);
+    for (d_option* o : mdl_options) {
+        if (o->get(k_key) == wanted)
+            return o->get(k_value);
+    }
+    return QVariant();
+}

@@ -1,0 +1,525 @@
+#include "udbsqlite.h"
+
+#include "userdb/udb_exception.h"
+#include "userdb/udbcontainer.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <cmath>
+#include <filesystem>
+#include <system_error>
+
+namespace {
+
+const QString k_connection = QStringLiteral("usqlite");
+const QString k_static_connection = QStringLiteral("usqlitestatic");
+const QString k_key = QStringLiteral("key");
+const QString k_value = QStringLiteral("value");
+const QString k_sync_state = QStringLiteral("sync_state");
+
+const char* const k_schema[] = {
+    "CREATE TABLE options (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
+    "CREATE TABLE accounts (account_id INT NOT NULL, revision_id INT NOT NULL, revision_time INT NOT NULL, "
+    "revision_comment TEXT NOT NULL, delete_state INT NOT NULL, sync_state INT NOT NULL, surname TEXT NOT NULL, "
+    "forename TEXT NOT NULL, street TEXT NOT NULL, zipcode TEXT NOT NULL, city TEXT NOT NULL, customerid TEXT NOT NULL, "
+    "phone1 TEXT NOT NULL, phone2 TEXT NOT NULL, fax TEXT NOT NULL, email TEXT NOT NULL, country TEXT NOT NULL, "
+    "canton TEXT NOT NULL, notes TEXT NOT NULL, volume REAL NOT NULL, pooltext TEXT NOT NULL, gps TEXT NOT NULL, "
+    "UNIQUE (account_id, revision_id) ON CONFLICT FAIL)",
+    "CREATE TABLE cloudshares (username TEXT NOT NULL, sharetype INT NOT NULL, access_level INT NOT NULL, "
+    "UNIQUE (username, sharetype) ON CONFLICT FAIL)",
+    "CREATE TABLE wtp (wtp_id INT NOT NULL, revision_id INT NOT NULL, revision_time INT NOT NULL, "
+    "revision_comment TEXT NOT NULL, delete_state INT NOT NULL, sync_state INT NOT NULL, unit_id INT NOT NULL, "
+    "group_id INT NOT NULL, product_name TEXT NOT NULL, product_type INT NOT NULL, product_effect INT NOT NULL, "
+    "product_change REAL NOT NULL, product_amount REAL NOT NULL, product_change_amount REAL NOT NULL, "
+    "product_change_unit INT NOT NULL, UNIQUE (wtp_id, revision_id) ON CONFLICT FAIL)",
+    "CREATE TABLE measurements (measurement_id INT NOT NULL, revision_id INT NOT NULL, revision_time INT NOT NULL, "
+    "revision_comment TEXT NOT NULL, delete_state INT NOT NULL, sync_state INT NOT NULL, account_id INT NOT NULL, "
+    "timestamp INT NOT NULL, device_type INT NOT NULL, device_serial TEXT NOT NULL, scenario_id INT NOT NULL, "
+    "parameter_id INT NOT NULL, value REAL NOT NULL, idealrange_low REAL NOT NULL, idealrange_high REAL NOT NULL, "
+    "operator_name TEXT NOT NULL, comment_text TEXT NOT NULL, UNIQUE (measurement_id, revision_id) ON CONFLICT FAIL)",
+};
+
+// table of each repomask bit, in the order clear_database walks them
+const struct { int bit; const char* table; } k_tables[] = {
+    {1, "options"}, {2, "accounts"}, {4, "measurements"}, {8, "wtp"}, {16, "cloudshares"},
+};
+
+const char* const k_revisioned_tables[] = {"accounts", "measurements", "wtp"};
+
+// SQLite turns a NaN bound to a REAL column into NULL, so non-finite numbers
+// are stored as the texts "nan", "inf" and "-inf", which the typed reads
+// convert back.
+// A column set to an empty text is set, even when Qt holds it as a null
+// QString (which the driver would bind as NULL); an unset column (the record's
+// null value) stays NULL and the NOT NULL constraint refuses it.
+QVariant storable(const QVariant& v)
+{
+    const int t = v.userType();
+    if (t == QMetaType::QString && v.isNull())
+        return QStringLiteral("");
+    if (t != QMetaType::Double && t != QMetaType::Float)
+        return v;
+    const double d = v.toDouble();
+    if (std::isnan(d))
+        return QStringLiteral("nan");
+    if (std::isinf(d))
+        return d > 0 ? QStringLiteral("inf") : QStringLiteral("-inf");
+    return v;
+}
+
+QSqlDatabase connection()
+{
+    return QSqlDatabase::database(k_connection, false);
+}
+
+QString driver_error(const QSqlError& e)
+{
+    return e.text();
+}
+
+} // namespace
+
+udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
+    : m_store(store), m_path(path), m_create(create)
+{
+    const bool exists = QFileInfo::exists(path);
+    if (create && exists)
+        throw udb_exception(udb_ex_file, QStringLiteral("UDB database file already exists: ") + path);
+    if (!create && !exists)
+        throw udb_exception(udb_ex_file, QStringLiteral("UDB database file not found: ") + path);
+    try {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
+        db.setDatabaseName(path);
+        if (!db.open()) {
+            qDebug() << "QSqlDatabase::open() failed on:" << path;
+            qDebug() << driver_error(db.lastError());
+            throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
+        }
+        if (create)
+            create_database();
+    } catch (const udb_exception&) {
+        throw;
+    } catch (...) {
+        throw udb_exception(udb_ex_sql, QStringLiteral("Untyped SQL Exception"));
+    }
+}
+
+udbsqlite::~udbsqlite()
+{
+    try {
+        {
+            QSqlDatabase db = connection();
+            if (db.isOpen())
+                db.close();
+        }
+        QSqlDatabase::removeDatabase(k_connection);
+    } catch (...) {
+        qDebug() << "~udbsqlite() exception caught";
+    }
+}
+
+bool udbsqlite::_prepare(QSqlQuery& query, const QString& statement)
+{
+    query.clear();
+    if (!query.prepare(statement))
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
+                                            + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+    return true;
+}
+
+bool udbsqlite::_exec(QSqlQuery& query, const QString& statement)
+{
+    if (!query.exec()) {
+        const QString error = driver_error(query.lastError());
+        qWarning() << "execution of SQLQuery failed. Query: " << statement;
+        qWarning() << "error:" << error;
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
+                                            + QStringLiteral("\r\nError:\r\n") + error);
+    }
+    return true;
+}
+
+void udbsqlite::in_transaction(const QString& commit_error, const std::function<void()>& body)
+{
+    QSqlDatabase db = connection();
+    db.transaction(); // a failure to begin leaves every statement committing by itself
+    m_in_transaction = true;
+    m_staged = std::make_unique<udbcontainer>();
+    m_pending.clear();
+    auto abandon = [&] {
+        db.rollback();
+        m_in_transaction = false;
+        m_staged.reset();
+        m_pending.clear();
+    };
+    try {
+        body();
+    } catch (...) {
+        abandon();
+        throw;
+    }
+    if (!db.commit()) {
+        qWarning() << "commit failed:" << driver_error(db.lastError());
+        abandon();
+        throw udb_exception(udb_ex_sql, commit_error);
+    }
+    // the file holds the changes: now the bound store follows
+    m_in_transaction = false;
+    std::unique_ptr<udbcontainer> staged = std::move(m_staged);
+    staged->move_data_to(m_store, 31);
+    const auto pending = std::move(m_pending);
+    m_pending.clear();
+    for (const auto& change : pending)
+        change();
+}
+
+void udbsqlite::on_commit(std::function<void()> change)
+{
+    if (m_in_transaction)
+        m_pending.push_back(std::move(change));
+    else
+        change();
+}
+
+void udbsqlite::create_database()
+{
+    in_transaction(QStringLiteral("create_database() commit() failed"), [this] {
+        QSqlQuery query(connection());
+        for (const char* statement : k_schema) {
+            const QString text = QString::fromLatin1(statement);
+            _prepare(query, text);
+            _exec(query, text);
+        }
+    });
+    qDebug() << "udbsqlite::create_database() success";
+}
+
+template <class T>
+void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*target)
+{
+    const T empty;
+    const QString statement = empty.sql_select_str(false, {}, order_by, true, {}, -1, empty.get_table_name());
+    QSqlQuery query(connection());
+    query.setForwardOnly(true);
+    _prepare(query, statement);
+    _exec(query, statement);
+    QList<T*>& list = m_store->*target;
+    while (query.next()) {
+        T* record = new T;
+        try {
+            record->fromSQL(query);
+        } catch (...) {
+            delete record;
+            throw;
+        }
+        list.append(record);
+    }
+}
+
+void udbsqlite::load_data()
+{
+    qDebug() << "udbsqlite::load_data()";
+    read_options();
+    read_accounts();
+    read_measurements();
+    read_wtps();
+    read_cloudshares();
+    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1options, %2accounts, %3measurements, %4cloudshares, %5wtps")
+                              .arg(m_store->mdl_options.size())
+                              .arg(m_store->mdl_accounts.size())
+                              .arg(m_store->mdl_measurements.size())
+                              .arg(m_store->mdl_cloudshares.size())
+                              .arg(m_store->mdl_wtps.size());
+}
+
+void udbsqlite::read_options()
+{
+    read_table(QString(), &udbcontainer::mdl_options);
+}
+
+void udbsqlite::read_accounts()
+{
+    read_table(QStringLiteral("account_id ASC, revision_id"), &udbcontainer::mdl_accounts);
+}
+
+void udbsqlite::read_measurements()
+{
+    read_table(QStringLiteral("measurement_id ASC, revision_id"), &udbcontainer::mdl_measurements);
+}
+
+void udbsqlite::read_wtps()
+{
+    read_table(QStringLiteral("wtp_id ASC, revision_id"), &udbcontainer::mdl_wtps);
+}
+
+void udbsqlite::read_cloudshares()
+{
+    read_table(QString(), &udbcontainer::mdl_cloudshares);
+}
+
+// Inserts the records with one prepared statement; a copy of each inserted
+// record goes to the bound store (after the commit when a transaction is open).
+template <class T>
+void udbsqlite::write_list(const QList<T*>& list, QList<T*> udbcontainer::*target)
+{
+    if (list.isEmpty())
+        return;
+    const QString statement = list.first()->sql_insert_str();
+    QSqlQuery query(connection());
+    _prepare(query, statement);
+    for (T* record : list) {
+        const QStringList columns = record->keys();
+        for (int i = 0; i < columns.size(); ++i)
+            query.bindValue(i, storable(record->get(columns.at(i))));
+        _exec(query, statement);
+        T* copy = new T(*record);
+        copy->detach_data();
+        if (m_in_transaction)
+            (m_staged.get()->*target).append(copy);
+        else
+            (m_store->*target).append(copy);
+    }
+}
+
+void udbsqlite::write_options(QList<d_option*> list)
+{
+    write_list(list, &udbcontainer::mdl_options);
+}
+
+void udbsqlite::write_accounts(QList<d_account*> list)
+{
+    write_list(list, &udbcontainer::mdl_accounts);
+}
+
+void udbsqlite::write_measurements(QList<d_measurement*> list)
+{
+    write_list(list, &udbcontainer::mdl_measurements);
+}
+
+void udbsqlite::write_wtps(QList<d_wtp*> list)
+{
+    write_list(list, &udbcontainer::mdl_wtps);
+}
+
+void udbsqlite::write_cloudshares(QList<d_cloudshare*> list)
+{
+    write_list(list, &udbcontainer::mdl_cloudshares);
+}
+
+void udbsqlite::write_data(udbcontainer* source)
+{
+    in_transaction(QStringLiteral("write_data() commit() failed"), [this, source] {
+        write_options(source->mdl_options);
+        write_accounts(source->mdl_accounts);
+        write_measurements(source->mdl_measurements);
+        write_wtps(source->mdl_wtps);
+        write_cloudshares(source->mdl_cloudshares);
+    });
+}
+
+void udbsqlite::merge_data(udbcontainer* source)
+{
+    in_transaction(QStringLiteral("merge_data() commit() failed"), [this, source] {
+        merge_options(source->mdl_options);
+        write_accounts(source->mdl_accounts);
+        write_measurements(source->mdl_measurements);
+        write_wtps(source->mdl_wtps);
+        write_cloudshares(source->mdl_cloudshares);
+    });
+}
+
+void udbsqlite::merge_options(QList<d_option*> list)
+{
+    // Alone it runs as one transaction of its own, so that the file and the
+    // bound store never part on a failure half-way.
+    if (!m_in_transaction) {
+        in_transaction(QStringLiteral("merge_options() commit() failed"), [this, list] { merge_options(list); });
+        return;
+    }
+
+    // First pass: decide against the bound store's options as this call
+    // leaves them (an option inserted earlier in the list is found by later ones).
+    QHash<QString, d_option*> stored;
+    for (d_option* o : m_store->mdl_options) {
+        const QString key = o->get_string(k_key);
+        if (!stored.contains(key))
+            stored.insert(key, o);
+    }
+    struct change { QString key; QVariant value; };
+    QList<change> updates;
+    QList<change> inserts;
+    QHash<QString, int> inserted;      // key -> index in inserts
+    QHash<QString, QVariant> updated;  // value a stored option takes in this call
+    for (d_option* incoming : list) {
+        const QString key = incoming->get_string(k_key);
+        const QVariant value = incoming->get(k_value);
+        const auto ins = inserted.constFind(key);
+        if (ins != inserted.constEnd()) {
+            // a later value for a key new to this call is what gets inserted
+            inserts[*ins].value = value;
+            continue;
+        }
+        d_option* found = stored.value(key);
+        if (!found) {
+            inserted.insert(key, inserts.size());
+            inserts.append({key, value});
+        } else if (updated.value(key, found->get(k_value)) != value) {
+            updated.insert(key, value);
+            updates.append({key, value});
+            on_commit([found, value] { found->set(k_value, value); });
+        }
+    }
+
+    QSqlQuery query(connection());
+    const QString update = QStringLiteral("UPDATE options SET value = ? WHERE key = ?");
+    if (!updates.isEmpty())
+        _prepare(query, update);
+    for (const change& c : updates) {
+        query.bindValue(0, storable(c.value));
+        query.bindValue(1, c.key);
+        _exec(query, update);
+    }
+    const QString insert = QStringLiteral("INSERT INTO options (key, value) VALUES (?, ?)");
+    if (!inserts.isEmpty())
+        _prepare(query, insert);
+    for (const change& c : inserts) {
+        query.bindValue(0, c.key);
+        query.bindValue(1, storable(c.value));
+        _exec(query, insert);
+        auto* copy = new d_option;
+        copy->set(k_key, c.key);
+        copy->set(k_value, c.value);
+        m_staged->mdl_options.append(copy);
+    }
+}
+
+void udbsqlite::clear_database(int repomask)
+{
+    in_transaction(QStringLiteral("clear_database() commit() failed"), [this, repomask] {
+        QSqlQuery query(connection());
+        for (const auto& t : k_tables) {
+            if (!(repomask & t.bit))
+                continue;
+            const QString statement = QStringLiteral("DELETE FROM %1 WHERE 1").arg(QLatin1String(t.table));
+            _prepare(query, statement);
+            _exec(query, statement);
+            const int bit = t.bit;
+            on_commit([this, bit] {
+                udbcontainer emptied;
+                m_store->move_data_to(&emptied, bit);
+            });
+        }
+    });
+}
+
+void udbsqlite::set_data_desync()
+{
+    in_transaction(QStringLiteral("set_data_desync() commit() failed"), [this] {
+        QSqlQuery query(connection());
+        for (const char* table : k_revisioned_tables) {
+            const QString statement = QStringLiteral("UPDATE %1 SET sync_state = 0").arg(QLatin1String(table));
+            _prepare(query, statement);
+            _exec(query, statement);
+        }
+        on_commit([this] {
+            for (d_account* r : m_store->mdl_accounts)
+                r->set(k_sync_state, 0);
+            for (d_measurement* r : m_store->mdl_measurements)
+                r->set(k_sync_state, 0);
+            for (d_wtp* r : m_store->mdl_wtps)
+                r->set(k_sync_state, 0);
+        });
+    });
+}
+
+void udbsqlite::clear_unsync_data()
+{
+}
+
+QVariant udbsqlite::get_saved_option(QString path, QString key)
+{
+    QVariant result;
+    if (!QFileInfo::exists(path)) {
+        qWarning() << "get_saved_option() called on non-existing filepath";
+        return result;
+    }
+    {
+        QSqlDatabase db;
+        try {
+            db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_static_connection);
+            db.setDatabaseName(path);
+            if (!db.open()) {
+                qDebug() << "QSqlDatabase::open() failed on:" << path << driver_error(db.lastError());
+                throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
+            }
+        } catch (const udb_exception&) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(k_static_connection);
+            throw;
+        } catch (...) {
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(k_static_connection);
+            throw udb_exception(udb_ex_sql, QStringLiteral("Untyped SQL Exception"));
+        }
+        try {
+            const QString statement = QStringLiteral("SELECT value FROM options WHERE key = ?");
+            QSqlQuery query(db);
+            query.clear();
+            if (!query.prepare(statement))
+                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
+                                                    + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+            query.addBindValue(key);
+            if (!query.exec()) {
+                const QString error = driver_error(query.lastError());
+                qWarning() << "execution of SQLQuery failed. Query: " << statement;
+                qWarning() << "error:" << error;
+                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
+                                                    + QStringLiteral("\r\nError:\r\n") + error);
+            }
+            if (query.next())
+                result = query.value(0);
+            query.clear();
+        } catch (const udb_exception& e) {
+            qWarning().noquote() << "get_saved_option() failed with: " + e.message();
+        } catch (...) {
+            qWarning() << "get_saved_option() failed with untyped exception";
+        }
+        try {
+            if (db.isOpen())
+                db.close();
+        } catch (...) {
+            qDebug() << "get_saved_option() exception caught closing the file";
+        }
+    }
+    QSqlDatabase::removeDatabase(k_static_connection);
+    return result;
+}
+
+void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    // a leftover of an interrupted rewrite is ours to replace
+    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
+        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot remove ") + temporary);
+    try {
+        udbcontainer scratch;
+        udbsqlite file(&scratch, temporary, true);
+        file.write_data(source);
+    } catch (...) {
+        QFile::remove(temporary);
+        throw;
+    }
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
+    if (error) {
+        QFile::remove(temporary);
+        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot replace %1: %2")
+                                            .arg(path, QString::fromStdString(error.message())));
+    }
+}

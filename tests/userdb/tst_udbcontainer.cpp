@@ -1,0 +1,277 @@
+#include "udbfixture.h"
+
+#include "userdb/udb_exception.h"
+#include "userdb/udbcontainer.h"
+
+#include <QtTest>
+
+#include <cmath>
+
+using namespace udbfix;
+
+class tst_udbcontainer : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void prepare_commit_data();
+    void prepare_commit();
+    void prepare_commit_gives_null_values_zero();
+    void next_free_id_data();
+    void next_free_id();
+    void next_free_revision();
+    void copies_are_deep_and_partial_reload_replaces_named_lists();
+    void split_and_move();
+    void remove_duplicates_compares_listed_columns();
+    void sort_and_options();
+};
+
+void tst_udbcontainer::prepare_commit_data()
+{
+    QTest::addColumn<QString>("master");
+    QTest::addColumn<QString>("batch");
+    QTest::addColumn<QString>("expected"); // numbered batch, or the refusal text
+    QTest::addColumn<bool>("refused");
+
+    QTest::newRow("worked example")
+        << "A1/1 A2/1 A3/1 A3/2 A4/1 A5/1 M1-40@1"
+        << "A7/1 A3/2 A3/2 M1/1@-7 M2/1@-7 M9/1@2"
+        << "A6/1 A3/3 A3/4 M41/1@6 M42/1@6 M43/1@2" << false;
+    QTest::newRow("measurement revision before its new record")
+        << "A1/1 M1-3@1"
+        << "M-5/2@1 M5/1@1"
+        << "M4/2@1 M4/1@1" << false;
+    QTest::newRow("revisions of a new account follow it")
+        << "A1/1"
+        << "A9/1 A-9/2 A-9/2"
+        << "A2/1 A2/2 A2/3" << false;
+    QTest::newRow("new account handed in with id 0 takes measurements of account 0")
+        << "A1-2"
+        << "A0/1 M0/1@0 M0/1@0 M0/1@1"
+        << "A3/1 M1/1@3 M2/1@3 M3/1@1" << false;
+    QTest::newRow("same handed-in id twice: measurements to the first, revisions to the second")
+        << ""
+        << "A4/1 A4/1 A-4/2 M1/1@-4"
+        << "A1/1 A2/1 A2/2 M1/1@1" << false;
+    QTest::newRow("new products and revisions of stored ones")
+        << "W1/1 W1/2 W2/1"
+        << "W4/1 W1/2 W-4/2 W1/2"
+        << "W3/1 W1/3 W3/2 W1/4" << false;
+    QTest::newRow("ids with gaps from the cloud")
+        << "A1/1 A3/1 M2/1@1 M7/1@3 M7/2@3 W5/1"
+        << "A0/1 A0/1 M0/1@-0 M0/1@3 M0/1@1 W0/1 W0/1"
+        << "A4/1 A5/1 M8/1@4 M9/1@3 M10/1@1 W6/1 W7/1" << false;
+    QTest::newRow("unsorted master with gaps")
+        << "A5/1 A2/1 M9/1@5 M3/1@2"
+        << "A0/1 A0/1 M0/1@2 M0/1@2 M0/1@2"
+        << "A6/1 A7/1 M10/1@2 M11/1@2 M12/1@2" << false;
+
+    QTest::newRow("measurement revision with id 0")
+        << "A1/1 M1-3@1"
+        << "A0/1 M0/1@-0 M0/2@1"
+        << "udbcontainer::prepare_commit() measurement_id must not be 0 when revision_id > 1" << true;
+    QTest::newRow("account revision before its new record")
+        << "A1/1"
+        << "A-4/2 A4/1"
+        << "refers to no new record of the batch" << true;
+    QTest::newRow("measurement revision of no new measurement")
+        << "A1/1 M1/1@1"
+        << "M1/2@1 M-3/2@1"
+        << "refers to no new record of the batch" << true;
+    QTest::newRow("measurement of no new account")
+        << "A1/1"
+        << "A2/1 M0/1@-2 M0/1@-8"
+        << "account_id -8 of a measurement refers to no new account of the batch" << true;
+    QTest::newRow("product revision of no new product")
+        << "W1/1"
+        << "W0/1 W-1/2"
+        << "refers to no new record of the batch" << true;
+    QTest::newRow("revision of a new product that still carries 0")
+        << "W1/1"
+        << "W0/1 W0/2"
+        << "udbcontainer::*nfrevid() could not find wtp_id!" << true;
+    QTest::newRow("revision of an account the master lacks")
+        << "A1/1"
+        << "A1/2 A2/2"
+        << "udbcontainer::*nfrevid() could not find account_id!" << true;
+    QTest::newRow("revision of a measurement the master lacks")
+        << "A1/1 M1/1@1"
+        << "M2/2@1"
+        << "udbcontainer::*nfrevid() could not find measurement_id!" << true;
+}
+
+void tst_udbcontainer::prepare_commit()
+{
+    QFETCH(QString, master);
+    QFETCH(QString, batch);
+    QFETCH(QString, expected);
+    QFETCH(bool, refused);
+
+    udbcontainer m;
+    fill(&m, master);
+    udbcontainer b;
+    fill(&b, batch);
+    const QString master_before = describe(&m);
+    const QString batch_before = describe(&b);
+
+    try {
+        m.prepare_commit(&b);
+        QVERIFY2(!refused, qPrintable(describe(&b)));
+        QCOMPARE(describe(&b), expected);
+    } catch (const udb_exception& e) {
+        QVERIFY2(refused, qPrintable(e.message()));
+        QCOMPARE(int(e.etype()), int(udb_ex_model));
+        QVERIFY2(e.message().contains(expected), qPrintable(e.message()));
+        // a refused batch keeps every handed-in id and revision
+        QCOMPARE(describe(&b), batch_before);
+    }
+    QCOMPARE(describe(&m), master_before);
+}
+
+void tst_udbcontainer::prepare_commit_gives_null_values_zero()
+{
+    udbcontainer m;
+    udbcontainer b;
+    fill(&b, "A0/1 M0/1@0");
+    b.mdl_measurements.first()->set("value", mdl_base::null_value());
+    m.prepare_commit(&b);
+    const QVariant v = b.mdl_measurements.first()->get("value");
+    QVERIFY(!v.isNull());
+    QCOMPARE(v.toDouble(), 0.0);
+}
+
+void tst_udbcontainer::next_free_id_data()
+{
+    QTest::addColumn<QString>("records");
+    QTest::addColumn<int>("nfid");
+    QTest::addColumn<bool>("warns");
+
+    QTest::newRow("empty") << "" << 1 << false;
+    QTest::newRow("1 2 3") << "A1-3" << 4 << false;
+    QTest::newRow("1 at two revisions, 2") << "A1/1 A1/2 A2/1" << 3 << true;
+    QTest::newRow("gap: 1 and 3") << "A1/1 A3/1" << 4 << true;
+    QTest::newRow("unsorted, last equals count") << "A9/1 A2/1" << 10 << false;
+}
+
+void tst_udbcontainer::next_free_id()
+{
+    QFETCH(QString, records);
+    QFETCH(int, nfid);
+    QFETCH(bool, warns);
+
+    udbcontainer c;
+    fill(&c, records);
+    if (warns)
+        QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_accounts list not sorted!");
+    QCOMPARE(c.get_accounts_nfid(), nfid);
+}
+
+void tst_udbcontainer::next_free_revision()
+{
+    udbcontainer c;
+    fill(&c, "A1/1 A2/1 A2/2 A2/3 M4/1@1 M4/2@1 W3/1");
+    QCOMPARE(c.get_account_nfrevid(2), 4);
+    QCOMPARE(c.get_account_nfrevid(1), 2);
+    QCOMPARE(c.get_measurement_nfrevid(4), 3);
+    QCOMPARE(c.get_wtp_nfrevid(3), 2);
+    try {
+        c.get_account_nfrevid(7);
+        QFAIL("no exception for an unknown id");
+    } catch (const udb_exception& e) {
+        QCOMPARE(int(e.etype()), int(udb_ex_model));
+        QCOMPARE(e.message(), QStringLiteral("udbcontainer::*nfrevid() could not find account_id!"));
+    }
+}
+
+void tst_udbcontainer::copies_are_deep_and_partial_reload_replaces_named_lists()
+{
+    udbcontainer source;
+    fill(&source, "A1/1 M1/1@1 M2/1@1 W1/1");
+    source.mdl_options.append(option("k", "v"));
+    QCOMPARE(source.get_repomask(), 15);
+
+    udbcontainer copy(&source);
+    QCOMPARE(describe(&copy), describe(&source));
+    copy.mdl_accounts.first()->set("surname", "Changed");
+    QCOMPARE(source.mdl_accounts.first()->get_string("surname"), QStringLiteral("Muster"));
+
+    fill(&source, "A2/1 M3/1@2");
+    copy.reload_partial(&source, 0);
+    QCOMPARE(describe(&copy), QStringLiteral("A1/1 M1/1@1 M2/1@1 W1/1"));
+    copy.reload_partial(&source, 4);
+    QCOMPARE(describe(&copy), QStringLiteral("A1/1 M1/1@1 M2/1@1 M3/1@2 W1/1"));
+    QCOMPARE(copy.mdl_accounts.first()->get_string("surname"), QStringLiteral("Changed"));
+
+    udbcontainer empty;
+    QVERIFY(empty.empty());
+    QCOMPARE(empty.get_repomask(), 0);
+    empty.mdl_options.append(option("only", 1));
+    QCOMPARE(empty.get_repomask(), 1);
+    QVERIFY(!empty.empty());
+}
+
+void tst_udbcontainer::split_and_move()
+{
+    udbcontainer c;
+    fill(&c, "A1/1 A1/2 M1/1@1 M2/1@1 W1/1");
+    c.mdl_accounts[1]->set("sync_state", 0);
+    c.mdl_measurements[0]->set("sync_state", 0);
+    c.mdl_options.append(option("k", "v"));
+
+    udbcontainer synced, unsynced;
+    c.split_database(&synced, &unsynced);
+    QCOMPARE(describe(&synced), QStringLiteral("A1/1 M2/1@1 W1/1"));
+    QCOMPARE(describe(&unsynced), QStringLiteral("A1/2 M1/1@1"));
+    QVERIFY(synced.mdl_options.isEmpty());
+    QCOMPARE(c.mdl_accounts.size(), 2);
+
+    const d_account* moved = c.mdl_accounts.first();
+    udbcontainer target;
+    fill(&target, "A9/1");
+    c.move_data_to(&target, 31);
+    QVERIFY(c.empty());
+    QCOMPARE(describe(&target), QStringLiteral("A9/1 A1/1 A1/2 M1/1@1 M2/1@1 W1/1"));
+    QCOMPARE(target.mdl_accounts.at(1), moved);
+    QCOMPARE(target.mdl_options.size(), 1);
+}
+
+void tst_udbcontainer::remove_duplicates_compares_listed_columns()
+{
+    udbcontainer downloaded;
+    fill(&downloaded, "A1/1 A2/1 M1/1@1 M2/1@1 W1/1");
+    udbcontainer local;
+    fill(&local, "A1/1 A2/1 A3/1 M1/1@1 M2/1@1 M5/1@1 W1/1 W1/2");
+    local.mdl_options.append(option("k", "v"));
+    // not compared: revision time and sync state of accounts, value of measurements
+    local.mdl_accounts[0]->set("revision_time", qint64(1));
+    local.mdl_accounts[0]->set("sync_state", 0);
+    local.mdl_measurements[0]->set("value", 99.0);
+    // compared: surname, timestamp
+    local.mdl_accounts[1]->set("surname", "Other");
+    local.mdl_measurements[1]->set("timestamp", qint64(5));
+
+    QVERIFY(downloaded.account_data_exists(local.mdl_accounts[0]));
+    QVERIFY(!downloaded.account_data_exists(local.mdl_accounts[1]));
+    local.remove_duplicates(&downloaded);
+    QCOMPARE(describe(&local), QStringLiteral("A2/1 A3/1 M2/1@1 M5/1@1 W1/2"));
+    QVERIFY(local.mdl_options.isEmpty());
+    QCOMPARE(describe(&downloaded), QStringLiteral("A1/1 A2/1 M1/1@1 M2/1@1 W1/1"));
+}
+
+void tst_udbcontainer::sort_and_options()
+{
+    udbcontainer c;
+    fill(&c, "A3/1 A1/2 A3/2 A1/1 W2/1 W1/1");
+    c.sort(true, true);
+    QCOMPARE(describe(&c), QStringLiteral("A1/1 A1/2 A3/1 A3/2 W1/1 W2/1"));
+    c.sort(false, false);
+    QCOMPARE(describe(&c), QStringLiteral("A3/2 A3/1 A1/2 A1/1 W2/1 W1/1"));
+
+    c.mdl_options.append(option("lang", "de"));
+    c.mdl_options.append(option("lang", "fr"));
+    QCOMPARE(c.get_option("lang").toString(), QStringLiteral("de"));
+    QVERIFY(c.get_option("missing").isNull());
+}
+
+QTEST_GUILESS_MAIN(tst_udbcontainer)
+#include "tst_udbcontainer.moc"
