@@ -2,6 +2,7 @@
 
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
+#include "userdb/udbcontainer.h"
 
 #include <QMetaType>
 
@@ -12,6 +13,9 @@ void register_metatypes()
         return;
     done = true;
     // one qRegisterMetaType<T>() line per cross-thread type, grouped by subsystem
+
+    // user database: a proxy's batch handed to the worker
+    qRegisterMetaType<udbcontainer*>("udbcontainer*");
 
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");

@@ -91,7 +91,7 @@ int next_free_id(const QList<T*>& list, const QString& idcol, const char* lognam
     // use, so a batch numbered from it never meets a taken id.
     int max = 0;
     for (T* r : list)
-        max = std::max(max, r->get_int(idcol));
+        max = std::max(max, r->getC(idcol).toInt());
     if (max == std::numeric_limits<int>::max())
         throw model_error(QStringLiteral("udbcontainer::*nfid() could not find nfid!"));
     return max + 1;

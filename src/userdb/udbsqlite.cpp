@@ -83,6 +83,25 @@ QString driver_error(const QSqlError& e)
     return e.text();
 }
 
+void prepare_or_throw(QSqlQuery& query, const QString& statement)
+{
+    query.clear();
+    if (!query.prepare(statement))
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
+                                            + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+}
+
+void exec_or_throw(QSqlQuery& query, const QString& statement)
+{
+    if (!query.exec()) {
+        const QString error = driver_error(query.lastError());
+        qWarning() << "execution of SQLQuery failed. Query: " << statement;
+        qWarning() << "error:" << error;
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
+                                            + QStringLiteral("\r\nError:\r\n") + error);
+    }
+}
+
 } // namespace
 
 udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
@@ -126,22 +145,13 @@ udbsqlite::~udbsqlite()
 
 bool udbsqlite::_prepare(QSqlQuery& query, const QString& statement)
 {
-    query.clear();
-    if (!query.prepare(statement))
-        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
-                                            + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+    prepare_or_throw(query, statement);
     return true;
 }
 
 bool udbsqlite::_exec(QSqlQuery& query, const QString& statement)
 {
-    if (!query.exec()) {
-        const QString error = driver_error(query.lastError());
-        qWarning() << "execution of SQLQuery failed. Query: " << statement;
-        qWarning() << "error:" << error;
-        throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
-                                            + QStringLiteral("\r\nError:\r\n") + error);
-    }
+    exec_or_throw(query, statement);
     return true;
 }
 
@@ -230,7 +240,7 @@ void udbsqlite::load_data()
     read_measurements();
     read_wtps();
     read_cloudshares();
-    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1options, %2accounts, %3measurements, %4cloudshares, %5wtps")
+    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
@@ -274,9 +284,11 @@ void udbsqlite::write_list(const QList<T*>& list, QList<T*> udbcontainer::*targe
     QSqlQuery query(connection());
     _prepare(query, statement);
     for (T* record : list) {
-        const QStringList columns = record->keys();
-        for (int i = 0; i < columns.size(); ++i)
-            query.bindValue(i, storable(record->get(columns.at(i))));
+        // the column map is sorted like the INSERT's column list
+        const mdl_fields& columns = *record->get_fields();
+        int i = 0;
+        for (auto it = columns.cbegin(); it != columns.cend(); ++it)
+            query.bindValue(i++, storable(it.value()));
         _exec(query, statement);
         T* copy = new T(*record);
         copy->detach_data();
@@ -470,18 +482,9 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
         try {
             const QString statement = QStringLiteral("SELECT value FROM options WHERE key = ?");
             QSqlQuery query(db);
-            query.clear();
-            if (!query.prepare(statement))
-                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
-                                                    + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
+            prepare_or_throw(query, statement);
             query.addBindValue(key);
-            if (!query.exec()) {
-                const QString error = driver_error(query.lastError());
-                qWarning() << "execution of SQLQuery failed. Query: " << statement;
-                qWarning() << "error:" << error;
-                throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to exec(): ") + statement
-                                                    + QStringLiteral("\r\nError:\r\n") + error);
-            }
+            exec_or_throw(query, statement);
             if (query.next())
                 result = query.value(0);
             query.clear();

@@ -1,0 +1,205 @@
+// Time from a write on the GUI thread's proxy to its database_updated signal,
+// with 100,000 stored measurements, beside raw SQLite inserts of the same rows.
+// Run by hand: bench_udb_proxy [measurements]
+#include "app/metatypes.h"
+#include "model/pacing.h"
+#include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
+#include "userdb/q_measurement.h"
+#include "userdb/ucontroller.h"
+#include "userdb/udbcontainer.h"
+#include "userdb/udbproxy.h"
+#include "userdb/udbqdata.h"
+#include "userdb/udbsqlite.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+const int accounts = 100;
+const int runs = 5;
+
+d_measurement* row(int id, int account_id)
+{
+    auto* m = new d_measurement();
+    for (const QString& k : m->keys())
+        m->set(k, QStringLiteral(""));
+    for (const char* k : {"delete_state", "sync_state", "device_type"})
+        m->set(QLatin1String(k), 0);
+    m->set(QStringLiteral("measurement_id"), id);
+    m->set(QStringLiteral("revision_id"), 1);
+    m->set(QStringLiteral("revision_time"), qint64(1600000000) + id);
+    m->set(QStringLiteral("account_id"), account_id);
+    m->set(QStringLiteral("timestamp"), qint64(1600000000) + id);
+    m->set(QStringLiteral("scenario_id"), 400 + id % 20);
+    m->set(QStringLiteral("parameter_id"), id % 7);
+    m->set(QStringLiteral("value"), 7.2);
+    m->set(QStringLiteral("idealrange_low"), 7.0);
+    m->set(QStringLiteral("idealrange_high"), 7.6);
+    m->set(QStringLiteral("device_serial"), QStringLiteral("VX0000000000000001"));
+    return m;
+}
+
+void build_file(const QString& path, int measurements)
+{
+    udbcontainer content;
+    for (int a = 1; a <= accounts; ++a) {
+        auto* r = new d_account();
+        for (const QString& k : r->keys())
+            r->set(k, QStringLiteral("x"));
+        r->set(QStringLiteral("account_id"), a);
+        r->set(QStringLiteral("revision_id"), 1);
+        r->set(QStringLiteral("revision_time"), qint64(1600000000));
+        r->set(QStringLiteral("delete_state"), 0);
+        r->set(QStringLiteral("sync_state"), 0);
+        r->set(QStringLiteral("volume"), 50.0);
+        content.mdl_accounts << r;
+    }
+    for (int i = 1; i <= measurements; ++i)
+        content.mdl_measurements << row(i, 1 + i % accounts);
+    udbcontainer store;
+    udbsqlite sql(&store, path, true);
+    sql.write_data(&content);
+}
+
+// raw SQLite: n measurement rows inserted in one transaction on a copy of the file
+double raw_insert_ms(const QString& path, int first_id, int n)
+{
+    double ms = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
+        db.setDatabaseName(path);
+        db.open();
+        std::vector<d_measurement*> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back(row(first_id + i, 1));
+        QElapsedTimer t;
+        t.start();
+        db.transaction();
+        QSqlQuery q(db);
+        q.prepare(rows.front()->sql_insert_str());
+        for (d_measurement* r : rows) {
+            int pos = 0;
+            for (const QString& k : r->keys())
+                q.bindValue(pos++, r->get(k));
+            q.exec();
+        }
+        db.commit();
+        ms = t.nsecsElapsed() / 1e6;
+        qDeleteAll(rows);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
+    return ms;
+}
+
+// ms from calling write() to the proxy's database_updated
+template <class W> double until_updated(udbproxy* proxy, W write)
+{
+    QEventLoop loop;
+    auto c = QObject::connect(proxy, &udbproxy::database_updated, &loop, &QEventLoop::quit);
+    QElapsedTimer t;
+    t.start();
+    write();
+    loop.exec();
+    QObject::disconnect(c);
+    return t.nsecsElapsed() / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qSetMessagePattern(QStringLiteral("%{if-critical}%{message}%{endif}"));
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    const int measurements = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
+    QTextStream out(stdout);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("udb.sqlite"));
+    const QString raw_path = dir.filePath(QStringLiteral("raw.sqlite"));
+
+    QElapsedTimer t;
+    t.start();
+    build_file(path, measurements);
+    out << "file with " << accounts << " accounts and " << measurements << " measurements written in "
+        << t.elapsed() << " ms\n";
+    QFile::copy(path, raw_path);
+
+    register_metatypes();
+    ucontroller::initialize();
+    udbproxy* proxy = UDB();
+    proxy->proxy_init();
+    t.restart();
+    const double load_ms = until_updated(proxy, [&] { proxy->source_sqlite(path); });
+    out << "load and first full copy: " << load_ms << " ms\n";
+    out << "fixed delays per commit: 50 ms debounce + " << pacing::scaled(100)
+        << " ms refresh pause (pacing factor " << pacing::factor() << ")\n";
+
+    std::vector<double> edit, import, raw_edit, raw_import;
+    int next_raw = measurements + 1;
+    for (int r = 0; r < runs; ++r) {
+        edit.push_back(until_updated(proxy, [&] {
+            q_measurement* m = proxy->get_measurement(1 + r);
+            m->set_value(m->get_value() + 0.1);
+            proxy->edit_measurement(m);
+        }));
+        QList<q_measurement*> batch;
+        for (int i = 0; i < 1000; ++i) {
+            auto* m = new q_measurement();
+            m->set_measurement_id(i + 1);
+            m->set_account_id(-1); // an existing account
+            m->set_timestamp(1700000000 + i);
+            m->set_device_serial(QStringLiteral("VX0000000000000001"));
+            batch << m;
+        }
+        import.push_back(until_updated(proxy, [&] {
+            proxy->import_data(QList<q_account*>{}, batch, QList<q_wtp*>{});
+        }));
+        qDeleteAll(batch);
+        raw_edit.push_back(raw_insert_ms(raw_path, next_raw, 1));
+        next_raw += 1;
+        raw_import.push_back(raw_insert_ms(raw_path, next_raw, 1000));
+        next_raw += 1000;
+    }
+    out << "one edited measurement -> database_updated: median " << median(edit) << " ms"
+        << " (raw SQLite insert of the row: " << median(raw_edit) << " ms)\n";
+    out << "1,000 imported measurements -> database_updated: median " << median(import) << " ms"
+        << " (raw SQLite insert of the rows: " << median(raw_import) << " ms)\n";
+
+    // where the time of one refresh goes: recopying the measurement list and
+    // rebuilding the objects (accounts and measurements)
+    {
+        udbcontainer store;
+        udbsqlite sql(&store, raw_path, false);
+        sql.load_data();
+        udbcontainer copy;
+        t.restart();
+        copy.reload_partial(&store, 4);
+        const qint64 copy_ms = t.elapsed();
+        t.restart();
+        udbqdata objects(&copy);
+        out << "refresh parts for " << copy.mdl_measurements.size() << " measurements: list copy "
+            << copy_ms << " ms, object rebuild " << t.elapsed() << " ms\n";
+    }
+
+    ucontroller::exit();
+    ucontroller::shutdown();
+    return 0;
+}

@@ -1,0 +1,3 @@
+-- Store everything and rewrite the file without free pages.
+COMMIT;
+VACUUM;

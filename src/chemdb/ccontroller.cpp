@@ -1,0 +1,115 @@
+#include "ccontroller.h"
+
+#include "cdb_exception.h"
+#include "cdbloader.h"
+#include "cdbproxy.h"
+
+#include <QDebug>
+#include <QFile>
+#include <QSaveFile>
+#include <QThread>
+
+ccontroller* ccontroller::p_instance = nullptr;
+QThreadStorage<cdbproxy*> ccontroller::cproxycache;
+
+namespace {
+
+const char* const resource_path = ":/db/db/chemistry.sqlite";
+constexpr qint64 block_size = 2048;
+constexpr unsigned long quit_wait_ms = 5000;
+constexpr unsigned long terminate_wait_ms = 2000;
+
+} // namespace
+
+ccontroller::ccontroller()
+    : thread(new QThread)
+    , loader(new cdbloader)
+{
+    loader->moveToThread(thread);
+    QObject::connect(thread, &QThread::finished, loader, &QObject::deleteLater);
+    thread->start(QThread::InheritPriority);
+}
+
+ccontroller::~ccontroller()
+{
+    if (thread->isRunning()) {
+        thread->quit();
+        if (!thread->wait(quit_wait_ms)) {
+            qCritical() << "CCTRL: Worker thread timeout";
+            thread->terminate();
+            thread->wait(terminate_wait_ms);
+        }
+    }
+    delete thread;
+}
+
+void ccontroller::initialize()
+{
+    if (p_instance)
+        throw cdb_exception("cctrlstatic already instantiated", cdb_ex_service);
+    p_instance = new ccontroller;
+}
+
+void ccontroller::shutdown()
+{
+    delete p_instance;
+    p_instance = nullptr;
+}
+
+cdbloader* ccontroller::get_loader()
+{
+    return p_instance ? p_instance->loader : nullptr;
+}
+
+cdbproxy* ccontroller::cdb()
+{
+    if (!cproxycache.hasLocalData())
+        cproxycache.setLocalData(new cdbproxy);
+    return cproxycache.localData();
+}
+
+void ccontroller::exit()
+{
+    if (cproxycache.hasLocalData())
+        cproxycache.setLocalData(nullptr); // deletes the old proxy
+    qDebug() << "cproxycache.hasLocalData()" << cproxycache.hasLocalData();
+}
+
+bool ccontroller::extract_database(const QString& path)
+{
+    if (QFile::exists(path))
+        qDebug() << "removing previous database";
+    QSaveFile target(path);
+    if (!target.open(QIODevice::WriteOnly)) {
+        qCritical() << "FAILED TO TRUNCATE NEW CDB FILE";
+        return false;
+    }
+    QFile source(QString::fromLatin1(resource_path));
+    if (!source.open(QIODevice::ReadOnly)) {
+        qCritical() << "FAILED TO OPEN QRC CDB FILE";
+        return false; // the temporary file is discarded
+    }
+    char block[block_size];
+    for (;;) {
+        const qint64 got = source.read(block, block_size);
+        if (got == 0)
+            break;
+        if (got < 0 || target.write(block, got) != got) {
+            qCritical() << "QRC CDB COPY ERROR";
+            return false;
+        }
+    }
+    if (!target.commit()) {
+        qCritical() << "QRC CDB COPY ERROR";
+        return false;
+    }
+    return true;
+}
+
+cdbproxy* CDB()
+{
+    cdbproxy* proxy = ccontroller::cdb();
+    if (!proxy)
+        throw cdb_exception("CDB proxy not initalized", cdb_ex_service);
+    return proxy;
+}

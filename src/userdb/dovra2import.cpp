@@ -1,0 +1,324 @@
+#include "dovra2import.h"
+
+#include "model/mdl_exception.h"
+#include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
+#include "userdb/d_option.h"
+#include "userdb/d_wtp.h"
+#include "userdb/device_type.h"
+#include "userdb/udb_exception.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+
+#include <memory>
+
+namespace {
+
+const QString connection_name = QStringLiteral("DOVRA2SQLIMPORT");
+const QString revision_comment = QStringLiteral("imported from DOVRA2 or Corbinel");
+
+const QString sql_accounts = QStringLiteral(
+    "SELECT id as account_id, forename, surname, street, zipcode, city, customer_id as customerid, "
+    "phone1, phone2, fax, email, country, canton, notes, poolsize as volume,poolnotes as pooltext, gps "
+    "FROM accounts ORDER BY id ASC");
+const QString sql_measurements = QStringLiteral(
+    "SELECT id as measurement_id, account_id, timestamp, dev_serial as device_serial, scenario_id, "
+    "parameter_id, value, ideal_low as idealrange_low, ideal_high as idealrange_high, "
+    "operator_app as operator_name, comment as comment_text, last_edited as revision_time "
+    "FROM measurements WHERE account_id = ? ORDER BY id ASC");
+const QString sql_wtps = QStringLiteral(
+    "SELECT id as wtp_id, group_id, effect as product_effect, name as product_name, unit as unit_id, "
+    "type as product_type, amount as product_amount, change as product_change "
+    "FROM user_chemicals ORDER BY id ASC");
+const QString sql_options = QStringLiteral("SELECT key, value FROM options ORDER BY key ASC");
+
+// The older options carried over. The two passwords among them are left out:
+// nothing here reads them and they must not reach the options in the clear.
+const QStringList option_whitelist = {
+    QStringLiteral("var_rsi_temperature"), QStringLiteral("var_rsi_phvalue"),
+    QStringLiteral("var_rsi_tdsvalue"), QStringLiteral("var_rsi_hardness"),
+    QStringLiteral("var_rsi_alkalinity"), QStringLiteral("var_operator_user_name"),
+    QStringLiteral("var_last_vexamet_sn"), QStringLiteral("var_cloud_username"),
+    QStringLiteral("var_cloud_password"), QStringLiteral("var_application_language"),
+    QStringLiteral("selected_scenario_id"), QStringLiteral("proxyuser"),
+    QStringLiteral("proxytype"), QStringLiteral("proxyport"), QStringLiteral("proxypasswd"),
+    QStringLiteral("proxyauth"), QStringLiteral("proxyaddress"),
+    QStringLiteral("opt_datetime_format"), QStringLiteral("filter_datatime_end"),
+    QStringLiteral("filter_datetime_begin"), QStringLiteral("cloud_host"),
+};
+const QStringList password_options = {
+    QStringLiteral("var_cloud_password"), QStringLiteral("proxypasswd"),
+};
+
+const QStringList common_fields = {
+    QStringLiteral("delete_state"), QStringLiteral("revision_comment"),
+    QStringLiteral("revision_id"), QStringLiteral("revision_time"), QStringLiteral("sync_state"),
+};
+
+bool is_null(const QVariant& v)
+{
+    return !v.isValid() || v.isNull();
+}
+
+// "text": null becomes empty, anything else its text trimmed at both ends
+QVariant as_text(const QVariant& v)
+{
+    return is_null(v) ? QStringLiteral("") : v.toString().trimmed();
+}
+
+void set_if_null(mdl_base& record, const QString& key, const QVariant& neutral)
+{
+    if (is_null(record.getC(key)))
+        record.set(key, neutral);
+}
+
+void set_common(mdl_base& record, qint64 revision_time)
+{
+    record.set(QStringLiteral("revision_id"), 1);
+    record.set(QStringLiteral("revision_time"), revision_time);
+    record.set(QStringLiteral("revision_comment"), revision_comment);
+    record.set(QStringLiteral("delete_state"), 0);
+    record.set(QStringLiteral("sync_state"), 0);
+}
+
+// An ISO 8601 date and time (local time unless it carries an offset) as
+// seconds since the epoch; false for a null or unreadable value.
+bool to_secs(const QVariant& v, qint64* secs)
+{
+    if (is_null(v))
+        return false;
+    const QDateTime dt = QDateTime::fromString(v.toString().trimmed(), Qt::ISODateWithMs);
+    if (!dt.isValid())
+        return false;
+    *secs = dt.toSecsSinceEpoch();
+    return true;
+}
+
+device_type device_type_of(const QString& serial)
+{
+    if (serial.isEmpty() || serial.contains(QLatin1String("manual"), Qt::CaseInsensitive))
+        return devt_none;
+    return serial.size() >= 17 ? devt_vexamet : devt_other;
+}
+
+} // namespace
+
+dovra2import::dovra2import(const QString& path)
+    : m_path(path)
+{
+    try {
+        if (!QFileInfo::exists(path))
+            throw udb_exception(udb_ex_file, QStringLiteral("DOVRA2SQL: database not found at ") + path);
+        try {
+            open();
+            importDB();
+        } catch (const udb_exception& e) {
+            qDebug().noquote() << "expetion:" << e.message();
+            throw;
+        } catch (const QString& text) {
+            qWarning().noquote() << "QString exception caught:" << text;
+            throw udb_exception(udb_ex_model, QStringLiteral("QS exeption during DOVRA2SQLITE import:") + text);
+        } catch (const mdl_exception& e) {
+            qWarning().noquote() << "Model execution during DOVRA2IMPORT:" << e.message();
+            throw udb_exception(udb_ex_model,
+                                QStringLiteral("model exception during legacydb import:") + e.message());
+        }
+    } catch (const udb_exception& e) {
+        qDebug().noquote().nospace() << "dovra2import failed with error: " << e.message();
+        cleanup();
+        throw;
+    } catch (...) {
+        qCritical() << "dovra2import failed with untyped exception";
+        cleanup();
+        throw udb_exception(udb_ex_internal, QStringLiteral("dovra2import untyped exception"));
+    }
+}
+
+dovra2import::~dovra2import()
+{
+    try {
+        cleanup();
+    } catch (...) {
+        qWarning() << "~dovra2import() exception caught";
+    }
+}
+
+void dovra2import::open()
+{
+    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_name);
+    db.setDatabaseName(m_path);
+    // the older file is only read, never written
+    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+    if (!db.open()) {
+        qDebug().noquote() << "DOVRA2SQLITE QSqlDatabase::open() failed on:" << m_path;
+        qDebug().noquote() << db.lastError().text();
+        throw udb_exception(udb_ex_sql, QStringLiteral("DOVRA2SQLITE database file could not be opened: ") + m_path);
+    }
+}
+
+void dovra2import::importDB()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    QSqlDatabase db = QSqlDatabase::database(connection_name, false);
+    const QStringList tables = db.tables();
+    QSqlQuery query(db);
+
+    read_accounts(query, now);
+    if (tables.contains(QStringLiteral("measurements"))) {
+        for (const d_account* account : qAsConst(accounts))
+            read_measurements(query, *account);
+    }
+    if (tables.contains(QStringLiteral("user_chemicals")))
+        read_wtps(query, now);
+    read_options(query);
+
+    qDebug().noquote() << QStringLiteral("DOVRA2SQL loaded: %1 accounts, %2 measurements, %3 wtps, %4 options")
+                              .arg(accounts.size())
+                              .arg(measurements.size())
+                              .arg(wtps.size())
+                              .arg(options.size());
+}
+
+void dovra2import::read_accounts(QSqlQuery& query, qint64 now)
+{
+    _prepare(query, sql_accounts);
+    _exec(query, sql_accounts);
+    while (query.next()) {
+        auto account = std::make_unique<d_account>();
+        account->fromSQL_partial(query);
+        set_common(*account, now);
+        set_if_null(*account, QStringLiteral("volume"), 0.0);
+        const QStringList texts = account->keys_except(
+            common_fields + QStringList{QStringLiteral("account_id"), QStringLiteral("volume")});
+        for (const QString& key : texts)
+            account->set(key, as_text(account->getC(key)));
+        accounts.append(account.release());
+    }
+}
+
+void dovra2import::read_measurements(QSqlQuery& query, const d_account& account)
+{
+    _prepare(query, sql_measurements);
+    query.addBindValue(account.getC(QStringLiteral("account_id")));
+    _exec(query, sql_measurements);
+    while (query.next()) {
+        auto m = std::make_unique<d_measurement>();
+        m->fromSQL_partial(query);
+        qint64 timestamp = 0;
+        qint64 last_edited = 0;
+        const bool has_time = to_secs(m->getC(QStringLiteral("timestamp")), &timestamp);
+        const bool has_edit = to_secs(m->getC(QStringLiteral("revision_time")), &last_edited);
+        if (!has_time || is_null(m->getC(QStringLiteral("account_id")))
+            || is_null(m->getC(QStringLiteral("parameter_id")))
+            || is_null(m->getC(QStringLiteral("scenario_id"))))
+            continue;
+
+        // Both revisions keep the older file's times: the first was made when the
+        // measurement was taken, an added second one at its last edit.
+        set_common(*m, timestamp);
+        m->set(QStringLiteral("timestamp"), timestamp);
+        set_if_null(*m, QStringLiteral("value"), 0.0);
+        set_if_null(*m, QStringLiteral("idealrange_low"), 0.0);
+        set_if_null(*m, QStringLiteral("idealrange_high"), 0.0);
+        for (const char* key : {"operator_name", "comment_text", "device_serial"})
+            m->set(QLatin1String(key), as_text(m->getC(QLatin1String(key))));
+        m->set(QStringLiteral("device_type"),
+               devt_to_int(device_type_of(m->get_string(QStringLiteral("device_serial")))));
+
+        if (has_edit && last_edited > timestamp) {
+            auto edited = std::make_unique<d_measurement>(*m);
+            edited->detach_data();
+            edited->set(QStringLiteral("revision_id"), 2);
+            edited->set(QStringLiteral("revision_time"), last_edited);
+            edited->set(QStringLiteral("delete_state"), 0);
+            measurements.append(edited.release());
+        }
+        measurements.append(m.release());
+    }
+}
+
+void dovra2import::read_wtps(QSqlQuery& query, qint64 now)
+{
+    _prepare(query, sql_wtps);
+    _exec(query, sql_wtps);
+    while (query.next()) {
+        auto wtp = std::make_unique<d_wtp>();
+        wtp->fromSQL_partial(query);
+        set_common(*wtp, now);
+        wtp->set(QStringLiteral("product_change_unit"), 0);
+        wtp->set(QStringLiteral("product_change_amount"), 1.0);
+        wtp->set(QStringLiteral("product_name"), as_text(wtp->getC(QStringLiteral("product_name"))));
+        for (const char* key : {"group_id", "product_effect", "unit_id", "product_type"})
+            set_if_null(*wtp, QLatin1String(key), 0);
+        set_if_null(*wtp, QStringLiteral("product_amount"), 0.0);
+        set_if_null(*wtp, QStringLiteral("product_change"), 0.0);
+        wtps.append(wtp.release());
+    }
+}
+
+void dovra2import::read_options(QSqlQuery& query)
+{
+    _prepare(query, sql_options);
+    _exec(query, sql_options);
+    while (query.next()) {
+        const QString key = query.value(0).toString();
+        QVariant value = query.value(1);
+        if (key == QLatin1String("var_cloud_active")) {
+            bool ok = false;
+            cloud_active = value.toInt(&ok) == 1 && ok;
+        }
+        if (!option_whitelist.contains(key) || password_options.contains(key))
+            continue;
+        if (is_null(value))
+            value = QStringLiteral("");
+        auto option = std::make_unique<d_option>();
+        option->set(QStringLiteral("key"), key);
+        option->set(QStringLiteral("value"), value);
+        options.append(option.release());
+    }
+}
+
+bool dovra2import::_prepare(QSqlQuery& query, const QString& sql)
+{
+    query.clear();
+    if (!query.prepare(sql)) {
+        qWarning().noquote().nospace() << "preparation of SQLQuery failed. Query: " << sql;
+        throw QString(QStringLiteral("DOVRA2SQL_DEBUG Failed to prepare(): ") + sql + QStringLiteral("\nError:\n")
+                      + query.lastError().text());
+    }
+    return true;
+}
+
+bool dovra2import::_exec(QSqlQuery& query, const QString& sql)
+{
+    if (!query.exec()) {
+        qWarning().noquote().nospace() << "execution of SQLQuery failed. Query: " << sql;
+        throw QString(QStringLiteral("DOVRA2SQL_DEBUG Failed to exec(): ") + sql + QStringLiteral("\r\nError:\r\n")
+                      + query.lastError().text());
+    }
+    return true;
+}
+
+void dovra2import::cleanup()
+{
+    qDeleteAll(accounts);
+    accounts.clear();
+    qDeleteAll(measurements);
+    measurements.clear();
+    qDeleteAll(wtps);
+    wtps.clear();
+    qDeleteAll(options);
+    options.clear();
+    if (QSqlDatabase::contains(connection_name)) {
+        {
+            QSqlDatabase db = QSqlDatabase::database(connection_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(connection_name);
+    }
+}

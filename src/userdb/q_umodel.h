@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class mdl_base;
+
+// Accessor pair and member of one column of a screen-side object. Texts start
+// empty (not null), numbers at 0.
+#define Q_UMODEL_GETTER(type, name)                                          \
+public:                                                                      \
+    type get_##name() const { return m_##name; }                            \
+                                                                             \
+private:                                                                     \
+    type m_##name = q_umodel::initial<type>();
+
+#define Q_UMODEL_COLUMN(type, name)                                          \
+public:                                                                      \
+    void set_##name(const type& v) { m_##name = v; }                        \
+    Q_UMODEL_GETTER(type, name)
+
+// Base of the screen-side objects: a copy of every column of one user-record
+// revision, taken at construction. The source record is not owned; it stays
+// null for objects built empty. Changes reach the database only when the proxy
+// has the object write itself into a new record.
+class q_umodel : public QObject
+{
+    Q_OBJECT
+public:
+    explicit q_umodel(mdl_base* record);
+
+    // the source record's column value; a null QVariant without a record
+    QVariant get(const QString& key) const;
+    // replaces *out by an unshared copy of the record's text column key
+    void cpstr(const QString& key, QString* out) const;
+    mdl_base* get_data() const { return m_record; }
+
+    template <class T> static T initial() { return T(); }
+
+protected:
+    // Column visitors: each object lists its columns once (columns(visitor)) and
+    // the same list reads a record into the members and writes them back.
+    struct reader
+    {
+        const mdl_base* rec;
+        void operator()(const QString& key, int& v) const;
+        void operator()(const QString& key, qint64& v) const;
+        void operator()(const QString& key, double& v) const;
+        void operator()(const QString& key, QString& v) const;
+    };
+    struct writer
+    {
+        mdl_base* rec;
+        void operator()(const QString& key, const int& v) const;
+        void operator()(const QString& key, const qint64& v) const;
+        void operator()(const QString& key, const double& v) const;
+        // texts are written trimmed
+        void operator()(const QString& key, const QString& v) const;
+    };
+
+    // Writes an object's columns (texts trimmed) into an empty record with the
+    // given revision and the current time, then detaches the record so it can
+    // cross to the worker thread. A null record is ignored.
+    template <class Obj, class R> static void write_record(Obj& obj, R* record, int revision_id)
+    {
+        if (!record)
+            return;
+        obj.columns(writer{record});
+        finish_record(record, revision_id);
+    }
+
+private:
+    static void finish_record(mdl_base* rec, int revision_id);
+
+    mdl_base* m_record;
+};
+
+template <> inline QString q_umodel::initial<QString>() { return QString(QLatin1String("")); }

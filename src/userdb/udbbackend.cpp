@@ -1,0 +1,369 @@
+#include "udbbackend.h"
+
+#include "model/mdl_exception.h"
+#include "udbcontainer.h"
+#include "udbenums.h"
+#include "udbsqlite.h"
+#include "umdl_exception.h"
+
+#include <QDebug>
+#include <QMetaObject>
+#include <QMutexLocker>
+#include <QStringList>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+const int resync_delay_ms = 1000;
+
+bool is_secret_option(const QString& key)
+{
+    static const QStringList secrets = {QStringLiteral("var_cloud_password"),
+                                        QStringLiteral("proxypasswd"),
+                                        QStringLiteral("var_cloud_account_passwd")};
+    return secrets.contains(key);
+}
+
+} // namespace
+
+udbbackend::udbbackend(QObject* parent)
+    : QObject(parent)
+{
+}
+
+udbbackend::~udbbackend()
+{
+    qDeleteAll(m_deferred);
+    delete m_master;
+}
+
+udb_exception udbbackend::get_error() const
+{
+    QMutexLocker lock(&m_error_lock);
+    return m_last_error;
+}
+
+QString udbbackend::get_sql_database_path() const { return m_sql_database_path; }
+
+bool udbbackend::commit_data(udbcontainer* newdata)
+{
+    if (get_state() != ubs_loaded || !newdata) {
+        qCritical() << "commit_data() aborted (state != loaded)";
+        return false;
+    }
+    // the worker's own copy, taken on the caller's thread before returning
+    auto* copy = new udbcontainer(newdata);
+    copy->moveToThread(thread());
+    if (!QMetaObject::invokeMethod(this, "commit_data_slot", Qt::QueuedConnection,
+                                   Q_ARG(udbcontainer*, copy))) {
+        delete copy;
+        qCritical() << "invoke() commit_data_slot() failed";
+        return false;
+    }
+    return true;
+}
+
+void udbbackend::clear_data()
+{
+    QMutexLocker lock(&m_copy_lock);
+    delete m_master;
+    m_master = nullptr;
+}
+
+void udbbackend::_set_state(udbbstate newstate, bool announce)
+{
+    qDebug() << "udbbackend state changed from" << m_state.load() << "to" << int(newstate);
+    m_state.store(newstate);
+    if (announce)
+        emit state_changed(newstate);
+    if (newstate == ubs_loaded && !m_deferred.isEmpty())
+        QMetaObject::invokeMethod(this, "commit_deferred", Qt::QueuedConnection);
+}
+
+void udbbackend::_set_err_state(const udb_exception& error, bool announce)
+{
+    qDebug() << "udbbackend error" << error.message();
+    {
+        QMutexLocker lock(&m_error_lock);
+        m_last_error = error;
+    }
+    _set_state(ubs_error, announce);
+}
+
+template <class F> bool udbbackend::guarded(const char* operation, F body)
+{
+    try {
+        body();
+        return true;
+    } catch (const udb_exception& e) {
+        _set_err_state(e, true);
+    } catch (const mdl_exception& e) {
+        _set_err_state(udb_exception(udb_ex_model, QStringLiteral("model exception: ") + e.message()), true);
+    } catch (const umdl_exception& e) {
+        _set_err_state(udb_exception(udb_ex_model, QStringLiteral("model exception: ") + e.message()), true);
+    } catch (const QString& e) {
+        _set_err_state(udb_exception(udb_ex_model, QStringLiteral("QString exception: ") + e), true);
+    } catch (...) {
+        _set_err_state(udb_exception(udb_ex_internal, QStringLiteral("untyped exception in %1()")
+                                                          .arg(QLatin1String(operation))),
+                       true);
+    }
+    return false;
+}
+
+void udbbackend::thread_init() { replace_master(); }
+
+void udbbackend::replace_master()
+{
+    QMutexLocker lock(&m_copy_lock);
+    delete m_master;
+    m_master = new udbcontainer();
+}
+
+void udbbackend::read_master(const QString& filepath, const char* operation)
+{
+    guarded(operation, [&] {
+        QMutexLocker lock(&m_copy_lock);
+        udbsqlite sql(m_master, filepath, false);
+        sql.load_data();
+        m_sql_database_path = filepath;
+        read_cloud_settings();
+    });
+}
+
+void udbbackend::read_cloud_settings()
+{
+    m_cloud_active.store(m_master->get_option(QStringLiteral("var_cloud_active")).toInt() == 1);
+    if (!m_cloud_active.load())
+        return;
+    m_cloud_email = m_master->get_option(QStringLiteral("var_cloud_account_email")).toString();
+    m_cloud_timestamp = m_master->get_option(QStringLiteral("var_cloud_timestamp")).toLongLong();
+    m_share_user_id = m_master->get_option(QStringLiteral("var_cloud_suid")).toInt();
+}
+
+void udbbackend::load_database(QString filepath)
+{
+    const udbbstate before = get_state();
+    _set_state(ubs_unloaded, before != ubs_unloaded);
+    replace_master();
+    _set_state(ubs_loading, true);
+    read_master(filepath, "load_database");
+    if (get_state() != ubs_error)
+        _set_state(ubs_loaded, true);
+}
+
+void udbbackend::create_database(QString filepath)
+{
+    const udbbstate before = get_state();
+    _set_state(ubs_unloaded, before != ubs_unloaded);
+    replace_master();
+    _set_state(ubs_loading, true);
+    guarded("create_database", [&] {
+        QMutexLocker lock(&m_copy_lock);
+        udbsqlite sql(m_master, filepath, true);
+        m_sql_database_path = filepath;
+    });
+    if (get_state() != ubs_error)
+        _set_state(ubs_loaded, true);
+}
+
+void udbbackend::reload_database(QString filepath)
+{
+    replace_master();
+    read_master(filepath, "reload_database");
+    if (get_state() != ubs_error)
+        _set_state(ubs_loaded, true);
+}
+
+void udbbackend::commit_data_slot(udbcontainer* newdata)
+{
+    qDebug() << "udbbackend::commit_data_slot()";
+    if (!newdata)
+        return;
+    if (get_state() == ubs_committing) {
+        // a synchronisation started after the hand-over was accepted: keep the
+        // batch and commit it once the worker is loaded again
+        qDebug() << "udbbackend: batch kept until the synchronisation ends";
+        m_deferred.append(newdata);
+        return;
+    }
+    if (get_state() != ubs_loaded) {
+        delete newdata;
+        _set_err_state(udb_exception(udb_ex_internal, QStringLiteral("committing in wrong state")), true);
+        return;
+    }
+    if (newdata->empty()) {
+        delete newdata;
+        return;
+    }
+    _set_state(ubs_committing, true);
+    const int mask = newdata->get_repomask();
+    guarded("commit_data_slot", [&] {
+        QMutexLocker lock(&m_copy_lock);
+        m_master->prepare_commit(newdata);
+        const QString sync_state = QStringLiteral("sync_state");
+        for (d_wtp* r : qAsConst(newdata->mdl_wtps))
+            r->set(sync_state, 0);
+        for (d_account* r : qAsConst(newdata->mdl_accounts))
+            r->set(sync_state, 0);
+        for (d_measurement* r : qAsConst(newdata->mdl_measurements))
+            r->set(sync_state, 0);
+        udbsqlite sql(m_master, m_sql_database_path, false);
+        sql.merge_data(newdata);
+    });
+    delete newdata;
+    if (get_state() == ubs_error)
+        return;
+    qDebug() << "udbbackend::commit_data_slot() success";
+    _set_state(ubs_loaded, true);
+    emit database_updated(mask);
+    if (mask & (rm_accounts | rm_measurements | rm_wtps))
+        start_resync_timer();
+}
+
+void udbbackend::commit_deferred()
+{
+    const QList<udbcontainer*> batches = m_deferred;
+    m_deferred.clear();
+    for (int i = 0; i < batches.size(); ++i) {
+        if (get_state() == ubs_committing) {
+            // another synchronisation started meanwhile: keep the rest for later
+            m_deferred.append(batches.mid(i));
+            return;
+        }
+        commit_data_slot(batches.at(i));
+    }
+}
+
+void udbbackend::start_resync_timer()
+{
+    // one timer per commit; not merged
+    auto* timer = new QTimer(this);
+    timer->setObjectName(QStringLiteral("resync"));
+    timer->setSingleShot(true);
+    connect(timer, &QTimer::timeout, this, [this, timer] {
+        timer->deleteLater();
+        if (get_state() == ubs_loaded)
+            cloud_resync();
+    });
+    timer->start(resync_delay_ms);
+}
+
+void udbbackend::clear_database()
+{
+    _set_state(ubs_committing, true);
+    disable_cloud_link();
+    reset_userdata();
+    _set_state(ubs_loaded, true);
+    // every list changed, so the proxies refresh all of them
+    emit database_updated(rm_all);
+}
+
+void udbbackend::cloud_register(QString email, QString passwd, bool syncup)
+{
+    Q_UNUSED(email) Q_UNUSED(passwd) Q_UNUSED(syncup)
+    qWarning() << "udbbackend: no cloud client in this build";
+    emit cloud_register_result(1);
+}
+
+void udbbackend::cloud_login(QString email, QString passwd, bool syncup)
+{
+    Q_UNUSED(email) Q_UNUSED(passwd) Q_UNUSED(syncup)
+    qWarning() << "udbbackend: no cloud client in this build";
+    emit cloud_login_result(1);
+}
+
+void udbbackend::cloud_resync()
+{
+    if (m_cloud_client) {
+        qWarning() << "a cloud operation is running already";
+        return;
+    }
+    if (get_state() != ubs_loaded || !m_cloud_active.load())
+        return;
+    qWarning() << "udbbackend: no cloud client in this build";
+}
+
+void udbbackend::cc_sync_started() { _set_state(ubs_committing, true); }
+
+void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
+{
+    Q_UNUSED(timestamp)
+    qDebug() << "sync result:" << opstatus;
+    m_cloud_client = nullptr;
+    if (opstatus == 0) {
+        // the file was rewritten from the merged data
+        reload_database(m_sql_database_path);
+        qDebug() << "emitting database_updated()";
+        emit database_updated(rm_all);
+        return;
+    }
+    if (get_state() == ubs_error)
+        return;
+    qDebug() << "udbbackend::cc_sync_finished() failed, but recoverable";
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_none);
+}
+
+void udbbackend::disable_cloud_link()
+{
+    QList<d_option*> options;
+    auto add = [&options](const char* key, const QVariant& value) {
+        auto* o = new d_option();
+        o->set(QStringLiteral("key"), QLatin1String(key));
+        o->set(QStringLiteral("value"), value);
+        options.append(o);
+    };
+    add("var_cloud_account_email", m_cloud_email.isNull() ? QString(QLatin1String("")) : m_cloud_email);
+    add("var_cloud_active", 0);
+    add("var_cloud_timestamp", qint64(0));
+    m_cloud_email.clear();
+    m_cloud_credential.clear();
+    m_cloud_timestamp = 0;
+    m_cloud_active.store(false);
+    if (merge_options(options))
+        set_all_unsync();
+    qDeleteAll(options);
+}
+
+void udbbackend::cloud_disable()
+{
+    disable_cloud_link();
+    _set_state(ubs_committing, true);
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_options);
+}
+
+bool udbbackend::merge_options(QList<d_option*> options)
+{
+    for (const d_option* o : qAsConst(options)) {
+        const QString key = o->get_string(QStringLiteral("key"));
+        qDebug().noquote() << "inserting raw option: " + key + "="
+                                  + (is_secret_option(key) ? QStringLiteral("***")
+                                                           : o->get_string(QStringLiteral("value")));
+    }
+    return guarded("merge_options", [&] {
+        QMutexLocker lock(&m_copy_lock);
+        udbsqlite sql(m_master, m_sql_database_path, false);
+        sql.merge_options(options);
+    });
+}
+
+bool udbbackend::reset_userdata()
+{
+    return guarded("reset_userdata", [&] {
+        QMutexLocker lock(&m_copy_lock);
+        udbsqlite sql(m_master, m_sql_database_path, false);
+        sql.clear_database(rm_accounts | rm_measurements | rm_wtps | rm_cloudshares);
+    });
+}
+
+bool udbbackend::set_all_unsync()
+{
+    return guarded("set_all_unsync", [&] {
+        QMutexLocker lock(&m_copy_lock);
+        udbsqlite sql(m_master, m_sql_database_path, false);
+        sql.set_data_desync();
+    });
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "udb_exception.h"
+
+#include <QList>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+#include <atomic>
+
+class cloudclient;
+class d_option;
+class udbcontainer;
+
+// The user-database worker on the thread "udbbackend": sole owner of the master
+// container and the only writer of udb.sqlite. Other threads reach it through
+// queued calls and its signals, read its state and copy the master under the
+// copy lock.
+class udbbackend : public QObject
+{
+    Q_OBJECT
+public:
+    enum udbbstate {
+        ubs_unloaded = 0,
+        ubs_loading = 1,
+        ubs_loaded = 2,
+        ubs_committing = 3,
+        ubs_error = 4,
+    };
+
+    explicit udbbackend(QObject* parent = nullptr);
+    ~udbbackend() override;
+
+    // callable from any thread
+    udbbstate get_state() const { return static_cast<udbbstate>(m_state.load()); }
+    udb_exception get_error() const;
+    // the master; read it only between lock_copy() and unlock_copy()
+    udbcontainer* get_data() const { return m_master; }
+    void lock_copy() { m_copy_lock.lock(); }
+    void unlock_copy() { m_copy_lock.unlock(); }
+    QString get_sql_database_path() const;
+    bool is_cloud_active() const { return m_cloud_active.load(); }
+    // hands a batch over: copies it on the calling thread and queues the commit
+    bool commit_data(udbcontainer* newdata);
+    void write_data() {}
+    void clear_data();
+
+signals:
+    void state_changed(int newstate);
+    void database_updated(int repomask);
+    void cloud_register_result(int opresult);
+    void cloud_login_result(int opresult);
+
+public slots:
+    void thread_init();
+    void load_database(QString filepath);
+    void create_database(QString filepath);
+    void clear_database();
+    void cloud_register(QString email, QString passwd, bool syncup);
+    void cloud_login(QString email, QString passwd, bool syncup);
+    void cloud_disable();
+    void cloud_resync();
+    void commit_data_slot(udbcontainer* newdata);
+    void cc_sync_started();
+    void cc_sync_finished(int opstatus, qint64 timestamp);
+
+private slots:
+    void commit_deferred();
+
+private:
+    void _set_state(udbbstate newstate, bool announce);
+    void _set_err_state(const udb_exception& error, bool announce);
+    // Runs body; whatever it throws becomes the last error (state 4).
+    template <class F> bool guarded(const char* operation, F body);
+    void replace_master();
+    // rebuilds the master from the file without leaving state 2 first
+    void reload_database(QString filepath);
+    // reads the file into the (empty) master; failures become the last error
+    void read_master(const QString& filepath, const char* operation);
+    void read_cloud_settings();
+    void start_resync_timer();
+    // ends the cloud link in the options and marks every record unsynced
+    void disable_cloud_link();
+
+    bool merge_options(QList<d_option*> options);
+    bool reset_userdata();
+    bool set_all_unsync();
+
+    udb_exception m_last_error;
+    mutable QMutex m_error_lock;
+    std::atomic<int> m_state{ubs_unloaded};
+    QMutex m_copy_lock;
+    QString m_sql_database_path;
+    udbcontainer* m_master = nullptr;
+    cloudclient* m_cloud_client = nullptr;
+    std::atomic<bool> m_cloud_active{false};
+    QString m_cloud_email;
+    QString m_cloud_credential;
+    qint64 m_cloud_timestamp = 0;
+    int m_share_user_id = 0;
+    bool m_syncup = false;
+    // batches that arrived while a synchronisation held the worker in state 3;
+    // committed in order once it is back in state 2
+    QList<udbcontainer*> m_deferred;
+};

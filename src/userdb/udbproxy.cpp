@@ -1,0 +1,727 @@
+#include "udbproxy.h"
+
+#include "d_account.h"
+#include "d_measurement.h"
+#include "d_option.h"
+#include "d_wtp.h"
+#include "model/pacing.h"
+#include "q_account.h"
+#include "q_cloudshare.h"
+#include "q_measurement.h"
+#include "q_wtp.h"
+#include "ucontroller.h"
+#include "udbbackend.h"
+#include "udbcontainer.h"
+#include "udbqdata.h"
+
+#include <QDebug>
+#include <QHash>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+#include <utility>
+#include <vector>
+
+namespace {
+
+const int commit_delay_ms = 50;
+const int delta_pause_ms = 100;
+
+udb_exception backend_error() { return udb_exception(udb_ex_internal, QStringLiteral("ubackend error")); }
+
+// Sorts by a key computed once per object; equal keys keep no particular order.
+template <class T, class K> void sort_by(QList<T*>& list, K key)
+{
+    std::vector<std::pair<decltype(key(list.value(0))), T*>> keyed;
+    keyed.reserve(static_cast<size_t>(list.size()));
+    for (T* o : qAsConst(list))
+        keyed.emplace_back(key(o), o);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (int i = 0; i < list.size(); ++i)
+        list[i] = keyed[static_cast<size_t>(i)].second;
+}
+
+// The first object whose record matches every pair, keys in ascending order.
+template <class T> T* find_first(const QList<T*>& objects, const QMap<QString, QVariant>& match)
+{
+    for (T* o : objects) {
+        bool all = true;
+        for (auto it = match.cbegin(); all && it != match.cend(); ++it)
+            all = o->get(it.key()) == it.value();
+        if (all)
+            return o;
+    }
+    return nullptr;
+}
+
+template <class T, class F> T* find_by(const QList<T*>& objects, F pred)
+{
+    auto it = std::find_if(objects.cbegin(), objects.cend(), pred);
+    return it == objects.cend() ? nullptr : *it;
+}
+
+// the largest absolute value of column key over the records
+template <class R> int max_abs(const QList<R*>& records, const QString& key)
+{
+    int m = 0;
+    for (const R* r : records)
+        m = std::max(m, std::abs(r->get_int(key)));
+    return m;
+}
+
+template <class R> R* detached_copy(const R* source)
+{
+    auto* copy = new R(*source);
+    copy->detach_data();
+    return copy;
+}
+
+} // namespace
+
+udbproxy::udbproxy()
+    : QObject(nullptr)
+    , m_worker(ucontroller::get_backend())
+{
+    qDebug() << "udbproxy::udbproxy() created";
+}
+
+udbproxy::~udbproxy() { drop_data(); }
+
+// --- binding and state -----------------------------------------------------
+
+void udbproxy::proxy_init()
+{
+    m_worker = ucontroller::get_backend();
+    if (!m_worker) {
+        set_proxy_error(udb_exception(udb_ex_internal, QStringLiteral("udbproxy: ubackend not ready")));
+        return;
+    }
+    if (m_state != ups_new) {
+        set_proxy_error(udb_exception(udb_ex_internal, QStringLiteral("proxy already initialized!")));
+        return;
+    }
+    set_state(ups_unloaded);
+    connect(m_worker, &udbbackend::state_changed, this, &udbproxy::ubackend_state_changed,
+            Qt::QueuedConnection);
+    connect(m_worker, &udbbackend::database_updated, this, &udbproxy::ubackend_database_updated,
+            Qt::QueuedConnection);
+    connect(m_worker, &udbbackend::cloud_register_result, this, &udbproxy::cloud_register_result,
+            Qt::QueuedConnection);
+    connect(m_worker, &udbbackend::cloud_login_result, this, &udbproxy::cloud_login_result,
+            Qt::QueuedConnection);
+    ubackend_state_changed(m_worker->get_state());
+}
+
+void udbproxy::source_sqlite(const QString& path)
+{
+    qDebug() << "sourcing database from" << path;
+    queue_on_worker("load_database", QStringLiteral("udbproxy: failed to invoke() load_database()"),
+                    Q_ARG(QString, path));
+}
+
+void udbproxy::create_database(const QString& path)
+{
+    qDebug() << "creating new database at" << path;
+    queue_on_worker("create_database", QStringLiteral("udbproxy: failed to invoke() create_database()"),
+                    Q_ARG(QString, path));
+}
+
+bool udbproxy::writeable() const
+{
+    return m_state == ups_ready || m_state == ups_buffering || m_state == ups_backend_committing;
+}
+
+udb_exception udbproxy::get_backend_error() const
+{
+    return m_worker ? m_worker->get_error() : udb_exception();
+}
+
+void udbproxy::reset_database()
+{
+    const QString failure = QStringLiteral("udbproxy: failed to invoke() clear_database()");
+    if (!m_worker)
+        throw udb_exception(udb_ex_internal, failure);
+    // the worker's connection and master are touched on the worker thread only
+    const Qt::ConnectionType type = QThread::currentThread() == m_worker->thread()
+                                        ? Qt::DirectConnection
+                                        : Qt::BlockingQueuedConnection;
+    if (!QMetaObject::invokeMethod(m_worker, "clear_database", type))
+        throw udb_exception(udb_ex_internal, failure);
+}
+
+void udbproxy::reload()
+{
+    if (m_state == ups_new) {
+        proxy_init();
+        return;
+    }
+    qDebug() << "udbproxy::reload()";
+    drop_data();
+    set_state(ups_unloaded);
+    if (m_worker)
+        ubackend_state_changed(m_worker->get_state());
+}
+
+void udbproxy::ubackend_state_changed(int newstate)
+{
+    qDebug() << "backend state changed to:" << newstate;
+    switch (newstate) {
+    case udbbackend::ubs_unloaded:
+        if (m_state != ups_unloaded) {
+            drop_data();
+            set_state(ups_unloaded);
+        }
+        break;
+    case udbbackend::ubs_loading:
+        if (m_state == ups_unloaded)
+            set_state(ups_loading);
+        break;
+    case udbbackend::ubs_loaded:
+        if (m_state == ups_unloaded || m_state == ups_loading)
+            copy_data();
+        break;
+    case udbbackend::ubs_committing:
+        if (m_state == ups_unloaded) {
+            set_state(ups_loading);
+        } else if (m_state == ups_ready || m_state == ups_buffering) {
+            set_state(ups_backend_committing);
+        } else if (m_state == ups_handed_over) {
+            // the worker holds its own copy of what was handed over
+            m_pending->clear();
+            set_state(ups_backend_committing);
+        }
+        break;
+    case udbbackend::ubs_error:
+        if (m_state != ups_new) {
+            m_last_error = backend_error();
+            set_state(ups_backend_error);
+        }
+        break;
+    default:
+        qWarning() << "udbproxy::ubackend_state_changed() unknown state:"
+                   << (m_worker ? int(m_worker->get_state()) : newstate);
+    }
+}
+
+void udbproxy::set_state(uproxystate newstate)
+{
+    if (newstate == m_state && newstate != ups_backend_error && newstate != ups_proxy_error)
+        return;
+    qDebug() << "udbproxy changing state from" << int(m_state) << "to" << int(newstate);
+    m_state = newstate;
+    emit state_changed();
+}
+
+void udbproxy::set_proxy_error(const udb_exception& error)
+{
+    m_last_error = error;
+    set_state(ups_proxy_error);
+}
+
+void udbproxy::drop_data()
+{
+    // the objects point into the copy, so they go first
+    delete m_objects;
+    m_objects = nullptr;
+    delete m_copy;
+    m_copy = nullptr;
+    delete m_pending;
+    m_pending = nullptr;
+    delete m_commit_timer;
+    m_commit_timer = nullptr;
+}
+
+// --- hand-over ---------------------------------------------------------------
+
+void udbproxy::admit_write()
+{
+    if (writeable() && m_worker && m_worker->get_state() == udbbackend::ubs_error) {
+        // the worker failed before this proxy heard of it: report its error
+        // instead of collecting a write that could never be committed
+        m_last_error = backend_error();
+        set_state(ups_backend_error);
+        throw m_worker->get_error();
+    }
+    switch (m_state) {
+    case ups_ready:
+        start_countdown();
+        set_state(ups_buffering);
+        break;
+    case ups_buffering:
+        start_countdown();
+        break;
+    case ups_backend_committing:
+        break;
+    default:
+        throw udb_exception(udb_ex_not_writeable, QStringLiteral("proxy not writeable"));
+    }
+}
+
+void udbproxy::start_countdown()
+{
+    if (!m_commit_timer) {
+        m_commit_timer = new QTimer(this);
+        m_commit_timer->setSingleShot(true);
+        connect(m_commit_timer, &QTimer::timeout, this, &udbproxy::buffer_timeout);
+    }
+    m_commit_timer->start(commit_delay_ms);
+}
+
+void udbproxy::buffer_timeout()
+{
+    const int backend = m_worker ? int(m_worker->get_state()) : int(udbbackend::ubs_unloaded);
+    qCritical() << "udbproxy::buffer_timeout() backendstate:" << backend;
+    if (m_state != ups_buffering)
+        return;
+    switch (backend) {
+    case udbbackend::ubs_unloaded:
+        qCritical() << "udbproxy buffer t/o while backend is unloaded";
+        break;
+    case udbbackend::ubs_loading:
+    case udbbackend::ubs_committing:
+        start_countdown();
+        break;
+    case udbbackend::ubs_loaded:
+        commit_to_backend();
+        break;
+    default:
+        m_last_error = backend_error();
+        set_state(ups_backend_error);
+    }
+}
+
+void udbproxy::commit_to_backend()
+{
+    // called from the timer's own signal, so it is released afterwards
+    m_commit_timer->deleteLater();
+    m_commit_timer = nullptr;
+    if (m_pending->empty()) {
+        set_state(ups_ready);
+        return;
+    }
+    if (m_worker->commit_data(m_pending)) {
+        set_state(ups_handed_over);
+    } else {
+        set_state(ups_buffering);
+        start_countdown();
+    }
+}
+
+// --- copies ------------------------------------------------------------------
+
+template <class F> bool udbproxy::guarded_copy(F step)
+{
+    udb_exception failure;
+    bool ok = false;
+    m_worker->lock_copy();
+    try {
+        step();
+        ok = true;
+    } catch (const udb_exception& e) {
+        failure = e;
+    } catch (...) {
+        failure = udb_exception(udb_ex_internal, QStringLiteral("untyped exception in udbproxy::copy_data()"));
+    }
+    m_worker->unlock_copy();
+    if (!ok) {
+        drop_data();
+        set_proxy_error(failure);
+    }
+    return ok;
+}
+
+void udbproxy::copy_data()
+{
+    qDebug() << "udbproxy() copy_data()";
+    drop_data();
+    const bool ok = guarded_copy([this] {
+        udbcontainer* master = m_worker->get_data();
+        if (!master)
+            throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
+        m_copy = new udbcontainer(master);
+        m_pending = new udbcontainer();
+        m_objects = new udbqdata(m_copy);
+    });
+    if (!ok)
+        return;
+    set_state(ups_ready);
+    if (!m_ready_announced) {
+        m_ready_announced = true;
+        emit proxy_ready_signal();
+    }
+    emit database_updated(rm_all);
+}
+
+void udbproxy::ubackend_database_updated(int repomask)
+{
+    if (m_state != ups_backend_committing)
+        return;
+    qDebug() << "udbproxy() copy_data_delta()";
+    const bool ok = guarded_copy([this, repomask] {
+        qDebug() << "localdata reload";
+        m_copy->reload_partial(m_worker->get_data(), repomask);
+        pacing::sleep_ms(delta_pause_ms);
+        qDebug() << "qdata reload";
+        m_objects->reload_partial(m_copy, repomask);
+    });
+    if (!ok)
+        return;
+    if (m_pending->empty()) {
+        set_state(ups_ready);
+    } else {
+        set_state(ups_buffering);
+        start_countdown();
+    }
+    emit database_updated(repomask);
+}
+
+// --- reads -------------------------------------------------------------------
+
+QList<q_account*> udbproxy::get_accounts(datasort sort) const
+{
+    QList<q_account*> list = m_objects ? m_objects->get_accounts() : QList<q_account*>();
+    switch (sort) {
+    case ds_time:
+        sort_by(list, [](q_account* a) { return a->get_revision_time(); });
+        break;
+    case ds_fullname:
+        sort_by(list, [](q_account* a) {
+            return QString(a->get_forename() + QLatin1Char(' ') + a->get_surname()).toUpper();
+        });
+        break;
+    case ds_count:
+        sort_by(list, [](q_account* a) { return a->get_measurements().size(); });
+        break;
+    case ds_surname:
+        sort_by(list, [](q_account* a) { return a->get_surname().toUpper(); });
+        break;
+    default:
+        break;
+    }
+    return list;
+}
+
+q_account* udbproxy::get_account(int account_id) const
+{
+    if (!m_objects)
+        return nullptr;
+    return find_by(m_objects->get_accounts(),
+                   [account_id](q_account* a) { return a->get_account_id() == account_id; });
+}
+
+q_account* udbproxy::find_account(const QMap<QString, QVariant>& match) const
+{
+    return m_objects ? find_first(m_objects->get_accounts(), match) : nullptr;
+}
+
+QList<q_measurement*> udbproxy::get_measurements(int account_id, datasort sort) const
+{
+    QList<q_measurement*> list;
+    if (account_id < 0) {
+        if (m_objects)
+            list = m_objects->get_measurements();
+    } else if (q_account* account = get_account(account_id)) {
+        list = account->get_measurements();
+    }
+    if (sort == ds_time)
+        sort_by(list, [](q_measurement* m) { return m->get_timestamp(); });
+    return list;
+}
+
+q_measurement* udbproxy::get_measurement(int measurement_id) const
+{
+    if (!m_objects)
+        return nullptr;
+    return find_by(m_objects->get_measurements(),
+                   [measurement_id](q_measurement* m) { return m->get_measurement_id() == measurement_id; });
+}
+
+q_measurement* udbproxy::find_measurement(const QMap<QString, QVariant>& match) const
+{
+    return m_objects ? find_first(m_objects->get_measurements(), match) : nullptr;
+}
+
+QList<d_measurement*> udbproxy::get_measurement_history(int measurement_id) const
+{
+    QList<d_measurement*> history;
+    if (!m_copy)
+        return history;
+    const QString key = QStringLiteral("measurement_id");
+    for (d_measurement* r : qAsConst(m_copy->mdl_measurements)) {
+        if (r->get_int(key) == measurement_id)
+            history.append(r);
+    }
+    return history;
+}
+
+QList<d_measurement*> udbproxy::get_measurement_history(q_measurement* measurement) const
+{
+    return measurement ? get_measurement_history(measurement->get_measurement_id()) : QList<d_measurement*>();
+}
+
+QList<q_wtp*> udbproxy::get_wtps(datasort sort) const
+{
+    QList<q_wtp*> list = m_objects ? m_objects->get_wtps() : QList<q_wtp*>();
+    if (sort == ds_time)
+        sort_by(list, [](q_wtp* w) { return w->get_revision_time(); });
+    return list;
+}
+
+q_wtp* udbproxy::get_wtp(int wtp_id) const
+{
+    if (!m_objects)
+        return nullptr;
+    return find_by(m_objects->get_wtps(), [wtp_id](q_wtp* w) { return w->get_wtp_id() == wtp_id; });
+}
+
+QList<int> udbproxy::get_used_scenario_ids() const
+{
+    if (!readable() || !m_objects)
+        return {};
+    std::set<int> ids;
+    for (q_measurement* m : m_objects->get_measurements())
+        ids.insert(m->get_scenario_id());
+    return QList<int>(ids.begin(), ids.end());
+}
+
+// --- writes ------------------------------------------------------------------
+
+template <class Q, class R>
+void udbproxy::append_records(const QList<Q*>& objects, bool new_entity, QList<R*>& target)
+{
+    for (Q* o : objects) {
+        if (!o)
+            continue;
+        auto* record = new R();
+        if (new_entity)
+            o->d_create_new(record);
+        else
+            o->d_create_revision(record);
+        target.append(record);
+    }
+}
+
+template <class Q> static void mark_deleted(const QList<Q*>& objects)
+{
+    for (Q* o : objects) {
+        if (o)
+            o->set_delete_state(1);
+    }
+}
+
+void udbproxy::add_account(q_account* account) { add_accounts({account}); }
+void udbproxy::edit_account(q_account* account) { edit_accounts({account}); }
+void udbproxy::delete_account(q_account* account) { delete_accounts({account}); }
+
+void udbproxy::add_accounts(const QList<q_account*>& accounts)
+{
+    admit_write();
+    append_records(accounts, true, m_pending->mdl_accounts);
+}
+
+void udbproxy::edit_accounts(const QList<q_account*>& accounts)
+{
+    admit_write();
+    append_records(accounts, false, m_pending->mdl_accounts);
+}
+
+void udbproxy::delete_accounts(const QList<q_account*>& accounts)
+{
+    admit_write();
+    mark_deleted(accounts);
+    append_records(accounts, false, m_pending->mdl_accounts);
+}
+
+void udbproxy::add_measurement(q_measurement* measurement) { add_measurements({measurement}); }
+void udbproxy::edit_measurement(q_measurement* measurement) { edit_measurements({measurement}); }
+void udbproxy::delete_measurement(q_measurement* measurement) { delete_measurements({measurement}); }
+
+void udbproxy::add_measurements(const QList<q_measurement*>& measurements)
+{
+    admit_write();
+    append_records(measurements, true, m_pending->mdl_measurements);
+}
+
+void udbproxy::edit_measurements(const QList<q_measurement*>& measurements)
+{
+    admit_write();
+    append_records(measurements, false, m_pending->mdl_measurements);
+}
+
+void udbproxy::delete_measurements(const QList<q_measurement*>& measurements)
+{
+    admit_write();
+    mark_deleted(measurements);
+    append_records(measurements, false, m_pending->mdl_measurements);
+}
+
+void udbproxy::add_wtp(q_wtp* wtp)
+{
+    admit_write();
+    append_records(QList<q_wtp*>{wtp}, true, m_pending->mdl_wtps);
+}
+
+void udbproxy::edit_wtp(q_wtp* wtp)
+{
+    admit_write();
+    append_records(QList<q_wtp*>{wtp}, false, m_pending->mdl_wtps);
+}
+
+void udbproxy::delete_wtp(q_wtp* wtp)
+{
+    admit_write();
+    mark_deleted(QList<q_wtp*>{wtp});
+    append_records(QList<q_wtp*>{wtp}, false, m_pending->mdl_wtps);
+}
+
+void udbproxy::import_data(const QList<q_account*>& accounts, const QList<q_measurement*>& measurements,
+                           const QList<q_wtp*>& wtps)
+{
+    admit_write();
+    // records of revision 1 carrying the ids the objects hold
+    udbcontainer built;
+    append_records(accounts, true, built.mdl_accounts);
+    append_records(measurements, true, built.mdl_measurements);
+    append_records(wtps, true, built.mdl_wtps);
+    import_records(built.mdl_accounts, built.mdl_measurements, built.mdl_wtps);
+}
+
+void udbproxy::import_data(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
+                           const QList<d_wtp*>& wtps)
+{
+    admit_write();
+    import_records(accounts, measurements, wtps);
+}
+
+// Appends detached copies. The new accounts and measurements of this import get
+// provisional ids that no other record in the pending container carries, so two
+// imports collected into one hand-over cannot capture each other's references.
+// A measurement of a new account of this import then carries the negation of
+// that account's provisional id, one of an existing account its real id; a
+// measurement revision refers to its new measurement by the negated id.
+void udbproxy::import_records(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
+                              const QList<d_wtp*>& wtps)
+{
+    const QString account_key = QStringLiteral("account_id");
+    const QString measurement_key = QStringLiteral("measurement_id");
+    const QString revision_key = QStringLiteral("revision_id");
+
+    int next_account = 1 + std::max(max_abs(m_pending->mdl_accounts, account_key),
+                                    max_abs(m_pending->mdl_measurements, account_key));
+    int next_measurement = 1 + max_abs(m_pending->mdl_measurements, measurement_key);
+
+    QHash<int, int> account_ids;
+    for (const d_account* a : accounts) {
+        d_account* copy = detached_copy(a);
+        if (copy->get_int(revision_key) == 1) {
+            const int provisional = next_account++;
+            if (!account_ids.contains(copy->get_int(account_key)))
+                account_ids.insert(copy->get_int(account_key), provisional);
+            copy->set(account_key, provisional);
+        }
+        m_pending->mdl_accounts.append(copy);
+    }
+
+    QHash<int, int> measurement_ids;
+    QList<d_measurement*> copies;
+    for (const d_measurement* m : measurements) {
+        d_measurement* copy = detached_copy(m);
+        if (copy->get_int(revision_key) == 1) {
+            const int provisional = next_measurement++;
+            if (!measurement_ids.contains(copy->get_int(measurement_key)))
+                measurement_ids.insert(copy->get_int(measurement_key), provisional);
+            copy->set(measurement_key, provisional);
+        }
+        copies.append(copy);
+    }
+    for (d_measurement* copy : qAsConst(copies)) {
+        const int account = copy->get_int(account_key);
+        copy->set(account_key, -account_ids.value(account, account));
+        if (copy->get_int(revision_key) >= 2) {
+            const int id = copy->get_int(measurement_key);
+            copy->set(measurement_key, -measurement_ids.value(id, id));
+        }
+        m_pending->mdl_measurements.append(copy);
+    }
+
+    for (const d_wtp* w : wtps)
+        m_pending->mdl_wtps.append(detached_copy(w));
+}
+
+// --- cloud -------------------------------------------------------------------
+
+void udbproxy::queue_on_worker(const char* slot, const QString& failure, QGenericArgument a0,
+                               QGenericArgument a1, QGenericArgument a2)
+{
+    if (!m_worker || !QMetaObject::invokeMethod(m_worker, slot, Qt::QueuedConnection, a0, a1, a2))
+        throw udb_exception(udb_ex_internal, failure);
+}
+
+void udbproxy::register_account(const QString& email, const QString& passwd, bool syncup)
+{
+    queue_on_worker("cloud_register", QStringLiteral("udbproxy: failed to invoke() cloud_register()"),
+                    Q_ARG(QString, email), Q_ARG(QString, passwd), Q_ARG(bool, syncup));
+}
+
+void udbproxy::login_account(const QString& email, const QString& passwd, bool syncup)
+{
+    queue_on_worker("cloud_login", QStringLiteral("udbproxy: failed to invoke() cloud_login()"),
+                    Q_ARG(QString, email), Q_ARG(QString, passwd), Q_ARG(bool, syncup));
+}
+
+void udbproxy::disable_cloud()
+{
+    queue_on_worker("cloud_disable", QStringLiteral("udbproxy: failed to invoke() cloud_disable()"));
+}
+
+void udbproxy::check_for_updates()
+{
+    if (cloud_ready())
+        queue_on_worker("cloud_resync", QStringLiteral("udbproxy: failed to invoke() cloud_resync()"));
+}
+
+bool udbproxy::cloud_ready() const { return readable() && m_worker && m_worker->is_cloud_active(); }
+
+bool udbproxy::is_cloud_active() const { return cloud_ready(); }
+
+QVariant udbproxy::current_option(const QString& key) const
+{
+    if (!readable())
+        return QVariant();
+    const QString key_column = QStringLiteral("key");
+    for (const udbcontainer* c : {m_pending, m_copy}) {
+        for (const d_option* o : c->mdl_options) {
+            if (o->get_string(key_column) == key)
+                return o->get(QStringLiteral("value"));
+        }
+    }
+    return QVariant();
+}
+
+QString udbproxy::cloud_account_name() const
+{
+    return cloud_ready() ? current_option(QStringLiteral("var_cloud_account_email")).toString() : QString();
+}
+
+QDateTime udbproxy::get_last_update_check() const
+{
+    if (!cloud_ready())
+        return QDateTime::currentDateTime();
+    const qint64 secs = current_option(QStringLiteral("var_cloud_local_timestamp")).toLongLong();
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime);
+}
+
+bool udbproxy::cloud_using_shared_account() const
+{
+    return cloud_ready() && current_option(QStringLiteral("var_cloud_suid")).toInt() != 0;
+}
+
+QString udbproxy::get_current_shared_username() const
+{
+    return cloud_using_shared_account()
+               ? current_option(QStringLiteral("var_cloud_shared_username")).toString()
+               : QString();
+}

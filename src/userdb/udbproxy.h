@@ -1,0 +1,161 @@
+#pragma once
+
+#include "udb_exception.h"
+#include "udbenums.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QVariant>
+
+class QTimer;
+class d_account;
+class d_measurement;
+class d_wtp;
+class q_account;
+class q_cloudshare;
+class q_measurement;
+class q_wtp;
+class udbbackend;
+class udbcontainer;
+class udbqdata;
+
+// One thread's entry to the user database. Keeps its own copy of the worker's
+// master and the objects built from it, collects writes in a pending container
+// and hands them to the worker 50 ms after the last write. Belongs to the
+// thread that created it; the objects it hands out stay on that thread and live
+// until the next rebuild of their list (announced by database_updated).
+class udbproxy : public QObject
+{
+    Q_OBJECT
+public:
+    enum uproxystate {
+        ups_new = 0,
+        ups_unloaded = 1,
+        ups_loading = 2,
+        ups_ready = 3,
+        ups_buffering = 4,
+        ups_handed_over = 5,
+        ups_backend_committing = 6,
+        ups_backend_error = 7,
+        ups_proxy_error = 8,
+    };
+
+    udbproxy();
+    ~udbproxy() override;
+
+    // binding and control
+    void proxy_init();
+    void source_sqlite(const QString& path);
+    void create_database(const QString& path);
+    uproxystate state() const { return m_state; }
+    bool loaded() const { return m_state >= ups_ready && m_state <= ups_backend_committing; }
+    bool readable() const { return loaded(); }
+    bool writeable() const;
+    bool error() const { return m_state == ups_backend_error || m_state == ups_proxy_error; }
+    udb_exception get_proxy_error() const { return m_last_error; }
+    udb_exception get_backend_error() const;
+    // clears the user data and the cloud login on the worker thread; returns when done
+    void reset_database();
+    void export_sqlite_backup(const QString&) {}
+    void import_sqlite_backup(const QString&) {}
+
+    // reads
+    QList<q_account*> get_accounts(datasort sort = ds_stored) const;
+    q_account* get_account(int account_id) const;
+    q_account* find_account(const QMap<QString, QVariant>& match) const;
+    QList<q_measurement*> get_measurements(int account_id, datasort sort = ds_stored) const;
+    q_measurement* get_measurement(int measurement_id) const;
+    q_measurement* find_measurement(const QMap<QString, QVariant>& match) const;
+    QList<d_measurement*> get_measurement_history(int measurement_id) const;
+    QList<d_measurement*> get_measurement_history(q_measurement* measurement) const;
+    QList<q_wtp*> get_wtps(datasort sort = ds_stored) const;
+    q_wtp* get_wtp(int wtp_id) const;
+    QList<int> get_used_scenario_ids() const;
+
+    // writes; a refused write throws udb_exception kind 6 "proxy not writeable"
+    void add_account(q_account* account);
+    void edit_account(q_account* account);
+    void delete_account(q_account* account);
+    void add_accounts(const QList<q_account*>& accounts);
+    void edit_accounts(const QList<q_account*>& accounts);
+    void delete_accounts(const QList<q_account*>& accounts);
+    void add_measurement(q_measurement* measurement);
+    void edit_measurement(q_measurement* measurement);
+    void delete_measurement(q_measurement* measurement);
+    void add_measurements(const QList<q_measurement*>& measurements);
+    void edit_measurements(const QList<q_measurement*>& measurements);
+    void delete_measurements(const QList<q_measurement*>& measurements);
+    void add_wtp(q_wtp* wtp);
+    void edit_wtp(q_wtp* wtp);
+    void delete_wtp(q_wtp* wtp);
+    void import_data(const QList<q_account*>& accounts, const QList<q_measurement*>& measurements,
+                     const QList<q_wtp*>& wtps);
+    void import_data(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
+                     const QList<d_wtp*>& wtps);
+
+    // cloud
+    void register_account(const QString& email, const QString& passwd, bool syncup);
+    void login_account(const QString& email, const QString& passwd, bool syncup);
+    void disable_cloud();
+    void check_for_updates();
+    bool is_cloud_active() const;
+    bool has_cloud_buffered_data() const { return false; }
+    QString cloud_account_name() const;
+    QDateTime get_last_update_check() const;
+    bool cloud_using_shared_account() const;
+    QString get_current_shared_username() const;
+    void select_shared_account(const QString&) {}
+    void share_data(const QString&, int) {}
+    QList<q_cloudshare*> get_shared_to_me() const { return {}; }
+    QList<q_cloudshare*> get_shared_by_me() const { return {}; }
+
+signals:
+    void proxy_ready_signal();
+    void state_changed();
+    void database_updated(int repomask);
+    void cloud_register_result(int opresult);
+    void cloud_login_result(int opresult);
+    void cloud_state_changed();
+    void cloud_op_started();
+
+public slots:
+    void reload();
+    void ubackend_state_changed(int newstate);
+    void ubackend_database_updated(int repomask);
+    void buffer_timeout();
+
+private:
+    void set_state(uproxystate newstate);
+    void set_proxy_error(const udb_exception& error);
+    void drop_data();
+    // the write rule: admits a write or throws
+    void admit_write();
+    void start_countdown();
+    void commit_to_backend();
+    void copy_data();
+    // runs a copy step under the worker's copy guard; failures drop the data (state 8)
+    template <class F> bool guarded_copy(F step);
+    void import_records(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
+                        const QList<d_wtp*>& wtps);
+    template <class Q, class R> void append_records(const QList<Q*>& objects, bool new_entity,
+                                                    QList<R*>& target);
+    void queue_on_worker(const char* slot, const QString& failure,
+                         QGenericArgument a0 = QGenericArgument(),
+                         QGenericArgument a1 = QGenericArgument(),
+                         QGenericArgument a2 = QGenericArgument());
+    // an option's current value (pending first, then the copy), null when absent
+    QVariant current_option(const QString& key) const;
+    bool cloud_ready() const;
+
+    uproxystate m_state = ups_new;
+    udbbackend* m_worker;
+    udbcontainer* m_copy = nullptr;
+    udbcontainer* m_pending = nullptr;
+    udbqdata* m_objects = nullptr;
+    QTimer* m_commit_timer = nullptr;
+    udb_exception m_last_error;
+    bool m_ready_announced = false;
+};

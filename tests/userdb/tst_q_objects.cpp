@@ -1,0 +1,304 @@
+// Screen-side objects: reading records, writing new records and revisions, and
+// the data copy that turns every stored revision into the current objects.
+#include "udbworkerfixture.h"
+
+#include "model/mdl_exception.h"
+#include "userdb/d_account.h"
+#include "userdb/d_cloudshare.h"
+#include "userdb/d_measurement.h"
+#include "userdb/d_wtp.h"
+#include "userdb/q_account.h"
+#include "userdb/q_cloudshare.h"
+#include "userdb/q_measurement.h"
+#include "userdb/q_wtp.h"
+#include "userdb/udb_exception.h"
+#include "userdb/udbcontainer.h"
+#include "userdb/udbqdata.h"
+
+#include <QDateTime>
+#include <QTest>
+
+#include <memory>
+
+using namespace udbrecords;
+
+class tst_q_objects : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writers_set_revision_time_and_trimmed_texts_data();
+    void writers_set_revision_time_and_trimmed_texts();
+    void empty_account_writes_complete_record();
+    void column_types_of_written_records();
+    void revision_time_keeps_64_bits_data();
+    void revision_time_keeps_64_bits();
+    void get_without_record_and_unknown_key();
+    void timestamp_dt_is_local_epoch();
+
+    void newest_revision_wins_and_deleted_hides();
+    void account_lists_its_current_measurements();
+    void equal_revisions_first_wins();
+    void partial_rebuild_touches_named_lists_only();
+    void cloudshares_unfiltered_and_null_container();
+};
+
+void tst_q_objects::writers_set_revision_time_and_trimmed_texts_data()
+{
+    QTest::addColumn<bool>("revision");
+    QTest::addColumn<int>("expected_revision");
+    QTest::newRow("new entity") << false << 1;
+    QTest::newRow("next revision") << true << 5;
+}
+
+void tst_q_objects::writers_set_revision_time_and_trimmed_texts()
+{
+    QFETCH(bool, revision);
+    QFETCH(int, expected_revision);
+    std::unique_ptr<d_account> src(account(9, 4, QStringLiteral("Anna"), QStringLiteral("Smith")));
+    q_account a(src.get(), {});
+    a.set_surname(QStringLiteral("  Smith \t"));
+    a.set_revision_comment(QStringLiteral(" edited "));
+    a.set_revision_time(12345);
+
+    const qint64 before = QDateTime::currentSecsSinceEpoch();
+    d_account out;
+    revision ? a.d_create_revision(&out) : a.d_create_new(&out);
+    const qint64 after = QDateTime::currentSecsSinceEpoch();
+
+    QCOMPARE(out.get_int(QStringLiteral("revision_id")), expected_revision);
+    QCOMPARE(out.get_int(QStringLiteral("account_id")), 9);
+    const qint64 written = out.get_int64(QStringLiteral("revision_time"));
+    QVERIFY(written >= before && written <= after);
+    QCOMPARE(out.get_string(QStringLiteral("surname")), QStringLiteral("Smith"));
+    QCOMPARE(out.get_string(QStringLiteral("revision_comment")), QStringLiteral("edited"));
+    // the object itself is unchanged
+    QCOMPARE(a.get_surname(), QStringLiteral("  Smith \t"));
+    QCOMPARE(a.get_revision_id(), 4);
+    QCOMPARE(a.get_revision_time(), qint64(12345));
+}
+
+void tst_q_objects::empty_account_writes_complete_record()
+{
+    q_account a;
+    QVERIFY(!a.get_surname().isNull());
+    d_account out;
+    a.d_create_new(&out);
+    for (const QString& key : out.keys())
+        QVERIFY2(!out.get(key).isNull() && out.get(key).userType() != QMetaType::Nullptr, qPrintable(key));
+    QCOMPARE(out.get_int(QStringLiteral("account_id")), 0);
+    QCOMPARE(out.get_int(QStringLiteral("revision_id")), 1);
+    QCOMPARE(out.get_double(QStringLiteral("volume")), 0.0);
+    QCOMPARE(out.get_string(QStringLiteral("forename")), QString());
+    a.d_create_new(nullptr); // ignored
+}
+
+void tst_q_objects::column_types_of_written_records()
+{
+    q_measurement m;
+    m.set_timestamp(Q_INT64_C(5000000000));
+    m.set_value(7.25);
+    m.set_device_serial(QStringLiteral("manual"));
+    d_measurement out;
+    m.d_create_new(&out);
+    QCOMPARE(out.get(QStringLiteral("measurement_id")).userType(), int(QMetaType::Int));
+    QCOMPARE(out.get(QStringLiteral("revision_time")).userType(), int(QMetaType::LongLong));
+    QCOMPARE(out.get(QStringLiteral("timestamp")).userType(), int(QMetaType::LongLong));
+    QCOMPARE(out.get(QStringLiteral("timestamp")).toLongLong(), Q_INT64_C(5000000000));
+    QCOMPARE(out.get(QStringLiteral("value")).userType(), int(QMetaType::Double));
+    QCOMPARE(out.get(QStringLiteral("device_serial")).userType(), int(QMetaType::QString));
+
+    q_wtp w;
+    w.set_product_name(QStringLiteral(" pH minus "));
+    w.set_revision_id(2);
+    d_wtp wout;
+    w.d_create_revision(&wout);
+    QCOMPARE(wout.get_int(QStringLiteral("revision_id")), 3);
+    QCOMPARE(wout.get_string(QStringLiteral("product_name")), QStringLiteral("pH minus"));
+    QCOMPARE(wout.get(QStringLiteral("product_change_unit")).userType(), int(QMetaType::Int));
+}
+
+void tst_q_objects::revision_time_keeps_64_bits_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("account") << "account";
+    QTest::newRow("measurement") << "measurement";
+    QTest::newRow("wtp") << "wtp";
+}
+
+void tst_q_objects::revision_time_keeps_64_bits()
+{
+    QFETCH(QString, kind);
+    const qint64 after_2038 = Q_INT64_C(4102444800); // 2100-01-01
+    qint64 read = 0;
+    if (kind == QLatin1String("account")) {
+        d_account r;
+        r.set(QStringLiteral("revision_time"), after_2038);
+        read = q_account(&r, {}).get_revision_time();
+    } else if (kind == QLatin1String("measurement")) {
+        d_measurement r;
+        r.set(QStringLiteral("revision_time"), after_2038);
+        read = q_measurement(&r).get_revision_time();
+    } else {
+        d_wtp r;
+        r.set(QStringLiteral("revision_time"), after_2038);
+        read = q_wtp(&r).get_revision_time();
+    }
+    QCOMPARE(read, after_2038);
+}
+
+void tst_q_objects::get_without_record_and_unknown_key()
+{
+    q_measurement empty;
+    QVERIFY(empty.get(QStringLiteral("value")).isNull());
+    QCOMPARE(empty.get(QStringLiteral("nonsense")).userType(), int(QMetaType::Nullptr));
+
+    std::unique_ptr<d_measurement> r(measurement(3, 1, 1));
+    q_measurement m(r.get());
+    QCOMPARE(m.get(QStringLiteral("measurement_id")).toInt(), 3);
+    QVERIFY_EXCEPTION_THROWN(m.get(QStringLiteral("nonsense")), mdl_exception);
+    QString copy;
+    m.cpstr(QStringLiteral("operator_name"), &copy);
+    QCOMPARE(copy, QString());
+}
+
+void tst_q_objects::timestamp_dt_is_local_epoch()
+{
+    q_measurement m;
+    const QDateTime dt = m.get_timestamp_dt();
+    QCOMPARE(dt.timeSpec(), Qt::LocalTime);
+    QCOMPARE(dt.toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0), Qt::UTC));
+}
+
+namespace {
+
+QList<int> account_ids(const udbqdata& q)
+{
+    QList<int> ids;
+    for (q_account* a : q.get_accounts())
+        ids << a->get_account_id();
+    return ids;
+}
+
+QList<int> measurement_ids(const QList<q_measurement*>& list)
+{
+    QList<int> ids;
+    for (q_measurement* m : list)
+        ids << m->get_measurement_id();
+    return ids;
+}
+
+} // namespace
+
+void tst_q_objects::newest_revision_wins_and_deleted_hides()
+{
+    udbcontainer c;
+    // account 1: renamed in revision 2
+    c.mdl_accounts << account(1, 1, QStringLiteral("a"), QStringLiteral("old"))
+                   << account(1, 2, QStringLiteral("a"), QStringLiteral("new"));
+    // account 2: deleted in revision 2 (delete_state 1)
+    c.mdl_accounts << account(2, 1, QStringLiteral("b"), QStringLiteral("b"))
+                   << account(2, 2, QStringLiteral("b"), QStringLiteral("b"), 1);
+    // account 3: deleted, then brought back
+    c.mdl_accounts << account(3, 1, QStringLiteral("c"), QStringLiteral("c"))
+                   << account(3, 2, QStringLiteral("c"), QStringLiteral("c"), 1)
+                   << account(3, 3, QStringLiteral("c"), QStringLiteral("c"), 0);
+    // account 4: delete_state 2 also counts as deleted
+    c.mdl_accounts << account(4, 1, QStringLiteral("d"), QStringLiteral("d"), 2);
+    // measurement 10 belongs to the deleted account 2
+    c.mdl_measurements << measurement(10, 1, 2);
+
+    udbqdata q(&c);
+    QCOMPARE(account_ids(q), (QList<int>{1, 3}));
+    QCOMPARE(q.get_accounts().first()->get_surname(), QStringLiteral("new"));
+    QCOMPARE(measurement_ids(q.get_measurements()), QList<int>{10});
+    for (q_account* a : q.get_accounts())
+        QVERIFY(a->get_measurements().isEmpty());
+}
+
+void tst_q_objects::account_lists_its_current_measurements()
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 1, QStringLiteral("a"), QStringLiteral("a"))
+                   << account(2, 1, QStringLiteral("b"), QStringLiteral("b"));
+    // stored out of id order: the lists come back ascending
+    c.mdl_measurements << measurement(7, 1, 1) << measurement(3, 1, 1)
+                       << measurement(5, 1, 1) << measurement(5, 2, 2) // moved to account 2
+                       << measurement(4, 1, 1) << measurement(4, 2, 1, 0, 421, 1); // deleted
+    udbqdata q(&c);
+    QCOMPARE(measurement_ids(q.get_measurements()), (QList<int>{3, 5, 7}));
+    QCOMPARE(measurement_ids(q.get_accounts().at(0)->get_measurements()), (QList<int>{3, 7}));
+    QCOMPARE(measurement_ids(q.get_accounts().at(1)->get_measurements()), QList<int>{5});
+    // the account's list holds the same objects as the measurement list
+    QCOMPARE(q.get_accounts().at(1)->get_measurements().first(), q.get_measurements().at(1));
+}
+
+void tst_q_objects::equal_revisions_first_wins()
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 2, QStringLiteral("first"), QStringLiteral("x"))
+                   << account(1, 2, QStringLiteral("second"), QStringLiteral("x"))
+                   << account(1, 1, QStringLiteral("older"), QStringLiteral("x"));
+    udbqdata q(&c);
+    QCOMPARE(q.get_accounts().size(), 1);
+    QCOMPARE(q.get_accounts().first()->get_forename(), QStringLiteral("first"));
+}
+
+void tst_q_objects::partial_rebuild_touches_named_lists_only()
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 1, QStringLiteral("a"), QStringLiteral("a"));
+    c.mdl_measurements << measurement(1, 1, 1);
+    auto* w = new d_wtp();
+    for (const QString& k : w->keys())
+        w->set(k, 0);
+    w->set(QStringLiteral("wtp_id"), 1);
+    w->set(QStringLiteral("revision_id"), 1);
+    c.mdl_wtps << w;
+    udbqdata q(&c);
+    q_account* account_before = q.get_accounts().first();
+    q_wtp* wtp_before = q.get_wtps().first();
+
+    q.reload_partial(&c, 1);
+    QCOMPARE(q.get_accounts().first(), account_before);
+    QCOMPARE(q.get_wtps().first(), wtp_before);
+
+    // a new measurement: mask 4 alone rebuilds the accounts too, so the
+    // account lists it; the products stay untouched
+    c.mdl_measurements << measurement(2, 1, 1);
+    q.reload_partial(&c, 4);
+    QCOMPARE(q.get_accounts().first()->get_measurements().size(), 2);
+    QCOMPARE(q.get_wtps().first(), wtp_before);
+
+    c.mdl_wtps.first()->set(QStringLiteral("delete_state"), 1);
+    q.reload_partial(&c, 8);
+    QVERIFY(q.get_wtps().isEmpty());
+    QCOMPARE(q.get_measurements().size(), 2);
+}
+
+void tst_q_objects::cloudshares_unfiltered_and_null_container()
+{
+    udbcontainer c;
+    for (int i = 0; i < 2; ++i) {
+        auto* s = new d_cloudshare();
+        s->set(QStringLiteral("username"), QStringLiteral("user%1").arg(i));
+        s->set(QStringLiteral("sharetype"), 0);
+        s->set(QStringLiteral("access_level"), 3);
+        c.mdl_cloudshares << s;
+    }
+    udbqdata q(&c);
+    QCOMPARE(q.get_cloudshares().size(), 2);
+    QCOMPARE(q.get_cloudshares().at(1)->get_username(), QStringLiteral("user1"));
+    QCOMPARE(q.get_cloudshares().at(1)->get_access_level(), 3);
+
+    try {
+        q.convert_data(nullptr);
+        QFAIL("no exception");
+    } catch (const udb_exception& e) {
+        QCOMPARE(int(e.etype()), 7);
+        QCOMPARE(e.message(), QStringLiteral("udbqdata: udbcontainer null"));
+    }
+}
+
+QTEST_GUILESS_MAIN(tst_q_objects)
+#include "tst_q_objects.moc"
