@@ -41,19 +41,14 @@ int main(int argc, char** argv)
     const QString path = dir.filePath(QStringLiteral("udb.sqlite"));
 
     cloudsyncserver server;
-    if (!server.start()) {
+    if (!server.start_as_cloud(60000)) {
         std::fprintf(stderr, "server: %s\n", qPrintable(server.error()));
         return 1;
     }
     const QString email = QStringLiteral("bench@example.org");
     const QString digest = netrequest::password_hash(QStringLiteral("bench"));
     server.add_user(email, digest);
-    cloudsettings s;
-    s.host = QStringLiteral("127.0.0.1");
-    s.port = server.port();
-    s.pinned_certificate = server.certificate_pem();
-    s.timeout_ms = 60000;
-    cloudsettings::set_current(s);
+    const cloudsettings s = cloudsettings::current();
 
     udbcontainer local;
     fill(local);

@@ -1,11 +1,18 @@
 #include "credentialstore.h"
 
-#include "keychaincredentialstore.h"
-
 #include <QMutex>
 #include <QMutexLocker>
 
 namespace {
+
+// the store until start-up installs the platform's: nothing is kept anywhere
+class no_store : public credentialstore
+{
+public:
+    result write(const QString&, const QString&) override { return result::unavailable; }
+    result read(const QString&, QString*) override { return result::unavailable; }
+    result remove(const QString&) override { return result::unavailable; }
+};
 
 QMutex g_mutex;
 std::shared_ptr<credentialstore> g_current;
@@ -16,7 +23,7 @@ std::shared_ptr<credentialstore> credentialstore::current()
 {
     QMutexLocker lock(&g_mutex);
     if (!g_current)
-        g_current = std::make_shared<keychaincredentialstore>();
+        g_current = std::make_shared<no_store>();
     return g_current;
 }
 

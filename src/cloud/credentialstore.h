@@ -22,9 +22,9 @@ public:
     virtual result read(const QString& name, QString* secret) = 0;
     virtual result remove(const QString& name) = 0;
 
-    // the process-wide store: the key ring unless another one was installed
+    // The process-wide store. Start-up installs the key ring, tests an in-memory
+    // store; until then (and after installing null) every call is unavailable,
+    // so nothing ever reaches a key ring that was not chosen on purpose.
     static std::shared_ptr<credentialstore> current();
-    // replaces the process-wide store (tests install an in-memory one); null
-    // returns to the key ring
     static void install(std::shared_ptr<credentialstore> store);
 };

@@ -1,5 +1,4 @@
 #include "cloud/cloudclient.h"
-#include "cloud/cloudsettings.h"
 #include "cloud/netpayload.h"
 #include "cloud/netrequest.h"
 #include "cloud/netresponse.h"
@@ -74,14 +73,8 @@ void tst_cloudclient::initTestCase()
 void tst_cloudclient::init()
 {
     m_server = std::make_unique<cloudsyncserver>();
-    QVERIFY2(m_server->start(), qPrintable(m_server->error()));
+    QVERIFY2(m_server->start_as_cloud(3000), qPrintable(m_server->error()));
     m_server->add_user(k_email, k_digest);
-    cloudsettings s;
-    s.host = QStringLiteral("127.0.0.1");
-    s.port = m_server->port();
-    s.pinned_certificate = m_server->certificate_pem();
-    s.timeout_ms = 3000;
-    cloudsettings::set_current(s);
     m_dir = std::make_unique<QTemporaryDir>();
     m_path = m_dir->filePath(QStringLiteral("udb.sqlite"));
     m_local = std::make_unique<udbcontainer>();

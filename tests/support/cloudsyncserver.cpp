@@ -1,5 +1,6 @@
 #include "cloudsyncserver.h"
 
+#include "cloud/cloudsettings.h"
 #include "cloud/netrequest.h"
 #include "cloud/netresponse.h"
 
@@ -22,6 +23,19 @@ QString id_column(const QString& table)
 cloudsyncserver::cloudsyncserver(QObject* parent)
     : cloudtestserver(parent)
 {
+}
+
+bool cloudsyncserver::start_as_cloud(int timeout_ms)
+{
+    if (!start())
+        return false;
+    cloudsettings s;
+    s.host = QStringLiteral("127.0.0.1");
+    s.port = port();
+    s.pinned_certificate = certificate_pem();
+    s.timeout_ms = timeout_ms;
+    cloudsettings::set_current(s);
+    return true;
 }
 
 void cloudsyncserver::add_user(const QString& email, const QString& digest)
@@ -75,6 +89,8 @@ QByteArray cloudsyncserver::answer_for(const QByteArray& request_line)
     const int type = request.value(QStringLiteral("request_type")).toInt();
     m_counts[type] += 1;
     m_last.insert(type, request);
+    if (m_before_answer)
+        m_before_answer(type);
     if (m_scripted.contains(type))
         return m_scripted.take(type);
 

@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -22,6 +23,10 @@ class cloudsyncserver : public cloudtestserver
 public:
     explicit cloudsyncserver(QObject* parent = nullptr);
 
+    // starts, and makes this server the cloud host of cloudsettings (host,
+    // port, pinned certificate, time-out); false with error() on failure
+    bool start_as_cloud(int timeout_ms);
+
     void add_user(const QString& email, const QString& digest);
     bool has_user(const QString& email) const { return m_users.contains(email); }
     qint64 cloud_time() const { return m_time; }
@@ -36,6 +41,9 @@ public:
     void refuse_next(int request_type, int response_type);
     // the next request of that type gets exactly this answer line
     void answer_next(int request_type, const QByteArray& line);
+
+    // called with each request's type before it is answered (the answer waits for it)
+    void set_before_answer(std::function<void(int request_type)> hook) { m_before_answer = std::move(hook); }
 
     int requests_of(int request_type) const { return m_counts.value(request_type); }
     // the last request of that type as the client sent it
@@ -67,4 +75,5 @@ private:
     QHash<int, QByteArray> m_scripted;
     QHash<int, int> m_counts;
     QHash<int, QJsonObject> m_last;
+    std::function<void(int)> m_before_answer;
 };
