@@ -1,11 +1,16 @@
 #include "udbbackend.h"
 
+#include "cloud/cloudclient.h"
+#include "cloud/cloudsettings.h"
+#include "cloud/credentialstore.h"
+#include "cloud/netrequest.h"
 #include "model/mdl_exception.h"
 #include "udbcontainer.h"
 #include "udbenums.h"
 #include "udbsqlite.h"
 #include "umdl_exception.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -16,6 +21,18 @@
 namespace {
 
 const int resync_delay_ms = 1000;
+
+// the entry of the credential store that holds the cloud credential
+const QString k_credential_entry = QStringLiteral("cloud-credential");
+const QString k_passwd_option = QStringLiteral("var_cloud_account_passwd");
+
+d_option* make_option(const QString& key, const QVariant& value)
+{
+    auto* o = new d_option();
+    o->set(QStringLiteral("key"), key);
+    o->set(QStringLiteral("value"), value);
+    return o;
+}
 
 bool is_secret_option(const QString& key)
 {
@@ -149,6 +166,10 @@ void udbbackend::load_database(QString filepath)
     replace_master();
     _set_state(ubs_loading, true);
     read_master(filepath, "load_database");
+    if (get_state() != ubs_error) {
+        migrate_credential();
+        load_credential();
+    }
     if (get_state() != ubs_error)
         _set_state(ubs_loaded, true);
 }
@@ -181,9 +202,9 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     qDebug() << "udbbackend::commit_data_slot()";
     if (!newdata)
         return;
-    if (get_state() == ubs_committing) {
-        // a synchronisation started after the hand-over was accepted: keep the
-        // batch and commit it once the worker is loaded again
+    if (get_state() == ubs_committing || m_cloud_client) {
+        // a cloud operation was requested after the hand-over was accepted: keep
+        // the batch and commit it once the operation has ended
         qDebug() << "udbbackend: batch kept until the synchronisation ends";
         m_deferred.append(newdata);
         return;
@@ -227,8 +248,8 @@ void udbbackend::commit_deferred()
     const QList<udbcontainer*> batches = m_deferred;
     m_deferred.clear();
     for (int i = 0; i < batches.size(); ++i) {
-        if (get_state() == ubs_committing) {
-            // another synchronisation started meanwhile: keep the rest for later
+        if (get_state() == ubs_committing || m_cloud_client) {
+            // another cloud operation started meanwhile: keep the rest for later
             m_deferred.append(batches.mid(i));
             return;
         }
@@ -262,16 +283,135 @@ void udbbackend::clear_database()
 
 void udbbackend::cloud_register(QString email, QString passwd, bool syncup)
 {
-    Q_UNUSED(email) Q_UNUSED(passwd) Q_UNUSED(syncup)
-    qWarning() << "udbbackend: no cloud client in this build";
-    emit cloud_register_result(1);
+    start_account_operation(true, email, passwd, syncup);
 }
 
 void udbbackend::cloud_login(QString email, QString passwd, bool syncup)
 {
-    Q_UNUSED(email) Q_UNUSED(passwd) Q_UNUSED(syncup)
-    qWarning() << "udbbackend: no cloud client in this build";
-    emit cloud_login_result(1);
+    start_account_operation(false, email, passwd, syncup);
+}
+
+cloudclient* udbbackend::new_cloud_client()
+{
+    const cloudsettings settings = cloudsettings::current();
+    try {
+        auto* client = new cloudclient(settings.host, settings.port);
+        client->set_database_path(m_sql_database_path);
+        return client;
+    } catch (const udb_exception& e) {
+        qWarning() << "udbbackend: no cloud client:" << e.message();
+        return nullptr;
+    }
+}
+
+void udbbackend::emit_account_result(bool registering, int opresult)
+{
+    if (registering)
+        emit cloud_register_result(opresult);
+    else
+        emit cloud_login_result(opresult);
+}
+
+void udbbackend::start_account_operation(bool registering, const QString& email,
+                                         const QString& passwd, bool syncup)
+{
+    if (m_cloud_client) {
+        qWarning() << "a cloud operation is running already";
+        emit_account_result(registering, ops_network_error);
+        return;
+    }
+    m_syncup = syncup;
+    m_cloud_timestamp = 0;
+    m_cloud_email = email;
+    m_cloud_credential = netrequest::password_hash(passwd);
+    m_cloud_client = new_cloud_client();
+    if (!m_cloud_client) {
+        finish_account_operation(registering, ops_network_error, 0);
+        return;
+    }
+    if (registering) {
+        connect(m_cloud_client, &cloudclient::register_account_finished, this,
+                &udbbackend::cc_register_finished);
+        m_cloud_client->register_account(m_cloud_email, m_cloud_credential);
+    } else {
+        connect(m_cloud_client, &cloudclient::login_account_finished, this,
+                &udbbackend::cc_login_finished);
+        m_cloud_client->login_account(m_cloud_email, m_cloud_credential);
+    }
+}
+
+void udbbackend::cc_register_finished(int opstatus, qint64 timestamp)
+{
+    finish_account_operation(true, opstatus, timestamp);
+}
+
+void udbbackend::cc_login_finished(int opstatus, qint64 timestamp)
+{
+    finish_account_operation(false, opstatus, timestamp);
+}
+
+void udbbackend::release_cloud_client()
+{
+    if (m_cloud_client) {
+        // the client is still inside its own signal
+        m_cloud_client->disconnect(this);
+        m_cloud_client->deleteLater();
+        m_cloud_client = nullptr;
+    }
+    if (!m_deferred.isEmpty() && get_state() == ubs_loaded)
+        QMetaObject::invokeMethod(this, "commit_deferred", Qt::QueuedConnection);
+}
+
+void udbbackend::finish_account_operation(bool registering, int opstatus, qint64 timestamp)
+{
+    release_cloud_client();
+    if (opstatus == ops_success
+        && credentialstore::current()->write(k_credential_entry, m_cloud_credential)
+               != credentialstore::result::ok) {
+        // no plain-text fallback: without the store the cloud stays logged out
+        qWarning() << "udbbackend: the credential store is unavailable; the cloud stays logged out";
+        opstatus = ops_protocol_error;
+    }
+    if (opstatus != ops_success) {
+        m_cloud_email.clear();
+        m_cloud_credential.clear();
+        m_cloud_timestamp = 0;
+        m_cloud_active.store(false);
+        m_syncup = false;
+        emit_account_result(registering, opstatus);
+        return;
+    }
+
+    m_cloud_active.store(true);
+    // a registration that starts empty takes the service's time stamp; every
+    // other case asks for all records changed since 0
+    const bool keep_local = m_syncup;
+    const qint64 cloud_timestamp = (registering && !keep_local) ? timestamp : 0;
+    const QList<d_option*> options{
+        make_option(QStringLiteral("var_cloud_account_email"), m_cloud_email),
+        make_option(QStringLiteral("var_cloud_active"), 1),
+        make_option(QStringLiteral("var_cloud_timestamp"), cloud_timestamp),
+    };
+    m_cloud_timestamp = cloud_timestamp;
+    merge_options(options);
+    qDeleteAll(options);
+    if (keep_local)
+        set_all_unsync();
+    else
+        reset_userdata();
+    m_syncup = false;
+
+    // the proxies refresh what changed: the options and either every record's
+    // sync state or the deleted user data
+    if (get_state() != ubs_error) {
+        _set_state(ubs_committing, true);
+        _set_state(ubs_loaded, true);
+        emit database_updated(keep_local ? rm_options | rm_accounts | rm_measurements | rm_wtps
+                                         : rm_all);
+    }
+    if (keep_local || !registering)
+        cloud_resync();
+    emit_account_result(registering, opstatus);
 }
 
 void udbbackend::cloud_resync()
@@ -282,7 +422,16 @@ void udbbackend::cloud_resync()
     }
     if (get_state() != ubs_loaded || !m_cloud_active.load())
         return;
-    qWarning() << "udbbackend: no cloud client in this build";
+    if (!set_option(QStringLiteral("var_cloud_local_timestamp"), QDateTime::currentSecsSinceEpoch()))
+        return;
+    m_cloud_client = new_cloud_client();
+    if (!m_cloud_client)
+        return;
+    connect(m_cloud_client, &cloudclient::sync_finished, this, &udbbackend::cc_sync_finished);
+    connect(m_cloud_client, &cloudclient::sync_started, this, &udbbackend::cc_sync_started);
+    QMutexLocker lock(&m_copy_lock);
+    m_cloud_client->sync_data(m_cloud_email, m_cloud_credential, m_share_user_id,
+                              m_cloud_timestamp, m_master);
 }
 
 void udbbackend::cc_sync_started() { _set_state(ubs_committing, true); }
@@ -291,7 +440,7 @@ void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
 {
     Q_UNUSED(timestamp)
     qDebug() << "sync result:" << opstatus;
-    m_cloud_client = nullptr;
+    release_cloud_client();
     if (opstatus == 0) {
         // the file was rewritten from the merged data
         reload_database(m_sql_database_path);
@@ -308,16 +457,15 @@ void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
 
 void udbbackend::disable_cloud_link()
 {
-    QList<d_option*> options;
-    auto add = [&options](const char* key, const QVariant& value) {
-        auto* o = new d_option();
-        o->set(QStringLiteral("key"), QLatin1String(key));
-        o->set(QStringLiteral("value"), value);
-        options.append(o);
+    const QList<d_option*> options{
+        make_option(QStringLiteral("var_cloud_account_email"),
+                    m_cloud_email.isNull() ? QStringLiteral("") : m_cloud_email),
+        make_option(QStringLiteral("var_cloud_active"), 0),
+        make_option(QStringLiteral("var_cloud_timestamp"), qint64(0)),
     };
-    add("var_cloud_account_email", m_cloud_email.isNull() ? QString(QLatin1String("")) : m_cloud_email);
-    add("var_cloud_active", 0);
-    add("var_cloud_timestamp", qint64(0));
+    // the credential leaves the store with the link
+    if (credentialstore::current()->remove(k_credential_entry) == credentialstore::result::unavailable)
+        qWarning() << "udbbackend: the credential store is unavailable; the stored cloud credential stays";
     m_cloud_email.clear();
     m_cloud_credential.clear();
     m_cloud_timestamp = 0;
@@ -348,6 +496,46 @@ bool udbbackend::merge_options(QList<d_option*> options)
         udbsqlite sql(m_master, m_sql_database_path, false);
         sql.merge_options(options);
     });
+}
+
+bool udbbackend::merge_option(d_option* option)
+{
+    return merge_options({option});
+}
+
+bool udbbackend::set_option(const QString& key, const QVariant& value)
+{
+    d_option* option = make_option(key, value);
+    const bool written = merge_option(option);
+    delete option;
+    return written;
+}
+
+void udbbackend::migrate_credential()
+{
+    const QString old = m_master->get_option(k_passwd_option).toString();
+    if (old.isEmpty())
+        return;
+    if (credentialstore::current()->write(k_credential_entry, old) != credentialstore::result::ok) {
+        qWarning() << "udbbackend: the credential store is unavailable; the older cloud login is not moved";
+        return;
+    }
+    set_option(k_passwd_option, QStringLiteral(""));
+}
+
+void udbbackend::load_credential()
+{
+    if (!m_cloud_active.load())
+        return;
+    QString credential;
+    if (credentialstore::current()->read(k_credential_entry, &credential) != credentialstore::result::ok
+        || credential.isEmpty()) {
+        qWarning() << "udbbackend: no cloud credential in the credential store; the cloud stays logged out";
+        m_cloud_active.store(false);
+        m_cloud_credential.clear();
+        return;
+    }
+    m_cloud_credential = credential;
 }
 
 bool udbbackend::reset_userdata()

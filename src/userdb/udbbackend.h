@@ -63,6 +63,8 @@ public slots:
     void cloud_disable();
     void cloud_resync();
     void commit_data_slot(udbcontainer* newdata);
+    void cc_register_finished(int opstatus, qint64 timestamp);
+    void cc_login_finished(int opstatus, qint64 timestamp);
     void cc_sync_started();
     void cc_sync_finished(int opstatus, qint64 timestamp);
 
@@ -83,8 +85,25 @@ private:
     void start_resync_timer();
     // ends the cloud link in the options and marks every record unsynced
     void disable_cloud_link();
+    // a credential that an older database holds as an option moves to the
+    // credential store; the option is emptied once the store has it
+    void migrate_credential();
+    // the credential of an active link from the store; without it the cloud
+    // stays logged out for the session
+    void load_credential();
+
+    // the cloud client for the configured host, null (logged) when it cannot be made
+    cloudclient* new_cloud_client();
+    void start_account_operation(bool registering, const QString& email, const QString& passwd,
+                                 bool syncup);
+    void finish_account_operation(bool registering, int opstatus, qint64 timestamp);
+    // releases the client after its result signal; held batches follow
+    void release_cloud_client();
+    void emit_account_result(bool registering, int opresult);
 
     bool merge_options(QList<d_option*> options);
+    bool merge_option(d_option* option);
+    bool set_option(const QString& key, const QVariant& value);
     bool reset_userdata();
     bool set_all_unsync();
 
@@ -101,7 +120,8 @@ private:
     qint64 m_cloud_timestamp = 0;
     int m_share_user_id = 0;
     bool m_syncup = false;
-    // batches that arrived while a synchronisation held the worker in state 3;
-    // committed in order once it is back in state 2
+    // batches that arrived while a cloud operation ran (from the moment it was
+    // requested, so that the rewrite of the file cannot overwrite them) or while
+    // the worker was in state 3; committed in order once it is back in state 2
     QList<udbcontainer*> m_deferred;
 };
