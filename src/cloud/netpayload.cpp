@@ -16,7 +16,8 @@ QString netpayload::key_of(const QString& table)
 void netpayload::append(const mdl_base& record)
 {
     const QString key = key_of(record.get_table_name());
-    QJsonArray array = m_root.value(key).toArray();
+    // take the array out so that appending does not copy it each time
+    QJsonArray array = m_root.take(key).toArray();
     array.append(record.serializeToJsonObject());
     m_root.insert(key, array);
 }

@@ -34,14 +34,6 @@ d_option* make_option(const QString& key, const QVariant& value)
     return o;
 }
 
-bool is_secret_option(const QString& key)
-{
-    static const QStringList secrets = {QStringLiteral("var_cloud_password"),
-                                        QStringLiteral("proxypasswd"),
-                                        QStringLiteral("var_cloud_account_passwd")};
-    return secrets.contains(key);
-}
-
 } // namespace
 
 udbbackend::udbbackend(QObject* parent)
@@ -488,7 +480,7 @@ bool udbbackend::merge_options(QList<d_option*> options)
     for (const d_option* o : qAsConst(options)) {
         const QString key = o->get_string(QStringLiteral("key"));
         qDebug().noquote() << "inserting raw option: " + key + "="
-                                  + (is_secret_option(key) ? QStringLiteral("***")
+                                  + (d_option::is_secret_key(key) ? QStringLiteral("***")
                                                            : o->get_string(QStringLiteral("value")));
     }
     return guarded("merge_options", [&] {

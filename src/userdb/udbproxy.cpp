@@ -493,14 +493,6 @@ QList<int> udbproxy::get_used_scenario_ids() const
 
 namespace {
 
-// keys whose values are passwords or credentials: never logged
-bool is_secret_option(const QString& key)
-{
-    return key.contains(QLatin1String("passw"), Qt::CaseInsensitive)
-           || key.contains(QLatin1String("pwd"), Qt::CaseInsensitive)
-           || key.contains(QLatin1String("credential"), Qt::CaseInsensitive);
-}
-
 bool is_empty_text(const QVariant& v)
 {
     return v.type() == QVariant::String && v.toString().isEmpty();
@@ -519,7 +511,7 @@ bool udbproxy::set_option(const QString& key, const QVariant& value)
         return true;
     if (!start_buffer())
         return false;
-    if (is_secret_option(key))
+    if (d_option::is_secret_key(key))
         qDebug() << "setting" << key;
     else
         qDebug() << "setting" << key << "to" << stored;

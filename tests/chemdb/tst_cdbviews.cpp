@@ -11,30 +11,12 @@
 #include "chemdb/d_unit.h"
 #include "chemdb/d_vx1state.h"
 
+#include "support/logcapture.h"
+
 #include <QtTest>
 
 #include <cmath>
 
-// Collects warning and critical messages while it lives.
-class message_log
-{
-public:
-    message_log() { m_previous = qInstallMessageHandler(&message_log::handler); }
-    ~message_log() { qInstallMessageHandler(m_previous); }
-    static QStringList& lines()
-    {
-        static QStringList l;
-        return l;
-    }
-
-private:
-    static void handler(QtMsgType type, const QMessageLogContext&, const QString& msg)
-    {
-        if (type == QtWarningMsg || type == QtCriticalMsg)
-            lines() << msg;
-    }
-    QtMessageHandler m_previous;
-};
 
 namespace {
 
@@ -101,8 +83,6 @@ class tst_cdbviews : public QObject
     Q_OBJECT
 
 private slots:
-    void init() { message_log::lines().clear(); }
-
     void localised_name_data()
     {
         QTest::addColumn<QString>("kind");
@@ -148,7 +128,7 @@ private slots:
         QFETCH(QStringList, texts);
         QFETCH(QString, expected);
         QFETCH(QStringList, warnings);
-        message_log log;
+        logcapture log(false);
         QString name;
         if (kind == "group") {
             cq_group g(record<d_group>({{"id", 5}, {"name_internal", "internal"}}), language, texts_of(texts), {});
@@ -161,7 +141,7 @@ private slots:
             name = step({{"text_template_id", kind == "step" ? 5 : 0}}, language, texts_of(texts))->text;
         }
         QCOMPARE(name, expected);
-        const QStringList lines = message_log::lines();
+        const QStringList lines = log.warnings();
         QCOMPARE(lines.size(), warnings.size());
         for (int i = 0; i < lines.size(); ++i) {
             if (warnings[i] == "{json}")
@@ -193,25 +173,25 @@ private slots:
         const cq_scenario_ptr found = scenario(2, 7, "found", &groups, 4, params);
         groups << std::make_shared<cq_group>(record<d_group>({{"id", 7}, {"name_internal", "g"}}), 1,
                                              texts_of({"groups|1|7|G"}), QList<cq_scenario_ptr>{lost, found});
-        message_log log;
+        logcapture log(false);
         QVERIFY(!lost->get_group());
         QVERIFY(!lost->get_group());
         QVERIFY(!lost->get_parameter());
-        QCOMPARE(message_log::lines(), (QStringList{"scenario group not found, id: 99",
+        QCOMPARE(log.warnings(), (QStringList{"scenario group not found, id: 99",
                                                     "scenario group not found, id: 99",
                                                     "scenario parameter not found, id: 5"}));
-        message_log::lines().clear();
+        log.clear();
         QCOMPARE(found->get_group(), groups[0]);
         QCOMPARE(found->get_parameter(), params[0]);
         QCOMPARE(found->get_parameter(), params[0]);
-        QVERIFY(message_log::lines().isEmpty());
+        QVERIFY(log.warnings().isEmpty());
 
         // a parameter whose unit is missing logs the miss and the record, at every call
         QVERIFY(!params[0]->get_unit());
         QVERIFY(!params[0]->get_unit());
-        QCOMPARE(message_log::lines().size(), 4);
-        QCOMPARE(message_log::lines()[0], QStringLiteral("parameter: unit not found, id: 1"));
-        QVERIFY(message_log::lines()[1].contains("\"name_long\": \"param\""));
+        QCOMPARE(log.warnings().size(), 4);
+        QCOMPARE(log.warnings()[0], QStringLiteral("parameter: unit not found, id: 1"));
+        QVERIFY(log.warnings()[1].contains("\"name_long\": \"param\""));
     }
 
     void format_decimals_data()
@@ -251,7 +231,7 @@ private slots:
         for (const auto& u : units)
             u->init_conversions(units, rows);
 
-        message_log log;
+        logcapture log(false);
         const QList<cq_conversion> f = units[0]->get_converted_values(25);
         QCOMPARE(f.size(), 1);
         QCOMPARE(f[0].unit, units[1]);
@@ -263,7 +243,7 @@ private slots:
         QVERIFY(qAbs(c[0].value - 25.0) < 1e-9);
         // a conversion to a unit that does not exist adds nothing, silently
         QVERIFY(units[2]->get_converted_values(5).isEmpty());
-        QVERIFY(message_log::lines().isEmpty());
+        QVERIFY(log.warnings().isEmpty());
         // the conversions are private copies of the rows
         rows[0]->set("factor", 2.0);
         QCOMPARE(units[0]->get_converted_values(25)[0].value, 77.0);
@@ -298,17 +278,17 @@ private slots:
     void step_parameter()
     {
         const QList<cq_parameter_ptr> params{parameter(4, 1, 0.1), parameter(5, 1, 0.1)};
-        message_log log;
+        logcapture log(false);
         QVERIFY(!step({{"parameter_id", 0}}, 1, {}, params)->get_parameter());
-        QVERIFY(message_log::lines().isEmpty());
+        QVERIFY(log.warnings().isEmpty());
         const cq_vx1state_ptr with = step({{"parameter_id", 5}}, 1, {}, params);
         QCOMPARE(with->get_parameter(), params[1]);
         QCOMPARE(with->get_parameter(), params[1]);
-        QVERIFY(message_log::lines().isEmpty());
+        QVERIFY(log.warnings().isEmpty());
         const cq_vx1state_ptr missing = step({{"parameter_id", 9}}, 1, {}, params);
         QVERIFY(!missing->get_parameter());
         QVERIFY(!missing->get_parameter());
-        QCOMPARE(message_log::lines(), (QStringList{"vx1state: parameter not found, id: 9",
+        QCOMPARE(log.warnings(), (QStringList{"vx1state: parameter not found, id: 9",
                                                     "vx1state: parameter not found, id: 9"}));
     }
 };

@@ -96,16 +96,20 @@ void cloudtestserver::incomingConnection(qintptr descriptor)
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
+    // the request line so far; complete once its line feed has arrived
     auto buffer = std::make_shared<QByteArray>();
-    connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer] {
+    auto complete = std::make_shared<bool>(false);
+    connect(socket, &QSslSocket::readyRead, this, [this, socket, buffer, complete] {
         const QByteArray bytes = socket->readAll();
         m_received.append(bytes);
-        if (buffer->contains('\n'))
+        if (*complete)
             return; // one request per connection
-        buffer->append(bytes);
-        const int end = buffer->indexOf('\n');
-        if (end >= 0)
-            on_request(socket, buffer->left(end));
+        const int end = bytes.indexOf('\n'); // only the new bytes: large pushes stay linear
+        buffer->append(end < 0 ? bytes : bytes.left(end));
+        if (end >= 0) {
+            *complete = true;
+            on_request(socket, *buffer);
+        }
     });
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     socket->startServerEncryption();

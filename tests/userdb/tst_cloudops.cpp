@@ -8,6 +8,7 @@
 #include "cloud/netrequest.h"
 #include "cloud/netresponse.h"
 #include "support/cloudsyncserver.h"
+#include "support/logcapture.h"
 #include "support/memorycredentialstore.h"
 #include "support/syncrecords.h"
 #include "userdb/q_account.h"
@@ -29,19 +30,8 @@ const QString k_digest = netrequest::password_hash(k_password);
 const QString k_entry = QStringLiteral("cloud-credential");
 
 // every message of the whole run, to prove that no credential is logged
-QMutex g_log_mutex;
-QStringList g_log;
-QtMessageHandler g_previous_handler = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    {
-        QMutexLocker lock(&g_log_mutex);
-        g_log << message;
-    }
-    if (g_previous_handler)
-        g_previous_handler(type, context, message);
-}
+// every log line of the whole run, from every thread
+std::unique_ptr<logcapture> g_log;
 
 QList<int> ints(const QSignalSpy& spy)
 {
@@ -95,7 +85,7 @@ void tst_cloudops::initTestCase()
     qRegisterMetaType<QAbstractSocket::SocketError>();
     if (!QSslSocket::supportsSsl())
         QSKIP("no TLS library");
-    g_previous_handler = qInstallMessageHandler(capture);
+    g_log = std::make_unique<logcapture>();
 }
 
 void tst_cloudops::init()
@@ -125,10 +115,10 @@ void tst_cloudops::cleanup()
 
 void tst_cloudops::cleanupTestCase()
 {
-    qInstallMessageHandler(g_previous_handler);
-    QMutexLocker lock(&g_log_mutex);
-    QVERIFY(g_log.size() > 100);
-    for (const QString& line : qAsConst(g_log)) {
+    const QStringList lines = g_log->lines();
+    g_log.reset();
+    QVERIFY(lines.size() > 100);
+    for (const QString& line : lines) {
         for (const QString& digest : qAsConst(m_digests))
             QVERIFY2(!line.contains(digest), qPrintable(line));
         QVERIFY2(!line.contains(k_password), qPrintable(line));

@@ -6,6 +6,7 @@
 #include "userdb/d_wtp.h"
 #include "userdb/dovra2import.h"
 #include "userdb/sc_idealrange.h"
+#include "support/logcapture.h"
 #include "userdb/udb_exception.h"
 
 #include <QCryptographicHash>
@@ -45,20 +46,6 @@ QStringList option_keys(const dovra2import& reader)
     return keys;
 }
 
-// collects every log line written while it lives
-class log_capture
-{
-public:
-    log_capture() { s_lines.clear(); m_previous = qInstallMessageHandler(&log_capture::handler); }
-    ~log_capture() { qInstallMessageHandler(m_previous); }
-    QString all() const { return s_lines.join(QLatin1Char('\n')); }
-
-private:
-    static void handler(QtMsgType, const QMessageLogContext&, const QString& msg) { s_lines << msg; }
-    static QStringList s_lines;
-    QtMessageHandler m_previous;
-};
-QStringList log_capture::s_lines;
 
 enum file_kind { fk_missing, fk_not_sqlite, fk_no_options, fk_no_accounts, fk_directory };
 
@@ -376,7 +363,7 @@ void tst_dovra2import::options_whitelist_and_passwords()
         f.add_option(QStringLiteral("Var_operator_user_name"), QStringLiteral("wrong case"));
         f.add_option(QStringLiteral("selected_scenario_id"), 420);
     }
-    log_capture log;
+    logcapture log(false);
     dovra2import reader(path());
 
     QVERIFY(reader.cloud_active);

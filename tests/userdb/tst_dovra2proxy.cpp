@@ -4,6 +4,7 @@
 #include "legacydbfixture.h"
 #include "udbworkerfixture.h"
 
+#include "support/logcapture.h"
 #include "userdb/d_measurement.h"
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
@@ -15,7 +16,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QMutex>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QTest>
@@ -27,23 +27,12 @@ using namespace udbrecords;
 namespace {
 
 // every log line of the whole test, from every thread
-QMutex log_lock;
-QStringList log_lines;
-QtMessageHandler previous_handler = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    {
-        QMutexLocker l(&log_lock);
-        log_lines << msg;
-    }
-    previous_handler(type, context, msg);
-}
+// every log line of the whole test, from every thread
+std::unique_ptr<logcapture> run_log;
 
 int logged(const QString& text)
 {
-    QMutexLocker l(&log_lock);
-    return log_lines.filter(text).size();
+    return run_log->count(text);
 }
 
 qint64 local_secs(const QString& iso)
@@ -87,15 +76,15 @@ private slots:
 
 void tst_dovra2proxy::initTestCase()
 {
-    previous_handler = qInstallMessageHandler(&capture);
+    run_log = std::make_unique<logcapture>();
 }
 
 void tst_dovra2proxy::cleanupTestCase()
 {
-    qInstallMessageHandler(previous_handler);
-    QMutexLocker l(&log_lock);
-    QVERIFY(!log_lines.isEmpty());
-    QVERIFY2(!log_lines.join(QLatin1Char('\n')).contains(QLatin1String("s3cret")),
+    const QString all = run_log->all();
+    run_log.reset();
+    QVERIFY(!all.isEmpty());
+    QVERIFY2(!all.contains(QLatin1String("s3cret")),
              "a password value was logged");
 }
 

@@ -3,6 +3,8 @@
 // ranges, and password values kept out of the log.
 #include "udbworkerfixture.h"
 
+#include "support/logcapture.h"
+
 #include "userdb/d_option.h"
 #include "userdb/sc_idealrange.h"
 #include "userdb/ucontroller.h"
@@ -10,7 +12,6 @@
 #include "userdb/udbcontainer.h"
 #include "userdb/udbproxy.h"
 
-#include <QMutex>
 #include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,18 +26,7 @@ namespace {
 const QString absent = QStringLiteral("<absent>");
 
 // every log line of the whole test, from every thread
-QMutex log_lock;
-QStringList log_lines;
-QtMessageHandler previous_handler = nullptr;
-
-void capture(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    {
-        QMutexLocker l(&log_lock);
-        log_lines << msg;
-    }
-    previous_handler(type, context, msg);
-}
+std::unique_ptr<logcapture> run_log;
 
 // A database file with the given options (as text, as every value reads after
 // a load), the main proxy loaded from it and a count of the worker's commits.
@@ -120,14 +110,13 @@ private slots:
 
 void tst_udboptions::initTestCase()
 {
-    previous_handler = qInstallMessageHandler(&capture);
+    run_log = std::make_unique<logcapture>();
 }
 
 void tst_udboptions::cleanupTestCase()
 {
-    qInstallMessageHandler(previous_handler);
-    QMutexLocker l(&log_lock);
-    const QString all = log_lines.join(QLatin1Char('\n'));
+    const QString all = run_log->all();
+    run_log.reset();
     QVERIFY(all.contains(QLatin1String("setting")));
     QVERIFY2(!all.contains(QLatin1String("s3cret")), "a password value was logged");
 }
@@ -436,9 +425,8 @@ void tst_udboptions::password_values_stay_out_of_log()
     QCOMPARE(p->get_options(QStringLiteral("proxypasswd"), QVariant()), QStringLiteral("s3cret-proxypasswd"));
     QVERIFY(db.committed());
     QCOMPARE(db.saved_text(QStringLiteral("proxypasswd")), QStringLiteral("s3cret-proxypasswd"));
-    QMutexLocker l(&log_lock);
     for (const QString& key : secrets) {
-        const QStringList lines = log_lines.filter(QStringLiteral("setting \"%1\"").arg(key));
+        const QStringList lines = run_log->lines().filter(QStringLiteral("setting \"%1\"").arg(key));
         QCOMPARE(lines.size(), 1); // the write is logged, its value is not
         QVERIFY(!lines.first().contains(QLatin1String("s3cret")));
     }

@@ -1,0 +1,77 @@
+#include "logcapture.h"
+
+#include <QMutex>
+#include <QPair>
+#include <QVector>
+
+namespace {
+
+struct capture_state
+{
+    QMutex lock;
+    QVector<QPair<QtMsgType, QString>> messages;
+    QtMessageHandler previous = nullptr;
+    bool pass_on = true;
+};
+
+capture_state& state()
+{
+    static capture_state s;
+    return s;
+}
+
+void handler(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    capture_state& s = state();
+    QtMessageHandler previous;
+    bool pass_on;
+    {
+        QMutexLocker l(&s.lock);
+        s.messages.append(qMakePair(type, msg));
+        previous = s.previous;
+        pass_on = s.pass_on;
+    }
+    if (pass_on && previous)
+        previous(type, context, msg);
+}
+
+QStringList collect(bool warnings_only)
+{
+    capture_state& s = state();
+    QMutexLocker l(&s.lock);
+    QStringList out;
+    for (const auto& m : qAsConst(s.messages)) {
+        if (!warnings_only || m.first == QtWarningMsg || m.first == QtCriticalMsg || m.first == QtFatalMsg)
+            out << m.second;
+    }
+    return out;
+}
+
+} // namespace
+
+logcapture::logcapture(bool pass_on)
+{
+    capture_state& s = state();
+    {
+        QMutexLocker l(&s.lock);
+        s.messages.clear();
+        s.pass_on = pass_on;
+    }
+    s.previous = qInstallMessageHandler(&handler);
+}
+
+logcapture::~logcapture()
+{
+    qInstallMessageHandler(state().previous);
+}
+
+QStringList logcapture::lines() const { return collect(false); }
+QStringList logcapture::warnings() const { return collect(true); }
+QString logcapture::all() const { return lines().join(QLatin1Char('\n')); }
+int logcapture::count(const QString& text) const { return lines().filter(text).size(); }
+
+void logcapture::clear()
+{
+    QMutexLocker l(&state().lock);
+    state().messages.clear();
+}
