@@ -1,4 +1,5 @@
 #include "cloud/cloudclient.h"
+#include "cloud/cloudsettings.h"
 #include "cloud/netpayload.h"
 #include "cloud/netrequest.h"
 #include "cloud/netresponse.h"
@@ -328,6 +329,7 @@ void tst_cloudclient::failures_change_nothing_data()
     QTest::addColumn<int>("request_type");
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("unreachable");
+    QTest::addColumn<int>("stalled"); // request type the service never answers, 0 for none
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("started");
 
@@ -335,15 +337,18 @@ void tst_cloudclient::failures_change_nothing_data()
         return netresponse(responsetype(type), ts, QString::fromLatin1(json.toBase64())).serialize(true);
     };
     const qint64 later = 1800000000;
-    QTest::newRow("get-data refused") << int(rq_getdata) << line(68, 0, "") << false << 4 << 0;
-    QTest::newRow("get-data unknown type") << int(rq_getdata) << line(70, 0, "") << false << 2 << 0;
-    QTest::newRow("payload empty object") << int(rq_getdata) << line(1, later, "{}") << false << 2 << 1;
-    QTest::newRow("payload not JSON") << int(rq_getdata) << line(1, later, "[1,") << false << 2 << 1;
+    QTest::newRow("get-data refused") << int(rq_getdata) << line(68, 0, "") << false << 0 << 4 << 0;
+    QTest::newRow("get-data unknown type") << int(rq_getdata) << line(70, 0, "") << false << 0 << 2 << 0;
+    QTest::newRow("payload empty object") << int(rq_getdata) << line(1, later, "{}") << false << 0 << 2 << 1;
+    QTest::newRow("payload not JSON") << int(rq_getdata) << line(1, later, "[1,") << false << 0 << 2 << 1;
     QTest::newRow("record lacks a column")
-        << int(rq_getdata) << line(1, later, R"({"accounts":[{"account_id":7,"revision_id":1}]})") << false << 2 << 1;
-    QTest::newRow("push refused") << int(rq_pushdata) << line(72, 0, "") << false << 2 << 1;
-    QTest::newRow("push credential refused") << int(rq_pushdata) << line(68, 0, "") << false << 4 << 1;
-    QTest::newRow("closed without answer") << 0 << QByteArray() << true << 1 << 0;
+        << int(rq_getdata) << line(1, later, R"({"accounts":[{"account_id":7,"revision_id":1}]})") << false << 0 << 2 << 1;
+    QTest::newRow("push refused") << int(rq_pushdata) << line(72, 0, "") << false << 0 << 2 << 1;
+    QTest::newRow("push credential refused") << int(rq_pushdata) << line(68, 0, "") << false << 0 << 4 << 1;
+    QTest::newRow("closed without answer") << 0 << QByteArray() << true << 0 << 1 << 0;
+    // the transport's time-out ends the synchronisation as a network failure, once
+    QTest::newRow("get-data times out") << 0 << QByteArray() << false << int(rq_getdata) << 1 << 0;
+    QTest::newRow("push times out") << 0 << QByteArray() << false << int(rq_pushdata) << 1 << 1;
 }
 
 void tst_cloudclient::failures_change_nothing()
@@ -351,6 +356,7 @@ void tst_cloudclient::failures_change_nothing()
     QFETCH(int, request_type);
     QFETCH(QByteArray, answer);
     QFETCH(bool, unreachable);
+    QFETCH(int, stalled);
     QFETCH(int, status);
     QFETCH(int, started);
 
@@ -361,6 +367,15 @@ void tst_cloudclient::failures_change_nothing()
         m_server->answer_next(request_type, answer);
     if (unreachable)
         m_server->set_behaviour(cloudtestserver::behaviour::close_without_answer);
+    if (stalled) {
+        cloudsettings s = cloudsettings::current();
+        s.timeout_ms = 300;
+        cloudsettings::set_current(s);
+        m_server->set_before_answer([this, stalled](int type) {
+            if (type == stalled)
+                m_server->set_behaviour(cloudtestserver::behaviour::stall);
+        });
+    }
 
     QCOMPARE(sync(0), (QList<QVariant>{status, 0}));
     QCOMPARE(m_started, started);
