@@ -407,7 +407,9 @@ void tst_cloudclient::cancel_suppresses_result()
     QSignalSpy started(client.get(), &cloudclient::sync_started);
     client->sync_data(k_email, k_digest, 0, 0, m_local.get());
     client->cancel();
-    QTest::qWait(500);
+    // the service receives the request and answers; the answer is dropped
+    QTRY_COMPARE(m_server->requests_of(rq_getdata), 1);
+    QTest::qWait(300);
     QCOMPARE(finished.count(), 0);
     QCOMPARE(started.count(), 0);
     QCOMPARE(client->state(), int(cloudclient::st_cancelled));
