@@ -228,7 +228,8 @@ cq_scenario_ptr cdbproxy::get_scenario(int id) const { return find_by_id(m_scena
 QList<cq_vx1state_ptr> cdbproxy::get_vx1states(int scenario_id, int sensor_rev)
 {
     QList<cq_vx1state_ptr> steps;
-    if (m_state != cps_complete)
+    // a proxy keeps its state when the service is shut down under it
+    if (m_state != cps_complete || !m_loader)
         return steps;
     bool failed = false;
     cdb_exception failure;

@@ -199,7 +199,9 @@ QJsonObject mdl_base::serialize_from_qry(const QSqlQuery& qry) const
     QVariantMap map;
     for (auto it = fields().constBegin(); it != fields().constEnd(); ++it) {
         const int idx = rec.indexOf(it.key());
-        map.insert(it.key(), idx < 0 ? null_value() : qry.value(idx));
+        // the driver gives a NULL field as a null text, which would become ""
+        const QVariant value = idx < 0 ? QVariant() : qry.value(idx);
+        map.insert(it.key(), value.isNull() ? null_value() : value);
     }
     return QJsonObject::fromVariantMap(map);
 }

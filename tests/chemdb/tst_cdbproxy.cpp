@@ -300,6 +300,17 @@ private slots:
         }
     }
 
+    void service_shut_down_under_a_complete_proxy()
+    {
+        QVERIFY(load_complete(m_path));
+        const cq_scenario_ptr held = CDB()->get_scenario(10);
+        ccontroller::shutdown();
+        QCoreApplication::processEvents(); // the loader's last announcement
+        QVERIFY(CDB()->get_vx1states(10, 0).isEmpty());
+        QVERIFY(CDB()->get_vx1states(held, 0).isEmpty());
+        QCOMPARE(held->name, QStringLiteral("pH"));
+    }
+
     void reload_keeps_handed_out_views()
     {
         QVERIFY(load_complete(m_path));

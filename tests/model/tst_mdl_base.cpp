@@ -301,6 +301,14 @@ void tst_mdl_base::from_sql_checks_field_count()
     o.fromSQL(q);
     QCOMPARE(o.get_string(QStringLiteral("key")), QStringLiteral("k"));
     QVERIFY(o.get(QStringLiteral("value")).isNull());
+
+    // the row as JSON: a NULL field is JSON null, an empty text stays a text
+    QVERIFY(q.exec(QStringLiteral("SELECT NULL AS key, '' AS value")));
+    QVERIFY(q.next());
+    const QJsonObject row = o.serialize_from_qry(q);
+    QVERIFY(row.value(QStringLiteral("key")).isNull());
+    QCOMPARE(row.value(QStringLiteral("value")), QJsonValue(QString()));
+    QVERIFY(row.value(QStringLiteral("value")).isString());
 }
 
 void tst_mdl_base::from_sql_partial_fills_known_and_nulls_missing()
