@@ -201,6 +201,13 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         m_deferred.append(newdata);
         return;
     }
+    if (!m_deferred.isEmpty()) {
+        // kept batches go first: a later change must not be overwritten by an
+        // earlier one that was waiting
+        m_deferred.append(newdata);
+        commit_deferred();
+        return;
+    }
     if (get_state() != ubs_loaded) {
         delete newdata;
         _set_err_state(udb_exception(udb_ex_internal, QStringLiteral("committing in wrong state")), true);

@@ -59,6 +59,7 @@ private slots:
     void failed_commit_is_error_state();
     void batch_meeting_sync_start_is_kept_data();
     void batch_meeting_sync_start_is_kept();
+    void kept_batches_commit_before_later_ones();
 };
 
 void tst_udbbackend::service_lifecycle()
@@ -308,6 +309,43 @@ void tst_udbbackend::batch_meeting_sync_start_is_kept()
 
     // the main proxy followed: its copy lists the account
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready && UDB()->get_accounts().size() == 1; }));
+}
+
+// A batch that reaches the worker after a synchronisation has ended but before
+// the kept batches were committed is committed after them, so the later value
+// of an option wins.
+void tst_udbbackend::kept_batches_commit_before_later_ones()
+{
+    udbworkerfixture f;
+    QVERIFY(f.load_main_proxy());
+    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    const QString key = QStringLiteral("selected_account_id");
+
+    QSemaphore hold;
+    QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(f.backend(), "cc_sync_started", Qt::QueuedConnection);
+    udbcontainer earlier;
+    earlier.mdl_options << option(key, QStringLiteral("1"));
+    QVERIFY(f.backend()->commit_data(&earlier));
+    hold.release();
+    f.on_worker([] {});
+    QCOMPARE(f.backend()->get_state(), udbbackend::ubs_committing);
+
+    // the synchronisation fails and a later hand-over arrives at once
+    f.on_worker([&] {
+        f.backend()->cc_sync_finished(1, 0);
+        udbcontainer later;
+        later.mdl_options << option(key, QStringLiteral("2"));
+        f.backend()->commit_data_slot(new udbcontainer(&later));
+    });
+    QVERIFY(wait_until([&] { return updates.size() == 3; }));
+    QCOMPARE(ints(updates), (QList<int>{0, 1, 1}));
+    f.on_worker([] {}); // nothing else queued runs a commit
+    QCOMPARE(f.backend()->get_state(), udbbackend::ubs_loaded);
+    f.backend()->lock_copy();
+    QCOMPARE(f.backend()->get_data()->get_option(key).toString(), QStringLiteral("2"));
+    f.backend()->unlock_copy();
+    QCOMPARE(udbsqlite::get_saved_option(f.path(), key).toString(), QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(tst_udbbackend)
