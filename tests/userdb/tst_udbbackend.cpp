@@ -11,7 +11,9 @@
 #include "userdb/udbproxy.h"
 #include "userdb/udbsqlite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -51,7 +53,8 @@ private slots:
     void proxy_per_thread_ends_with_thread();
 
     void load_existing_file();
-    void load_missing_file();
+    void load_failure_data();
+    void load_failure();
     void create_missing_and_existing_file();
     void commit_masks_and_resync_timer_data();
     void commit_masks_and_resync_timer();
@@ -142,20 +145,45 @@ void tst_udbbackend::load_existing_file()
     f.backend()->unlock_copy();
 }
 
-void tst_udbbackend::load_missing_file()
+void tst_udbbackend::load_failure_data()
 {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // the path follows it
+
+    QTest::newRow("missing file") << "none" << 1 << "UDB database file not found: ";
+    QTest::newRow("a folder that cannot be opened") << "folder" << 2 << "UDB database file could not be opened: ";
+    QTest::newRow("not a database") << "garbage" << 2 << "USQL Failed to prepare(): SELECT key, value FROM options";
+}
+
+void tst_udbbackend::load_failure()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+
     udbworkerfixture f;
+    if (setup == "folder") {
+        QVERIFY(QDir().mkpath(f.path()));
+    } else if (setup == "garbage") {
+        QFile file(f.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
     QSignalSpy states(f.backend(), &udbbackend::state_changed);
     QMetaObject::invokeMethod(f.backend(), "load_database", Q_ARG(QString, f.path()));
     QVERIFY(wait_until([&] { return states.size() == 2; }));
     QCOMPARE(ints(states), (QList<int>{1, 4}));
     const udb_exception e = f.backend()->get_error();
-    QCOMPARE(int(e.etype()), 1);
-    QCOMPARE(e.message(), QStringLiteral("UDB database file not found: ") + f.path());
+    QCOMPARE(int(e.etype()), kind);
+    if (setup == "garbage")
+        QVERIFY2(e.message().startsWith(message), qPrintable(e.message()));
+    else
+        QCOMPARE(e.message(), message + f.path());
     udbcontainer batch;
     batch.mdl_options << option(QStringLiteral("k"), 1);
     QVERIFY(!f.backend()->commit_data(&batch));
-    QVERIFY(!QFile::exists(f.path()));
+    QCOMPARE(QFileInfo::exists(f.path()), setup != "none");
 }
 
 void tst_udbbackend::create_missing_and_existing_file()
