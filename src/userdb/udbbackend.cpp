@@ -539,11 +539,22 @@ void udbbackend::load_credential()
 
 bool udbbackend::reset_userdata()
 {
-    return guarded("reset_userdata", [&] {
+    const int user_data = rm_accounts | rm_measurements | rm_wtps | rm_cloudshares;
+    const bool reset = guarded("reset_userdata", [&] {
         QMutexLocker lock(&m_copy_lock);
         udbsqlite sql(m_master, m_sql_database_path, false);
-        sql.clear_database(rm_accounts | rm_measurements | rm_wtps | rm_cloudshares);
+        sql.clear_database(user_data);
     });
+    if (reset) {
+        // Batches kept while a cloud operation runs were handed over before the
+        // reset: their user data goes with the rest (revisions of deleted
+        // records could not be committed anyway); their options stay.
+        for (udbcontainer* batch : qAsConst(m_deferred)) {
+            udbcontainer dropped;
+            batch->move_data_to(&dropped, user_data);
+        }
+    }
+    return reset;
 }
 
 bool udbbackend::set_all_unsync()
