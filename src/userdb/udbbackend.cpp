@@ -201,6 +201,13 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         m_deferred.append(newdata);
         return;
     }
+    if (!m_deferred.isEmpty()) {
+        // kept batches go first: a later change must not be overwritten by an
+        // earlier one that was waiting
+        m_deferred.append(newdata);
+        commit_deferred();
+        return;
+    }
     if (get_state() != ubs_loaded) {
         delete newdata;
         _set_err_state(udb_exception(udb_ex_internal, QStringLiteral("committing in wrong state")), true);
@@ -532,11 +539,22 @@ void udbbackend::load_credential()
 
 bool udbbackend::reset_userdata()
 {
-    return guarded("reset_userdata", [&] {
+    const int user_data = rm_accounts | rm_measurements | rm_wtps | rm_cloudshares;
+    const bool reset = guarded("reset_userdata", [&] {
         QMutexLocker lock(&m_copy_lock);
         udbsqlite sql(m_master, m_sql_database_path, false);
-        sql.clear_database(rm_accounts | rm_measurements | rm_wtps | rm_cloudshares);
+        sql.clear_database(user_data);
     });
+    if (reset) {
+        // Batches kept while a cloud operation runs were handed over before the
+        // reset: their user data goes with the rest (revisions of deleted
+        // records could not be committed anyway); their options stay.
+        for (udbcontainer* batch : qAsConst(m_deferred)) {
+            udbcontainer dropped;
+            batch->move_data_to(&dropped, user_data);
+        }
+    }
+    return reset;
 }
 
 bool udbbackend::set_all_unsync()

@@ -78,6 +78,18 @@ QSqlDatabase connection()
     return QSqlDatabase::database(k_connection, false);
 }
 
+// a failed construction runs no destructor: the connection goes here as well,
+// so that no file stays open and the next object finds the name free
+void close_connection()
+{
+    {
+        QSqlDatabase db = connection();
+        if (db.isOpen())
+            db.close();
+    }
+    QSqlDatabase::removeDatabase(k_connection);
+}
+
 QString driver_error(const QSqlError& e)
 {
     return e.text();
@@ -123,8 +135,10 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
         if (create)
             create_database();
     } catch (const udb_exception&) {
+        close_connection();
         throw;
     } catch (...) {
+        close_connection();
         throw udb_exception(udb_ex_sql, QStringLiteral("Untyped SQL Exception"));
     }
 }
@@ -132,12 +146,7 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
 udbsqlite::~udbsqlite()
 {
     try {
-        {
-            QSqlDatabase db = connection();
-            if (db.isOpen())
-                db.close();
-        }
-        QSqlDatabase::removeDatabase(k_connection);
+        close_connection();
     } catch (...) {
         qDebug() << "~udbsqlite() exception caught";
     }

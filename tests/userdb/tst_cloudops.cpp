@@ -54,6 +54,7 @@ private slots:
     void cleanupTestCase();
     void account_results_data();
     void account_results();
+    void register_without_local_data_resets_data();
     void register_without_local_data_resets();
     void synchronisation_both_ways();
     void failed_synchronisation_changes_nothing();
@@ -232,16 +233,39 @@ void tst_cloudops::account_results()
     }
 }
 
+void tst_cloudops::register_without_local_data_resets_data()
+{
+    QTest::addColumn<bool>("edit_during_request");
+    QTest::newRow("nothing pending") << false;
+    // a change kept while the request runs goes with the rest of the user data
+    QTest::newRow("account edited during the request") << true;
+}
+
 void tst_cloudops::register_without_local_data_resets()
 {
+    QFETCH(bool, edit_during_request);
     start({syncrecords::account(1, 1, 0), syncrecords::measurement(1, 1, 1, 0)});
     m_digests << netrequest::password_hash(QStringLiteral("pw2"));
+    bool edited = false;
+    if (edit_during_request) {
+        m_server->set_before_answer([&](int type) {
+            if (type != rq_register || edited)
+                return;
+            edited = true;
+            q_account* a = UDB()->get_accounts().first();
+            a->set_surname(QStringLiteral("Edited"));
+            UDB()->edit_account(a);
+            UDB()->set_option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo"));
+            QTest::qWait(300); // the hand-over reaches the worker before the answer
+        });
+    }
     QSignalSpy result(UDB(), &udbproxy::cloud_register_result);
     QSignalSpy updated(UDB(), &udbproxy::database_updated);
     UDB()->register_account(QStringLiteral("fresh@example.org"), QStringLiteral("pw2"), false);
     QVERIFY(result.wait(8000));
     QCOMPARE(ints(result), QList<int>{0});
     QVERIFY(wait_idle());
+    QCOMPARE(edited, edit_during_request);
 
     const std::unique_ptr<udbcontainer> file = file_content();
     QCOMPARE(syncrecords::summary(*file), QString());
@@ -250,6 +274,8 @@ void tst_cloudops::register_without_local_data_resets()
     // the proxies learn that the user data is gone
     QVERIFY(wait_until([&] { return ints(updated).contains(31); }));
     QVERIFY(UDB()->get_accounts().isEmpty());
+    if (edit_during_request) // options of a kept batch stay
+        QCOMPARE(file->get_option(QStringLiteral("var_operator_user_name")).toString(), QStringLiteral("Jo"));
 }
 
 void tst_cloudops::synchronisation_both_ways()

@@ -11,7 +11,9 @@
 #include "userdb/udbproxy.h"
 #include "userdb/udbsqlite.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
@@ -51,7 +53,8 @@ private slots:
     void proxy_per_thread_ends_with_thread();
 
     void load_existing_file();
-    void load_missing_file();
+    void load_failure_data();
+    void load_failure();
     void create_missing_and_existing_file();
     void commit_masks_and_resync_timer_data();
     void commit_masks_and_resync_timer();
@@ -59,6 +62,7 @@ private slots:
     void failed_commit_is_error_state();
     void batch_meeting_sync_start_is_kept_data();
     void batch_meeting_sync_start_is_kept();
+    void kept_batches_commit_before_later_ones();
 };
 
 void tst_udbbackend::service_lifecycle()
@@ -141,20 +145,45 @@ void tst_udbbackend::load_existing_file()
     f.backend()->unlock_copy();
 }
 
-void tst_udbbackend::load_missing_file()
+void tst_udbbackend::load_failure_data()
 {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("message"); // the path follows it
+
+    QTest::newRow("missing file") << "none" << 1 << "UDB database file not found: ";
+    QTest::newRow("a folder that cannot be opened") << "folder" << 2 << "UDB database file could not be opened: ";
+    QTest::newRow("not a database") << "garbage" << 2 << "USQL Failed to prepare(): SELECT key, value FROM options";
+}
+
+void tst_udbbackend::load_failure()
+{
+    QFETCH(QString, setup);
+    QFETCH(int, kind);
+    QFETCH(QString, message);
+
     udbworkerfixture f;
+    if (setup == "folder") {
+        QVERIFY(QDir().mkpath(f.path()));
+    } else if (setup == "garbage") {
+        QFile file(f.path());
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(4096, 'x'));
+    }
     QSignalSpy states(f.backend(), &udbbackend::state_changed);
     QMetaObject::invokeMethod(f.backend(), "load_database", Q_ARG(QString, f.path()));
     QVERIFY(wait_until([&] { return states.size() == 2; }));
     QCOMPARE(ints(states), (QList<int>{1, 4}));
     const udb_exception e = f.backend()->get_error();
-    QCOMPARE(int(e.etype()), 1);
-    QCOMPARE(e.message(), QStringLiteral("UDB database file not found: ") + f.path());
+    QCOMPARE(int(e.etype()), kind);
+    if (setup == "garbage")
+        QVERIFY2(e.message().startsWith(message), qPrintable(e.message()));
+    else
+        QCOMPARE(e.message(), message + f.path());
     udbcontainer batch;
     batch.mdl_options << option(QStringLiteral("k"), 1);
     QVERIFY(!f.backend()->commit_data(&batch));
-    QVERIFY(!QFile::exists(f.path()));
+    QCOMPARE(QFileInfo::exists(f.path()), setup != "none");
 }
 
 void tst_udbbackend::create_missing_and_existing_file()
@@ -308,6 +337,43 @@ void tst_udbbackend::batch_meeting_sync_start_is_kept()
 
     // the main proxy followed: its copy lists the account
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready && UDB()->get_accounts().size() == 1; }));
+}
+
+// A batch that reaches the worker after a synchronisation has ended but before
+// the kept batches were committed is committed after them, so the later value
+// of an option wins.
+void tst_udbbackend::kept_batches_commit_before_later_ones()
+{
+    udbworkerfixture f;
+    QVERIFY(f.load_main_proxy());
+    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    const QString key = QStringLiteral("selected_account_id");
+
+    QSemaphore hold;
+    QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(f.backend(), "cc_sync_started", Qt::QueuedConnection);
+    udbcontainer earlier;
+    earlier.mdl_options << option(key, QStringLiteral("1"));
+    QVERIFY(f.backend()->commit_data(&earlier));
+    hold.release();
+    f.on_worker([] {});
+    QCOMPARE(f.backend()->get_state(), udbbackend::ubs_committing);
+
+    // the synchronisation fails and a later hand-over arrives at once
+    f.on_worker([&] {
+        f.backend()->cc_sync_finished(1, 0);
+        udbcontainer later;
+        later.mdl_options << option(key, QStringLiteral("2"));
+        f.backend()->commit_data_slot(new udbcontainer(&later));
+    });
+    QVERIFY(wait_until([&] { return updates.size() == 3; }));
+    QCOMPARE(ints(updates), (QList<int>{0, 1, 1}));
+    f.on_worker([] {}); // nothing else queued runs a commit
+    QCOMPARE(f.backend()->get_state(), udbbackend::ubs_loaded);
+    f.backend()->lock_copy();
+    QCOMPARE(f.backend()->get_data()->get_option(key).toString(), QStringLiteral("2"));
+    f.backend()->unlock_copy();
+    QCOMPARE(udbsqlite::get_saved_option(f.path(), key).toString(), QStringLiteral("2"));
 }
 
 QTEST_GUILESS_MAIN(tst_udbbackend)

@@ -144,27 +144,35 @@ void tst_udbsqlite::construction_refuses_data()
 {
     QTest::addColumn<bool>("existing");
     QTest::addColumn<bool>("create");
+    QTest::addColumn<QString>("where"); // path below the folder, empty for udb.sqlite
+    QTest::addColumn<int>("kind");
     QTest::addColumn<QString>("message");
 
-    QTest::newRow("create over an existing file") << true << true << "UDB database file already exists: ";
-    QTest::newRow("open a missing file") << false << false << "UDB database file not found: ";
+    QTest::newRow("create over an existing file") << true << true << "" << int(udb_ex_file) << "UDB database file already exists: ";
+    QTest::newRow("open a missing file") << false << false << "" << int(udb_ex_file) << "UDB database file not found: ";
+    QTest::newRow("create in a missing folder") << false << true << "missing/udb.sqlite" << int(udb_ex_sql) << "UDB database file could not be opened: ";
 }
 
 void tst_udbsqlite::construction_refuses()
 {
     QFETCH(bool, existing);
     QFETCH(bool, create);
+    QFETCH(QString, where);
+    QFETCH(int, kind);
     QFETCH(QString, message);
 
     if (existing)
         make_file("A1/1");
+    const QString path = where.isEmpty() ? m_path : m_dir->filePath(where);
     udbcontainer store;
-    const udb_exception e = caught([&] { udbsqlite file(&store, m_path, create); });
-    QCOMPARE(int(e.etype()), int(udb_ex_file));
-    QCOMPARE(e.message(), message + m_path);
-    QCOMPARE(QFileInfo::exists(m_path), existing);
+    const udb_exception e = caught([&] { udbsqlite file(&store, path, create); });
+    QCOMPARE(int(e.etype()), kind);
+    QCOMPARE(e.message(), message + path);
+    QCOMPARE(QFileInfo::exists(path), existing);
     if (existing)
         QCOMPARE(rows("accounts"), 1);
+    // a refused construction keeps no connection open
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("usqlite")));
 }
 
 void tst_udbsqlite::round_trip_keeps_values_and_orders_revisions()
