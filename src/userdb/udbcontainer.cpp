@@ -7,6 +7,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -53,22 +54,44 @@ void delete_all(QList<T*>& list)
     list.clear();
 }
 
+// appends deep copies of the records of from, starting at index first
 template <class T>
-void append_copies(const QList<T*>& from, QList<T*>& to)
+void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
-    to.reserve(to.size() + from.size());
-    for (T* r : from) {
-        T* copy = new T(*r);
+    to.reserve(to.size() + from.size() - first);
+    for (int i = first; i < from.size(); ++i) {
+        T* copy = new T(*from.at(i));
         copy->detach_data();
         to.append(copy);
     }
 }
 
-template <class T>
-void replace_with_copies(QList<T*>& own, const QList<T*>& source)
+// list of each repomask bit in the generation and copy-mark arrays
+int list_index(int bit)
 {
-    delete_all(own);
-    append_copies(source, own);
+    return qCountTrailingZeroBits(quint32(bit));
+}
+
+bool is_revisioned(int bit)
+{
+    return bit == 2 || bit == 4 || bit == 8;
+}
+
+quint64 next_generation()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+// index of the first record from index first on whose sync_state is not 0, or -1
+template <class T>
+int first_synced(const QList<T*>& list, int first)
+{
+    for (int i = first; i < list.size(); ++i) {
+        if (list.at(i)->get_int(k_sync_state) != 0)
+            return i;
+    }
+    return -1;
 }
 
 template <class T>
@@ -313,16 +336,14 @@ private:
 
 udbcontainer::udbcontainer()
 {
+    renew(31);
     qDebug() << "udbcontainer() created";
 }
 
 udbcontainer::udbcontainer(udbcontainer* source)
 {
-    append_copies(source->mdl_accounts, mdl_accounts);
-    append_copies(source->mdl_measurements, mdl_measurements);
-    append_copies(source->mdl_wtps, mdl_wtps);
-    append_copies(source->mdl_cloudshares, mdl_cloudshares);
-    append_copies(source->mdl_options, mdl_options);
+    renew(31);
+    copy_lists(source, 31, false);
     qDebug() << "udbcontainer() created from copy";
 }
 
@@ -333,6 +354,7 @@ udbcontainer::~udbcontainer()
 
 void udbcontainer::clear_data()
 {
+    renew(31);
     delete_all(mdl_accounts);
     delete_all(mdl_measurements);
     delete_all(mdl_wtps);
@@ -369,16 +391,73 @@ int udbcontainer::get_repomask() const
 void udbcontainer::reload_partial(udbcontainer* source, int repomask)
 {
     qDebug() << "udbcontainer::reload_partial() repomask:" << repomask;
+    copy_lists(source, repomask, false);
+}
+
+void udbcontainer::refresh_partial(udbcontainer* source, int repomask)
+{
+    qDebug() << "udbcontainer::refresh_partial() repomask:" << repomask;
+    copy_lists(source, repomask, true);
+}
+
+// options are updated in place and cloud shares are few: always copied whole
+void udbcontainer::copy_lists(udbcontainer* source, int repomask, bool appended_only)
+{
     if (repomask & 2)
-        replace_with_copies(mdl_accounts, source->mdl_accounts);
+        copy_list(&udbcontainer::mdl_accounts, 2, source, appended_only);
     if (repomask & 4)
-        replace_with_copies(mdl_measurements, source->mdl_measurements);
+        copy_list(&udbcontainer::mdl_measurements, 4, source, appended_only);
     if (repomask & 8)
-        replace_with_copies(mdl_wtps, source->mdl_wtps);
+        copy_list(&udbcontainer::mdl_wtps, 8, source, appended_only);
     if (repomask & 16)
-        replace_with_copies(mdl_cloudshares, source->mdl_cloudshares);
+        copy_list(&udbcontainer::mdl_cloudshares, 16, source, false);
     if (repomask & 1)
-        replace_with_copies(mdl_options, source->mdl_options);
+        copy_list(&udbcontainer::mdl_options, 1, source, false);
+}
+
+quint64 udbcontainer::generation(int repomask_bit) const
+{
+    return m_generation[list_index(repomask_bit)];
+}
+
+void udbcontainer::renew(int repomask)
+{
+    for (int bit = 1; bit <= 16; bit <<= 1) {
+        if (repomask & bit)
+            m_generation[list_index(bit)] = next_generation();
+    }
+}
+
+// Copies the source's list whole, or with appended_only only the records the
+// source appended since the last copy, when nothing else can have changed:
+// neither list was replaced or reordered since, and the first copied record
+// with a sync state still has it (the worker clears every record's sync state
+// in place when the data must be uploaded again).
+template <class T>
+void udbcontainer::copy_list(QList<T*> udbcontainer::*list, int bit, udbcontainer* source,
+                             bool appended_only)
+{
+    QList<T*>& own = this->*list;
+    const QList<T*>& from = source->*list;
+    copy_mark& mark = m_copied[list_index(bit)];
+    const bool grown_only = appended_only && mark.source_generation == source->generation(bit)
+                            && mark.own_generation == generation(bit) && mark.size == own.size()
+                            && mark.size <= from.size()
+                            && (mark.synced_at < 0
+                                || from.at(mark.synced_at)->get_int(k_sync_state)
+                                       == own.at(mark.synced_at)->get_int(k_sync_state));
+    if (!grown_only) {
+        renew(bit);
+        delete_all(own);
+        mark = copy_mark();
+    }
+    const int first = own.size();
+    append_copies(from, own, first);
+    mark.source_generation = source->generation(bit);
+    mark.own_generation = generation(bit);
+    mark.size = own.size();
+    if (mark.synced_at < 0 && is_revisioned(bit))
+        mark.synced_at = first_synced(own, first);
 }
 
 void udbcontainer::prepare_commit(udbcontainer* batch)
@@ -427,6 +506,7 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
         wtps.number(w);
 
     // the batch is accepted: write what was computed
+    batch->renew(2 | 4 | 8);
     for (d_measurement* m : batch->mdl_measurements) {
         if (m->get(k_value).isNull())
             m->set(k_value, 0.0);
@@ -510,6 +590,7 @@ void udbcontainer::split_database(udbcontainer* synced, udbcontainer* unsynced)
 
 void udbcontainer::move_data_to(udbcontainer* target, int repomask)
 {
+    renew(repomask);
     if (repomask & 2)
         move_list(mdl_accounts, target->mdl_accounts);
     if (repomask & 4)
@@ -524,6 +605,7 @@ void udbcontainer::move_data_to(udbcontainer* target, int repomask)
 
 void udbcontainer::remove_duplicates(udbcontainer* other)
 {
+    renew(31);
     drop_duplicates(mdl_accounts, other->mdl_accounts, k_account_id, k_account_cmp,
                     "removing account from unsync");
     drop_duplicates(mdl_measurements, other->mdl_measurements, k_measurement_id, k_measurement_cmp,
@@ -535,6 +617,7 @@ void udbcontainer::remove_duplicates(udbcontainer* other)
 
 void udbcontainer::sort(bool ids_ascending, bool revisions_ascending)
 {
+    renew(2 | 4 | 8);
     sort_list(mdl_accounts, k_account_id, ids_ascending, revisions_ascending);
     sort_list(mdl_measurements, k_measurement_id, ids_ascending, revisions_ascending);
     sort_list(mdl_wtps, k_wtp_id, ids_ascending, revisions_ascending);
