@@ -58,7 +58,8 @@ void delete_all(QList<T*>& list)
 template <class T>
 void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
-    to.reserve(to.size() + from.size() - first);
+    if (to.isEmpty())
+        to.reserve(from.size() - first); // appends to a filled list grow it geometrically
     for (int i = first; i < from.size(); ++i) {
         T* copy = new T(*from.at(i));
         copy->detach_data();
@@ -103,7 +104,7 @@ void move_list(QList<T*>& from, QList<T*>& to)
 
 template <class T>
 int next_free_id(const QList<T*>& list, const QString& idcol, const char* logname,
-                 const char* listname)
+                 const char* listname, int max_id)
 {
     qDebug().noquote() << logname << list.size();
     if (list.isEmpty())
@@ -112,25 +113,9 @@ int next_free_id(const QList<T*>& list, const QString& idcol, const char* lognam
         qWarning().noquote() << QStringLiteral("udbcontainer::%1 list not sorted!").arg(QLatin1String(listname));
     // Ids from the cloud may leave gaps: the next id lies above every id in
     // use, so a batch numbered from it never meets a taken id.
-    int max = 0;
-    for (T* r : list)
-        max = std::max(max, r->getC(idcol).toInt());
-    if (max == std::numeric_limits<int>::max())
+    if (max_id == std::numeric_limits<int>::max())
         throw model_error(QStringLiteral("udbcontainer::*nfid() could not find nfid!"));
-    return max + 1;
-}
-
-// highest revision of every id of the list
-template <class T>
-QHash<int, int> max_revisions(const QList<T*>& list, const QString& idcol)
-{
-    QHash<int, int> out;
-    out.reserve(list.size());
-    for (T* r : list) {
-        int& rev = out[r->get_int(idcol)];
-        rev = std::max(rev, r->get_int(k_revision_id));
-    }
-    return out;
+    return std::max(max_id, 0) + 1;
 }
 
 QString nfrevid_error(const QString& idcol)
@@ -138,20 +123,12 @@ QString nfrevid_error(const QString& idcol)
     return QStringLiteral("udbcontainer::*nfrevid() could not find %1!").arg(idcol);
 }
 
-template <class T>
-int next_free_revision(const QList<T*>& list, const QString& idcol, int id)
+int next_free_revision(const QHash<int, int>& revisions, const QString& idcol, int id)
 {
-    bool found = false;
-    int max = 0;
-    for (T* r : list) {
-        if (r->get_int(idcol) == id) {
-            found = true;
-            max = std::max(max, r->get_int(k_revision_id));
-        }
-    }
-    if (!found)
+    const auto it = revisions.constFind(id);
+    if (it == revisions.constEnd())
         throw model_error(nfrevid_error(idcol));
-    return max + 1;
+    return *it + 1;
 }
 
 template <class T>
@@ -249,9 +226,9 @@ template <class T>
 class numbering
 {
 public:
-    numbering(const QList<T*>& master, const QString& idcol, int (udbcontainer::*nfid)(),
+    numbering(const QString& idcol, int (udbcontainer::*nfid)(), int (udbcontainer::*nfrevid)(int),
               udbcontainer* owner)
-        : m_master(master), m_idcol(idcol), m_nfid(nfid), m_owner(owner)
+        : m_idcol(idcol), m_nfid(nfid), m_nfrevid(nfrevid), m_owner(owner)
     {
     }
 
@@ -273,7 +250,7 @@ public:
             record_revision(r, *it, m_revisions.value(*it) + 1);
         } else {
             const auto it = m_revisions.constFind(id);
-            record_revision(r, id, it != m_revisions.constEnd() ? *it + 1 : master_next_revision(id));
+            record_revision(r, id, it != m_revisions.constEnd() ? *it + 1 : (m_owner->*m_nfrevid)(id));
         }
     }
 
@@ -306,29 +283,14 @@ private:
         return m_next_id++;
     }
 
-    // the master's next free revision; the master is indexed once per batch
-    int master_next_revision(int id)
-    {
-        if (!m_master_indexed) {
-            m_master_revisions = max_revisions(m_master, m_idcol);
-            m_master_indexed = true;
-        }
-        const auto it = m_master_revisions.constFind(id);
-        if (it == m_master_revisions.constEnd())
-            throw model_error(nfrevid_error(m_idcol));
-        return *it + 1;
-    }
-
-    const QList<T*>& m_master;
     QString m_idcol;
     int (udbcontainer::*m_nfid)();
+    int (udbcontainer::*m_nfrevid)(int);
     udbcontainer* m_owner;
     int m_next_id = 0;
     QHash<int, int> m_temporary;
     QHash<int, int> m_first_new;
     QHash<int, int> m_revisions;
-    bool m_master_indexed = false;
-    QHash<int, int> m_master_revisions;
     std::vector<assignment> m_plan;
 };
 
@@ -477,7 +439,8 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
             throw model_error(QStringLiteral("udbcontainer::prepare_commit() measurement_id must not be 0 when revision_id > 1"));
     }
 
-    numbering<d_account> accounts(mdl_accounts, k_account_id, &udbcontainer::get_accounts_nfid, this);
+    numbering<d_account> accounts(k_account_id, &udbcontainer::get_accounts_nfid,
+                                  &udbcontainer::get_account_nfrevid, this);
     for (d_account* a : batch->mdl_accounts)
         accounts.number(a);
 
@@ -494,14 +457,14 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
                                   .arg(aid));
     }
 
-    numbering<d_measurement> measurements(mdl_measurements, k_measurement_id,
-                                          &udbcontainer::get_measurements_nfid, this);
+    numbering<d_measurement> measurements(k_measurement_id, &udbcontainer::get_measurements_nfid,
+                                          &udbcontainer::get_measurement_nfrevid, this);
     for (const QList<d_measurement*>* group : {&new_measurements, &negative_revisions, &positive_revisions}) {
         for (d_measurement* m : *group)
             measurements.number(m);
     }
 
-    numbering<d_wtp> wtps(mdl_wtps, k_wtp_id, &udbcontainer::get_wtps_nfid, this);
+    numbering<d_wtp> wtps(k_wtp_id, &udbcontainer::get_wtps_nfid, &udbcontainer::get_wtp_nfrevid, this);
     for (d_wtp* w : batch->mdl_wtps)
         wtps.number(w);
 
@@ -520,32 +483,59 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
 
 int udbcontainer::get_accounts_nfid()
 {
-    return next_free_id(mdl_accounts, k_account_id, "get_accounts_nfid", "mdl_accounts");
+    return next_free_id(mdl_accounts, k_account_id, "get_accounts_nfid", "mdl_accounts",
+                        indexed(mdl_accounts, 2, k_account_id).max_id);
 }
 
 int udbcontainer::get_measurements_nfid()
 {
-    return next_free_id(mdl_measurements, k_measurement_id, "get_measurements_nfid", "mdl_measurements");
+    return next_free_id(mdl_measurements, k_measurement_id, "get_measurements_nfid", "mdl_measurements",
+                        indexed(mdl_measurements, 4, k_measurement_id).max_id);
 }
 
 int udbcontainer::get_wtps_nfid()
 {
-    return next_free_id(mdl_wtps, k_wtp_id, "get_wtps_nfid", "mdl_wtps");
+    return next_free_id(mdl_wtps, k_wtp_id, "get_wtps_nfid", "mdl_wtps", indexed(mdl_wtps, 8, k_wtp_id).max_id);
 }
 
 int udbcontainer::get_account_nfrevid(int id)
 {
-    return next_free_revision(mdl_accounts, k_account_id, id);
+    return next_free_revision(indexed(mdl_accounts, 2, k_account_id).revisions, k_account_id, id);
 }
 
 int udbcontainer::get_measurement_nfrevid(int id)
 {
-    return next_free_revision(mdl_measurements, k_measurement_id, id);
+    return next_free_revision(indexed(mdl_measurements, 4, k_measurement_id).revisions, k_measurement_id, id);
 }
 
 int udbcontainer::get_wtp_nfrevid(int id)
 {
-    return next_free_revision(mdl_wtps, k_wtp_id, id);
+    return next_free_revision(indexed(mdl_wtps, 8, k_wtp_id).revisions, k_wtp_id, id);
+}
+
+// The index of a list, brought up to date with the records appended since it
+// was last read; built anew when the container's own operations changed the
+// list otherwise (outside code only appends to the lists). Every commit numbers
+// its batch against the master, which only grows between loads, so this costs
+// what was appended rather than a scan of every stored revision.
+template <class T>
+const udbcontainer::id_index& udbcontainer::indexed(const QList<T*>& list, int bit, const QString& idcol)
+{
+    id_index& index = m_ids[list_index(bit)];
+    if (index.generation != generation(bit) || index.size > list.size())
+        index = id_index{generation(bit), 0, std::numeric_limits<int>::min(), {}};
+    for (int i = index.size; i < list.size(); ++i) {
+        const T* r = list.at(i);
+        const int id = r->get_int(idcol);
+        index.max_id = std::max(index.max_id, id);
+        auto it = index.revisions.find(id);
+        if (it == index.revisions.end())
+            index.revisions.insert(id, r->get_int(k_revision_id));
+        else
+            *it = std::max(*it, r->get_int(k_revision_id));
+    }
+    index.size = list.size();
+    return index;
 }
 
 bool udbcontainer::account_id_exists(int id) const

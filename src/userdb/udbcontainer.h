@@ -6,6 +6,7 @@
 #include "userdb/d_option.h"
 #include "userdb/d_wtp.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -97,11 +98,22 @@ private:
         int synced_at = -1;            // first copied record with a sync state, or -1
     };
 
+    // highest id, and highest revision of every id, of one list
+    struct id_index
+    {
+        quint64 generation;
+        int size; // records indexed
+        int max_id;
+        QHash<int, int> revisions;
+    };
+
     void renew(int repomask);
+    template <class T> const id_index& indexed(const QList<T*>& list, int bit, const QString& idcol);
     void copy_lists(udbcontainer* source, int repomask, bool appended_only);
     template <class T> void copy_list(QList<T*> udbcontainer::*list, int bit, udbcontainer* source,
                                       bool appended_only);
 
     quint64 m_generation[5];
     copy_mark m_copied[5];
+    id_index m_ids[5] = {};
 };

@@ -21,6 +21,7 @@ private slots:
     void next_free_id_data();
     void next_free_id();
     void next_free_revision();
+    void numbering_follows_a_growing_and_replaced_list();
     void copies_are_deep_and_partial_reload_replaces_named_lists();
     void refresh_copies_appended_records_only_data();
     void refresh_copies_appended_records_only();
@@ -184,6 +185,35 @@ void tst_udbcontainer::next_free_revision()
         QCOMPARE(int(e.etype()), int(udb_ex_model));
         QCOMPARE(e.message(), QStringLiteral("udbcontainer::*nfrevid() could not find account_id!"));
     }
+}
+
+// Next ids and revisions stay right while commits append to the master and
+// after the list is replaced.
+void tst_udbcontainer::numbering_follows_a_growing_and_replaced_list()
+{
+    udbcontainer m;
+    fill(&m, "A1/1 M1/1@1 M2/1@1");
+    QCOMPARE(m.get_measurements_nfid(), 3);
+    QCOMPARE(m.get_measurement_nfrevid(2), 2);
+
+    fill(&m, "M2/2@1 M7/1@1");
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    QCOMPARE(m.get_measurements_nfid(), 8);
+    QCOMPARE(m.get_measurement_nfrevid(2), 3);
+    QCOMPARE(m.get_measurement_nfrevid(7), 2);
+    udbcontainer batch;
+    fill(&batch, "M0/1@1 M2/2@1");
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    m.prepare_commit(&batch);
+    QCOMPARE(describe(&batch), QStringLiteral("M8/1@1 M2/3@1"));
+
+    udbcontainer other;
+    fill(&other, "M1/1@1 M1/2@1");
+    m.reload_partial(&other, 4);
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    QCOMPARE(m.get_measurements_nfid(), 2);
+    QCOMPARE(m.get_measurement_nfrevid(1), 3);
+    QVERIFY_EXCEPTION_THROWN(m.get_measurement_nfrevid(2), udb_exception);
 }
 
 void tst_udbcontainer::copies_are_deep_and_partial_reload_replaces_named_lists()
