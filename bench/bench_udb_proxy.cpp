@@ -183,20 +183,29 @@ int main(int argc, char** argv)
     out << "1,000 imported measurements -> database_updated: median " << median(import) << " ms"
         << " (raw SQLite insert of the rows: " << median(raw_import) << " ms)\n";
 
-    // where the time of one refresh goes: recopying the measurement list and
-    // rebuilding the objects (accounts and measurements)
+    // where the time of one refresh goes: the whole measurement list copied and
+    // every object rebuilt (a load), beside the refresh after one appended revision
     {
         udbcontainer store;
         udbsqlite sql(&store, raw_path, false);
         sql.load_data();
-        udbcontainer copy;
         t.restart();
-        copy.reload_partial(&store, 4);
-        const qint64 copy_ms = t.elapsed();
+        udbcontainer copy(&store);
+        const double copy_ms = t.nsecsElapsed() / 1e6;
         t.restart();
         udbqdata objects(&copy);
+        const double rebuild_ms = t.nsecsElapsed() / 1e6;
+        d_measurement* edited = row(1, 1);
+        edited->set(QStringLiteral("revision_id"), 2);
+        store.mdl_measurements << edited;
+        t.restart();
+        copy.refresh_partial(&store, 4);
+        const double delta_copy_ms = t.nsecsElapsed() / 1e6;
+        t.restart();
+        objects.refresh_partial(&copy, 4);
         out << "refresh parts for " << copy.mdl_measurements.size() << " measurements: list copy "
-            << copy_ms << " ms, object rebuild " << t.elapsed() << " ms\n";
+            << delta_copy_ms << " ms (whole list " << copy_ms << " ms), object refresh "
+            << t.nsecsElapsed() / 1e6 << " ms (full rebuild " << rebuild_ms << " ms)\n";
     }
 
     ucontroller::exit();

@@ -17,7 +17,7 @@ private:                                                                     \
 
 #define Q_UMODEL_COLUMN(type, name)                                          \
 public:                                                                      \
-    void set_##name(const type& v) { m_##name = v; }                        \
+    void set_##name(const type& v) { m_##name = v; m_changed = true; }      \
     Q_UMODEL_GETTER(type, name)
 
 // Base of the screen-side objects: a copy of every column of one user-record
@@ -35,6 +35,8 @@ public:
     // replaces *out by an unshared copy of the record's text column key
     void cpstr(const QString& key, QString* out) const;
     mdl_base* get_data() const { return m_record; }
+    // true once a setter has run: the object no longer mirrors its record
+    bool changed_since_built() const { return m_changed; }
 
     template <class T> static T initial() { return T(); }
 
@@ -69,6 +71,8 @@ protected:
         obj.columns(writer{record});
         finish_record(record, revision_id);
     }
+
+    bool m_changed = false;
 
 private:
     static void finish_record(mdl_base* rec, int revision_id);

@@ -7,6 +7,7 @@
 #include <QPair>
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <vector>
 
@@ -53,22 +54,45 @@ void delete_all(QList<T*>& list)
     list.clear();
 }
 
+// appends deep copies of the records of from, starting at index first
 template <class T>
-void append_copies(const QList<T*>& from, QList<T*>& to)
+void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
-    to.reserve(to.size() + from.size());
-    for (T* r : from) {
-        T* copy = new T(*r);
+    if (to.isEmpty())
+        to.reserve(from.size() - first); // appends to a filled list grow it geometrically
+    for (int i = first; i < from.size(); ++i) {
+        T* copy = new T(*from.at(i));
         copy->detach_data();
         to.append(copy);
     }
 }
 
-template <class T>
-void replace_with_copies(QList<T*>& own, const QList<T*>& source)
+// list of each repomask bit in the generation and copy-mark arrays
+int list_index(int bit)
 {
-    delete_all(own);
-    append_copies(source, own);
+    return qCountTrailingZeroBits(quint32(bit));
+}
+
+bool is_revisioned(int bit)
+{
+    return bit == 2 || bit == 4 || bit == 8;
+}
+
+quint64 next_generation()
+{
+    static std::atomic<quint64> last{0};
+    return ++last;
+}
+
+// index of the first record from index first on whose sync_state is not 0, or -1
+template <class T>
+int first_synced(const QList<T*>& list, int first)
+{
+    for (int i = first; i < list.size(); ++i) {
+        if (list.at(i)->get_int(k_sync_state) != 0)
+            return i;
+    }
+    return -1;
 }
 
 template <class T>
@@ -80,7 +104,7 @@ void move_list(QList<T*>& from, QList<T*>& to)
 
 template <class T>
 int next_free_id(const QList<T*>& list, const QString& idcol, const char* logname,
-                 const char* listname)
+                 const char* listname, int max_id)
 {
     qDebug().noquote() << logname << list.size();
     if (list.isEmpty())
@@ -89,25 +113,9 @@ int next_free_id(const QList<T*>& list, const QString& idcol, const char* lognam
         qWarning().noquote() << QStringLiteral("udbcontainer::%1 list not sorted!").arg(QLatin1String(listname));
     // Ids from the cloud may leave gaps: the next id lies above every id in
     // use, so a batch numbered from it never meets a taken id.
-    int max = 0;
-    for (T* r : list)
-        max = std::max(max, r->getC(idcol).toInt());
-    if (max == std::numeric_limits<int>::max())
+    if (max_id == std::numeric_limits<int>::max())
         throw model_error(QStringLiteral("udbcontainer::*nfid() could not find nfid!"));
-    return max + 1;
-}
-
-// highest revision of every id of the list
-template <class T>
-QHash<int, int> max_revisions(const QList<T*>& list, const QString& idcol)
-{
-    QHash<int, int> out;
-    out.reserve(list.size());
-    for (T* r : list) {
-        int& rev = out[r->get_int(idcol)];
-        rev = std::max(rev, r->get_int(k_revision_id));
-    }
-    return out;
+    return std::max(max_id, 0) + 1;
 }
 
 QString nfrevid_error(const QString& idcol)
@@ -115,20 +123,12 @@ QString nfrevid_error(const QString& idcol)
     return QStringLiteral("udbcontainer::*nfrevid() could not find %1!").arg(idcol);
 }
 
-template <class T>
-int next_free_revision(const QList<T*>& list, const QString& idcol, int id)
+int next_free_revision(const QHash<int, int>& revisions, const QString& idcol, int id)
 {
-    bool found = false;
-    int max = 0;
-    for (T* r : list) {
-        if (r->get_int(idcol) == id) {
-            found = true;
-            max = std::max(max, r->get_int(k_revision_id));
-        }
-    }
-    if (!found)
+    const auto it = revisions.constFind(id);
+    if (it == revisions.constEnd())
         throw model_error(nfrevid_error(idcol));
-    return max + 1;
+    return *it + 1;
 }
 
 template <class T>
@@ -226,9 +226,9 @@ template <class T>
 class numbering
 {
 public:
-    numbering(const QList<T*>& master, const QString& idcol, int (udbcontainer::*nfid)(),
+    numbering(const QString& idcol, int (udbcontainer::*nfid)(), int (udbcontainer::*nfrevid)(int),
               udbcontainer* owner)
-        : m_master(master), m_idcol(idcol), m_nfid(nfid), m_owner(owner)
+        : m_idcol(idcol), m_nfid(nfid), m_nfrevid(nfrevid), m_owner(owner)
     {
     }
 
@@ -250,7 +250,7 @@ public:
             record_revision(r, *it, m_revisions.value(*it) + 1);
         } else {
             const auto it = m_revisions.constFind(id);
-            record_revision(r, id, it != m_revisions.constEnd() ? *it + 1 : master_next_revision(id));
+            record_revision(r, id, it != m_revisions.constEnd() ? *it + 1 : (m_owner->*m_nfrevid)(id));
         }
     }
 
@@ -283,29 +283,14 @@ private:
         return m_next_id++;
     }
 
-    // the master's next free revision; the master is indexed once per batch
-    int master_next_revision(int id)
-    {
-        if (!m_master_indexed) {
-            m_master_revisions = max_revisions(m_master, m_idcol);
-            m_master_indexed = true;
-        }
-        const auto it = m_master_revisions.constFind(id);
-        if (it == m_master_revisions.constEnd())
-            throw model_error(nfrevid_error(m_idcol));
-        return *it + 1;
-    }
-
-    const QList<T*>& m_master;
     QString m_idcol;
     int (udbcontainer::*m_nfid)();
+    int (udbcontainer::*m_nfrevid)(int);
     udbcontainer* m_owner;
     int m_next_id = 0;
     QHash<int, int> m_temporary;
     QHash<int, int> m_first_new;
     QHash<int, int> m_revisions;
-    bool m_master_indexed = false;
-    QHash<int, int> m_master_revisions;
     std::vector<assignment> m_plan;
 };
 
@@ -313,16 +298,14 @@ private:
 
 udbcontainer::udbcontainer()
 {
+    renew(31);
     qDebug() << "udbcontainer() created";
 }
 
 udbcontainer::udbcontainer(udbcontainer* source)
 {
-    append_copies(source->mdl_accounts, mdl_accounts);
-    append_copies(source->mdl_measurements, mdl_measurements);
-    append_copies(source->mdl_wtps, mdl_wtps);
-    append_copies(source->mdl_cloudshares, mdl_cloudshares);
-    append_copies(source->mdl_options, mdl_options);
+    renew(31);
+    copy_lists(source, 31, false);
     qDebug() << "udbcontainer() created from copy";
 }
 
@@ -333,6 +316,7 @@ udbcontainer::~udbcontainer()
 
 void udbcontainer::clear_data()
 {
+    renew(31);
     delete_all(mdl_accounts);
     delete_all(mdl_measurements);
     delete_all(mdl_wtps);
@@ -369,16 +353,73 @@ int udbcontainer::get_repomask() const
 void udbcontainer::reload_partial(udbcontainer* source, int repomask)
 {
     qDebug() << "udbcontainer::reload_partial() repomask:" << repomask;
+    copy_lists(source, repomask, false);
+}
+
+void udbcontainer::refresh_partial(udbcontainer* source, int repomask)
+{
+    qDebug() << "udbcontainer::refresh_partial() repomask:" << repomask;
+    copy_lists(source, repomask, true);
+}
+
+// options are updated in place and cloud shares are few: always copied whole
+void udbcontainer::copy_lists(udbcontainer* source, int repomask, bool appended_only)
+{
     if (repomask & 2)
-        replace_with_copies(mdl_accounts, source->mdl_accounts);
+        copy_list(&udbcontainer::mdl_accounts, 2, source, appended_only);
     if (repomask & 4)
-        replace_with_copies(mdl_measurements, source->mdl_measurements);
+        copy_list(&udbcontainer::mdl_measurements, 4, source, appended_only);
     if (repomask & 8)
-        replace_with_copies(mdl_wtps, source->mdl_wtps);
+        copy_list(&udbcontainer::mdl_wtps, 8, source, appended_only);
     if (repomask & 16)
-        replace_with_copies(mdl_cloudshares, source->mdl_cloudshares);
+        copy_list(&udbcontainer::mdl_cloudshares, 16, source, false);
     if (repomask & 1)
-        replace_with_copies(mdl_options, source->mdl_options);
+        copy_list(&udbcontainer::mdl_options, 1, source, false);
+}
+
+quint64 udbcontainer::generation(int repomask_bit) const
+{
+    return m_generation[list_index(repomask_bit)];
+}
+
+void udbcontainer::renew(int repomask)
+{
+    for (int bit = 1; bit <= 16; bit <<= 1) {
+        if (repomask & bit)
+            m_generation[list_index(bit)] = next_generation();
+    }
+}
+
+// Copies the source's list whole, or with appended_only only the records the
+// source appended since the last copy, when nothing else can have changed:
+// neither list was replaced or reordered since, and the first copied record
+// with a sync state still has it (the worker clears every record's sync state
+// in place when the data must be uploaded again).
+template <class T>
+void udbcontainer::copy_list(QList<T*> udbcontainer::*list, int bit, udbcontainer* source,
+                             bool appended_only)
+{
+    QList<T*>& own = this->*list;
+    const QList<T*>& from = source->*list;
+    copy_mark& mark = m_copied[list_index(bit)];
+    const bool grown_only = appended_only && mark.source_generation == source->generation(bit)
+                            && mark.own_generation == generation(bit) && mark.size == own.size()
+                            && mark.size <= from.size()
+                            && (mark.synced_at < 0
+                                || from.at(mark.synced_at)->get_int(k_sync_state)
+                                       == own.at(mark.synced_at)->get_int(k_sync_state));
+    if (!grown_only) {
+        renew(bit);
+        delete_all(own);
+        mark = copy_mark();
+    }
+    const int first = own.size();
+    append_copies(from, own, first);
+    mark.source_generation = source->generation(bit);
+    mark.own_generation = generation(bit);
+    mark.size = own.size();
+    if (mark.synced_at < 0 && is_revisioned(bit))
+        mark.synced_at = first_synced(own, first);
 }
 
 void udbcontainer::prepare_commit(udbcontainer* batch)
@@ -398,7 +439,8 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
             throw model_error(QStringLiteral("udbcontainer::prepare_commit() measurement_id must not be 0 when revision_id > 1"));
     }
 
-    numbering<d_account> accounts(mdl_accounts, k_account_id, &udbcontainer::get_accounts_nfid, this);
+    numbering<d_account> accounts(k_account_id, &udbcontainer::get_accounts_nfid,
+                                  &udbcontainer::get_account_nfrevid, this);
     for (d_account* a : batch->mdl_accounts)
         accounts.number(a);
 
@@ -415,18 +457,19 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
                                   .arg(aid));
     }
 
-    numbering<d_measurement> measurements(mdl_measurements, k_measurement_id,
-                                          &udbcontainer::get_measurements_nfid, this);
+    numbering<d_measurement> measurements(k_measurement_id, &udbcontainer::get_measurements_nfid,
+                                          &udbcontainer::get_measurement_nfrevid, this);
     for (const QList<d_measurement*>* group : {&new_measurements, &negative_revisions, &positive_revisions}) {
         for (d_measurement* m : *group)
             measurements.number(m);
     }
 
-    numbering<d_wtp> wtps(mdl_wtps, k_wtp_id, &udbcontainer::get_wtps_nfid, this);
+    numbering<d_wtp> wtps(k_wtp_id, &udbcontainer::get_wtps_nfid, &udbcontainer::get_wtp_nfrevid, this);
     for (d_wtp* w : batch->mdl_wtps)
         wtps.number(w);
 
     // the batch is accepted: write what was computed
+    batch->renew(2 | 4 | 8);
     for (d_measurement* m : batch->mdl_measurements) {
         if (m->get(k_value).isNull())
             m->set(k_value, 0.0);
@@ -440,32 +483,59 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
 
 int udbcontainer::get_accounts_nfid()
 {
-    return next_free_id(mdl_accounts, k_account_id, "get_accounts_nfid", "mdl_accounts");
+    return next_free_id(mdl_accounts, k_account_id, "get_accounts_nfid", "mdl_accounts",
+                        indexed(mdl_accounts, 2, k_account_id).max_id);
 }
 
 int udbcontainer::get_measurements_nfid()
 {
-    return next_free_id(mdl_measurements, k_measurement_id, "get_measurements_nfid", "mdl_measurements");
+    return next_free_id(mdl_measurements, k_measurement_id, "get_measurements_nfid", "mdl_measurements",
+                        indexed(mdl_measurements, 4, k_measurement_id).max_id);
 }
 
 int udbcontainer::get_wtps_nfid()
 {
-    return next_free_id(mdl_wtps, k_wtp_id, "get_wtps_nfid", "mdl_wtps");
+    return next_free_id(mdl_wtps, k_wtp_id, "get_wtps_nfid", "mdl_wtps", indexed(mdl_wtps, 8, k_wtp_id).max_id);
 }
 
 int udbcontainer::get_account_nfrevid(int id)
 {
-    return next_free_revision(mdl_accounts, k_account_id, id);
+    return next_free_revision(indexed(mdl_accounts, 2, k_account_id).revisions, k_account_id, id);
 }
 
 int udbcontainer::get_measurement_nfrevid(int id)
 {
-    return next_free_revision(mdl_measurements, k_measurement_id, id);
+    return next_free_revision(indexed(mdl_measurements, 4, k_measurement_id).revisions, k_measurement_id, id);
 }
 
 int udbcontainer::get_wtp_nfrevid(int id)
 {
-    return next_free_revision(mdl_wtps, k_wtp_id, id);
+    return next_free_revision(indexed(mdl_wtps, 8, k_wtp_id).revisions, k_wtp_id, id);
+}
+
+// The index of a list, brought up to date with the records appended since it
+// was last read; built anew when the container's own operations changed the
+// list otherwise (outside code only appends to the lists). Every commit numbers
+// its batch against the master, which only grows between loads, so this costs
+// what was appended rather than a scan of every stored revision.
+template <class T>
+const udbcontainer::id_index& udbcontainer::indexed(const QList<T*>& list, int bit, const QString& idcol)
+{
+    id_index& index = m_ids[list_index(bit)];
+    if (index.generation != generation(bit) || index.size > list.size())
+        index = id_index{generation(bit), 0, std::numeric_limits<int>::min(), {}};
+    for (int i = index.size; i < list.size(); ++i) {
+        const T* r = list.at(i);
+        const int id = r->get_int(idcol);
+        index.max_id = std::max(index.max_id, id);
+        auto it = index.revisions.find(id);
+        if (it == index.revisions.end())
+            index.revisions.insert(id, r->get_int(k_revision_id));
+        else
+            *it = std::max(*it, r->get_int(k_revision_id));
+    }
+    index.size = list.size();
+    return index;
 }
 
 bool udbcontainer::account_id_exists(int id) const
@@ -510,6 +580,7 @@ void udbcontainer::split_database(udbcontainer* synced, udbcontainer* unsynced)
 
 void udbcontainer::move_data_to(udbcontainer* target, int repomask)
 {
+    renew(repomask);
     if (repomask & 2)
         move_list(mdl_accounts, target->mdl_accounts);
     if (repomask & 4)
@@ -524,6 +595,7 @@ void udbcontainer::move_data_to(udbcontainer* target, int repomask)
 
 void udbcontainer::remove_duplicates(udbcontainer* other)
 {
+    renew(31);
     drop_duplicates(mdl_accounts, other->mdl_accounts, k_account_id, k_account_cmp,
                     "removing account from unsync");
     drop_duplicates(mdl_measurements, other->mdl_measurements, k_measurement_id, k_measurement_cmp,
@@ -535,6 +607,7 @@ void udbcontainer::remove_duplicates(udbcontainer* other)
 
 void udbcontainer::sort(bool ids_ascending, bool revisions_ascending)
 {
+    renew(2 | 4 | 8);
     sort_list(mdl_accounts, k_account_id, ids_ascending, revisions_ascending);
     sort_list(mdl_measurements, k_measurement_id, ids_ascending, revisions_ascending);
     sort_list(mdl_wtps, k_wtp_id, ids_ascending, revisions_ascending);

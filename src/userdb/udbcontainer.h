@@ -6,6 +6,7 @@
 #include "userdb/d_option.h"
 #include "userdb/d_wtp.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -37,6 +38,16 @@ public:
 
     // replaces the lists named by the mask with deep copies of the source's
     void reload_partial(udbcontainer* source, int repomask);
+    // Brings the lists named by the mask to the state reload_partial would
+    // give, copying only what the source appended since this container last
+    // copied the list from it. A list that the source replaced, shortened or
+    // rewrote in place (the sync states), or that changed here, is recopied
+    // whole; options and cloud shares, which are updated in place, always are.
+    void refresh_partial(udbcontainer* source, int repomask);
+    // Changes whenever the container's own operations remove, reorder, replace
+    // or rewrite records of the list named by the repomask bit, never when
+    // records are appended; no two lists or containers share a value.
+    quint64 generation(int repomask_bit) const;
 
     // Called on the master: numbers the batch in place (new ids, next
     // revisions, negative provisional references). Changes nothing in the master.
@@ -76,4 +87,33 @@ public:
 
 public slots:
     void clear();
+
+private:
+    // what this container last copied of one of its source's lists
+    struct copy_mark
+    {
+        quint64 source_generation = 0; // 0: never copied
+        quint64 own_generation = 0;
+        int size = 0;                  // records copied, the same in both lists
+        int synced_at = -1;            // first copied record with a sync state, or -1
+    };
+
+    // highest id, and highest revision of every id, of one list
+    struct id_index
+    {
+        quint64 generation;
+        int size; // records indexed
+        int max_id;
+        QHash<int, int> revisions;
+    };
+
+    void renew(int repomask);
+    template <class T> const id_index& indexed(const QList<T*>& list, int bit, const QString& idcol);
+    void copy_lists(udbcontainer* source, int repomask, bool appended_only);
+    template <class T> void copy_list(QList<T*> udbcontainer::*list, int bit, udbcontainer* source,
+                                      bool appended_only);
+
+    quint64 m_generation[5];
+    copy_mark m_copied[5];
+    id_index m_ids[5] = {};
 };

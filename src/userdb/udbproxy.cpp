@@ -364,10 +364,16 @@ void udbproxy::ubackend_database_updated(int repomask)
     qDebug() << "udbproxy() copy_data_delta()";
     const bool ok = guarded_copy([this, repomask] {
         qDebug() << "localdata reload";
-        m_copy->reload_partial(m_worker->get_data(), repomask);
+        // Between loads the master's lists only grow, so the copy takes the
+        // appended records and the objects of their ids are rebuilt. A reset or
+        // a cloud rewrite (mask 31) replaces everything: recopied whole.
+        if (repomask == rm_all)
+            m_copy->reload_partial(m_worker->get_data(), repomask);
+        else
+            m_copy->refresh_partial(m_worker->get_data(), repomask);
         pacing::sleep_ms(delta_pause_ms);
         qDebug() << "qdata reload";
-        m_objects->reload_partial(m_copy, repomask);
+        m_objects->refresh_partial(m_copy, repomask);
     });
     if (!ok)
         return;

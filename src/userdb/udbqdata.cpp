@@ -12,29 +12,104 @@
 #include "udbcontainer.h"
 #include "udbenums.h"
 
-#include <QHash>
-#include <QMap>
+#include <algorithm>
 
 namespace {
 
-// The newest revision per id, keyed by id in ascending order. Of two records
-// with the same id and revision the first in container order wins.
-template <class R> QMap<int, R*> newest_revisions(const QList<R*>& records, const QString& id_key)
+const QString k_account_id = QStringLiteral("account_id");
+const QString k_measurement_id = QStringLiteral("measurement_id");
+const QString k_revision_id = QStringLiteral("revision_id");
+
+// Notes r as the newest revision of its id when it is newer than the one
+// noted; of two records with the same id and revision the first noted stays.
+// True when r became the newest.
+template <class R> bool note_newest(QHash<int, R*>& newest, R* r, const QString& id_key)
 {
-    const QString revision_key = QStringLiteral("revision_id");
-    QMap<int, R*> newest;
-    for (R* r : records) {
-        const int id = r->get_int(id_key);
-        auto it = newest.find(id);
-        if (it == newest.end())
-            newest.insert(id, r);
-        else if (r->get_int(revision_key) > it.value()->get_int(revision_key))
-            it.value() = r;
+    auto it = newest.find(r->get_int(id_key));
+    if (it == newest.end()) {
+        newest.insert(r->get_int(id_key), r);
+        return true;
     }
+    if (r->get_int(k_revision_id) > it.value()->get_int(k_revision_id)) {
+        it.value() = r;
+        return true;
+    }
+    return false;
+}
+
+// The newest revision per id. Of two records with the same id and revision the
+// first in container order wins.
+template <class R> QHash<int, R*> newest_revisions(const QList<R*>& records, const QString& id_key)
+{
+    QHash<int, R*> newest;
+    newest.reserve(records.size());
+    for (R* r : records)
+        note_newest(newest, r, id_key);
     return newest;
 }
 
+template <class R> QList<int> ascending_ids(const QHash<int, R*>& newest)
+{
+    QList<int> ids = newest.keys();
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+void sort_unique(QList<int>& ids)
+{
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+}
+
 bool deleted(const mdl_base* r) { return r->get_int(QStringLiteral("delete_state")) != 0; }
+
+// the id an object was built with (its setters may have changed its own copy)
+template <class Q> int built_id(const Q* o, const QString& id_key) { return o->get_data()->get_int(id_key); }
+
+// position of id in a list of objects in ascending id order
+template <class Q> int position(const QList<Q*>& list, int id, const QString& id_key)
+{
+    const auto it = std::lower_bound(list.cbegin(), list.cend(), id,
+                                     [&](const Q* o, int wanted) { return built_id(o, id_key) < wanted; });
+    return int(it - list.cbegin());
+}
+
+// the object with id in a list in ascending id order, or null
+template <class Q> Q* find_built(const QList<Q*>& list, int pos, int id, const QString& id_key)
+{
+    return pos < list.size() && built_id(list.at(pos), id_key) == id ? list.at(pos) : nullptr;
+}
+
+// Puts now in place of old (either may be null) at pos of a list in ascending id order.
+template <class Q> void replace_at(QList<Q*>& list, int pos, Q* old, Q* now)
+{
+    if (old && now)
+        list[pos] = now;
+    else if (old)
+        list.removeAt(pos);
+    else if (now)
+        list.insert(pos, now);
+}
+
+// Ids whose objects a refresh rebuilds: those of records appended from index
+// first on that became the newest revision of their id, and those of objects
+// that a setter changed; ascending, each once.
+template <class R, class Q>
+QList<int> ids_to_rebuild(const QList<R*>& records, int first, QHash<int, R*>& newest,
+                          const QList<Q*>& objects, const QString& id_key)
+{
+    QList<int> ids;
+    for (int i = first; i < records.size(); ++i) {
+        if (note_newest(newest, records.at(i), id_key))
+            ids << records.at(i)->get_int(id_key);
+    }
+    for (Q* o : objects) {
+        if (o->changed_since_built())
+            ids << built_id(o, id_key);
+    }
+    sort_unique(ids);
+    return ids;
+}
 
 template <class T> void free_all(QList<T*>& list)
 {
@@ -71,39 +146,133 @@ void udbqdata::reload_partial(udbcontainer* data, int repomask)
         rebuild_cloudshares(data);
 }
 
+void udbqdata::refresh_partial(udbcontainer* data, int repomask)
+{
+    if (!data)
+        throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
+    if ((repomask & (rm_accounts | rm_measurements)) && !update_accounts_measurements(data))
+        rebuild_accounts_measurements(data);
+    // products and cloud shares are few: rebuilt whole
+    if (repomask & rm_wtps)
+        rebuild_wtps(data);
+    if (repomask & rm_cloudshares)
+        rebuild_cloudshares(data);
+}
+
 void udbqdata::clear_data()
 {
     free_all(m_measurements);
     free_all(m_accounts);
     free_all(m_wtps);
     free_all(m_cloudshares);
+    m_source = nullptr;
+    m_newest_accounts.clear();
+    m_newest_measurements.clear();
+    m_groups.clear();
 }
 
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
 {
     free_all(m_measurements);
     free_all(m_accounts);
+    m_groups.clear();
 
-    QHash<int, QList<q_measurement*>> by_account;
-    const auto measurements = newest_revisions(data->mdl_measurements, QStringLiteral("measurement_id"));
-    for (d_measurement* r : measurements) {
+    m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
+    for (int id : ascending_ids(m_newest_measurements)) {
+        d_measurement* r = m_newest_measurements.value(id);
         if (deleted(r))
             continue;
         auto* m = new q_measurement(r);
         m_measurements.append(m);
-        by_account[m->get_account_id()].append(m);
+        m_groups[m->get_account_id()].append(m);
     }
-    const auto accounts = newest_revisions(data->mdl_accounts, QStringLiteral("account_id"));
-    for (auto it = accounts.cbegin(); it != accounts.cend(); ++it) {
-        if (!deleted(it.value()))
-            m_accounts.append(new q_account(it.value(), by_account.value(it.key())));
+    m_newest_accounts = newest_revisions(data->mdl_accounts, k_account_id);
+    for (int id : ascending_ids(m_newest_accounts)) {
+        d_account* r = m_newest_accounts.value(id);
+        if (!deleted(r))
+            m_accounts.append(new q_account(r, m_groups.value(id)));
     }
+    remember_source(data);
+}
+
+// The incremental form of rebuild_accounts_measurements; false when data
+// changed otherwise than by appended records, so that only a rebuild is right.
+bool udbqdata::update_accounts_measurements(udbcontainer* data)
+{
+    if (data != m_source || data->generation(rm_accounts) != m_account_generation
+        || data->generation(rm_measurements) != m_measurement_generation
+        || data->mdl_accounts.size() < m_accounts_read
+        || data->mdl_measurements.size() < m_measurements_read)
+        return false;
+
+    const QList<int> measurements = ids_to_rebuild(data->mdl_measurements, m_measurements_read,
+                                             m_newest_measurements, m_measurements, k_measurement_id);
+    QList<int> accounts = ids_to_rebuild(data->mdl_accounts, m_accounts_read, m_newest_accounts,
+                                         m_accounts, k_account_id);
+    for (int id : qAsConst(measurements))
+        update_measurement(id, accounts);
+    sort_unique(accounts);
+    for (int id : qAsConst(accounts))
+        update_account(id);
+
+    remember_source(data);
+    return true;
+}
+
+// Replaces the object of measurement id by one built from its newest revision,
+// or removes it when that is deleted; notes the accounts whose lists change.
+void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
+{
+    const int pos = position(m_measurements, id, k_measurement_id);
+    q_measurement* old = find_built(m_measurements, pos, id, k_measurement_id);
+    if (old) {
+        const int account = built_id(old, k_account_id);
+        auto group = m_groups.find(account);
+        if (group != m_groups.end()) {
+            group->removeOne(old);
+            if (group->isEmpty())
+                m_groups.erase(group);
+        }
+        touched_accounts << account;
+    }
+    d_measurement* r = m_newest_measurements.value(id);
+    q_measurement* now = deleted(r) ? nullptr : new q_measurement(r);
+    if (now) {
+        QList<q_measurement*>& group = m_groups[now->get_account_id()];
+        group.insert(position(group, id, k_measurement_id), now);
+        touched_accounts << now->get_account_id();
+    }
+    replace_at(m_measurements, pos, old, now);
+    delete old;
+}
+
+// Replaces the object of account id by one built from its newest revision and
+// its current measurements, or removes it when there is none or it is deleted.
+void udbqdata::update_account(int id)
+{
+    const int pos = position(m_accounts, id, k_account_id);
+    q_account* old = find_built(m_accounts, pos, id, k_account_id);
+    d_account* r = m_newest_accounts.value(id);
+    q_account* now = r && !deleted(r) ? new q_account(r, m_groups.value(id)) : nullptr;
+    replace_at(m_accounts, pos, old, now);
+    delete old;
+}
+
+void udbqdata::remember_source(udbcontainer* data)
+{
+    m_source = data;
+    m_account_generation = data->generation(rm_accounts);
+    m_measurement_generation = data->generation(rm_measurements);
+    m_accounts_read = data->mdl_accounts.size();
+    m_measurements_read = data->mdl_measurements.size();
 }
 
 void udbqdata::rebuild_wtps(udbcontainer* data)
 {
     free_all(m_wtps);
-    for (d_wtp* r : newest_revisions(data->mdl_wtps, QStringLiteral("wtp_id"))) {
+    const auto newest = newest_revisions(data->mdl_wtps, QStringLiteral("wtp_id"));
+    for (int id : ascending_ids(newest)) {
+        d_wtp* r = newest.value(id);
         if (!deleted(r))
             m_wtps.append(new q_wtp(r));
     }

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 
 class udbcontainer;
+class d_account;
+class d_measurement;
 class q_account;
 class q_measurement;
 class q_wtp;
@@ -23,6 +26,12 @@ public:
     void convert_data(udbcontainer* data);
     // rebuilds the lists named by repomask from data
     void reload_partial(udbcontainer* data, int repomask);
+    // Gives the lists reload_partial would give, but when data's account and
+    // measurement lists only grew since the last build from them, rebuilds
+    // only the objects whose ids the new records carry, the objects a setter
+    // changed, and the accounts whose measurement lists those touch; the other
+    // objects stay as they are.
+    void refresh_partial(udbcontainer* data, int repomask);
     void clear_data();
 
     QList<q_account*> get_accounts() const { return m_accounts; }
@@ -32,6 +41,10 @@ public:
 
 private:
     void rebuild_accounts_measurements(udbcontainer* data);
+    bool update_accounts_measurements(udbcontainer* data);
+    void update_measurement(int id, QList<int>& touched_accounts);
+    void update_account(int id);
+    void remember_source(udbcontainer* data);
     void rebuild_wtps(udbcontainer* data);
     void rebuild_cloudshares(udbcontainer* data);
 
@@ -39,4 +52,17 @@ private:
     QList<q_measurement*> m_measurements;
     QList<q_wtp*> m_wtps;
     QList<q_cloudshare*> m_cloudshares;
+
+    // what the account and measurement objects were built from, so that a
+    // refresh can tell whether data only grew since
+    udbcontainer* m_source = nullptr;
+    quint64 m_account_generation = 0;
+    quint64 m_measurement_generation = 0;
+    int m_accounts_read = 0;
+    int m_measurements_read = 0;
+    // the newest revision of every id, deleted ones included
+    QHash<int, d_account*> m_newest_accounts;
+    QHash<int, d_measurement*> m_newest_measurements;
+    // the current measurement objects of each account_id, ascending measurement_id
+    QHash<int, QList<q_measurement*>> m_groups;
 };

@@ -13,11 +13,13 @@
 #include "userdb/q_wtp.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbcontainer.h"
+#include "userdb/udbenums.h"
 #include "userdb/udbqdata.h"
 
 #include <QDateTime>
 #include <QTest>
 
+#include <functional>
 #include <memory>
 
 using namespace udbrecords;
@@ -40,6 +42,8 @@ private slots:
     void account_lists_its_current_measurements();
     void equal_revisions_first_wins();
     void partial_rebuild_touches_named_lists_only();
+    void refresh_gives_what_a_rebuild_gives();
+    void refresh_rebuilds_only_touched_objects();
     void cloudshares_unfiltered_and_null_container();
 };
 
@@ -274,6 +278,128 @@ void tst_q_objects::partial_rebuild_touches_named_lists_only()
     q.reload_partial(&c, 8);
     QVERIFY(q.get_wtps().isEmpty());
     QCOMPARE(q.get_measurements().size(), 2);
+}
+
+namespace {
+
+// every current object with the values it returns, each account with its
+// measurement ids; fails when an account lists an object the measurement list lacks
+QStringList describe(const udbqdata& q)
+{
+    QStringList out;
+    const QList<q_measurement*> all = q.get_measurements();
+    for (q_measurement* m : all) {
+        out << QStringLiteral("M%1/%2@%3 d%4 s%5 v%6 %7")
+                   .arg(m->get_measurement_id()).arg(m->get_revision_id()).arg(m->get_account_id())
+                   .arg(m->get_delete_state()).arg(m->get_sync_state()).arg(m->get_value())
+                   .arg(m->get_comment_text());
+    }
+    for (q_account* a : q.get_accounts()) {
+        QStringList listed;
+        for (q_measurement* m : a->get_measurements()) {
+            listed << QString::number(m->get_measurement_id());
+            if (!all.contains(m))
+                listed << QStringLiteral("(stale object)");
+        }
+        out << QStringLiteral("A%1/%2 d%3 %4 %5 [%6]")
+                   .arg(a->get_account_id()).arg(a->get_revision_id()).arg(a->get_delete_state())
+                   .arg(a->get_forename(), a->get_surname(), listed.join(QLatin1Char(' ')));
+    }
+    return out;
+}
+
+d_measurement* valued(d_measurement* m, double value, const QString& comment = QString())
+{
+    m->set(QStringLiteral("value"), value);
+    m->set(QStringLiteral("comment_text"), comment);
+    return m;
+}
+
+} // namespace
+
+// Records appended step by step, as commits append them: after each step the
+// refreshed objects equal the objects a full rebuild makes from the same data.
+void tst_q_objects::refresh_gives_what_a_rebuild_gives()
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 1, QStringLiteral("a"), QStringLiteral("one"))
+                   << account(2, 1, QStringLiteral("b"), QStringLiteral("two"));
+    for (int id = 1; id <= 5; ++id)
+        c.mdl_measurements << measurement(id, 1, id <= 3 ? 1 : 2);
+    udbqdata q(&c);
+
+    const QList<QPair<const char*, std::function<void()>>> steps = {
+        {"edit", [&] { c.mdl_measurements << valued(measurement(2, 2, 1), 8.1); }},
+        {"new measurements", [&] { c.mdl_measurements << measurement(6, 1, 1) << measurement(7, 1, 2); }},
+        {"delete", [&] { c.mdl_measurements << measurement(3, 2, 1, 1600000000, 421, 1); }},
+        {"restore", [&] { c.mdl_measurements << measurement(3, 3, 1); }},
+        {"move to another account", [&] { c.mdl_measurements << measurement(1, 2, 2); }},
+        {"delete account", [&] { c.mdl_accounts << account(1, 2, QStringLiteral("a"), QStringLiteral("one"), 1); }},
+        {"edit a measurement of the deleted account", [&] { c.mdl_measurements << valued(measurement(6, 2, 1), 6.5); }},
+        {"restore account", [&] { c.mdl_accounts << account(1, 3, QStringLiteral("a"), QStringLiteral("back")); }},
+        {"equal revision later: first stays", [&] { c.mdl_measurements << valued(measurement(2, 2, 1), 9.9, QStringLiteral("second")); }},
+        {"older revision after a newer one", [&] { c.mdl_accounts << account(2, 1, QStringLiteral("b"), QStringLiteral("old")); }},
+        {"import of an account with measurements", [&] {
+             c.mdl_accounts << account(3, 1, QStringLiteral("c"), QStringLiteral("three"));
+             c.mdl_measurements << measurement(8, 1, 3) << measurement(9, 1, 3) << measurement(8, 2, 3);
+         }},
+        {"measurement of no account", [&] { c.mdl_measurements << measurement(10, 1, 42); }},
+        {"account for it appears", [&] { c.mdl_accounts << account(42, 1, QStringLiteral("x"), QStringLiteral("late")); }},
+        {"delete_state 2", [&] { c.mdl_measurements << measurement(4, 2, 2, 1600000000, 421, 2); }},
+    };
+    for (const auto& step : steps) {
+        step.second();
+        for (int mask : {rm_measurements, rm_accounts}) {
+            q.refresh_partial(&c, mask);
+            const udbqdata rebuilt(&c);
+            QVERIFY2(describe(q) == describe(rebuilt),
+                     qPrintable(QStringLiteral("%1 (mask %2):\n%3\n---\n%4")
+                                    .arg(QLatin1String(step.first)).arg(mask)
+                                    .arg(describe(q).join(QLatin1Char('\n')), describe(rebuilt).join(QLatin1Char('\n')))));
+        }
+    }
+
+    // a container that did not merely grow is read whole
+    delete c.mdl_measurements.takeLast();
+    c.mdl_measurements.first()->set(QStringLiteral("comment_text"), QStringLiteral("rewritten"));
+    c.sort(true, true);
+    q.refresh_partial(&c, rm_measurements);
+    QCOMPARE(describe(q), describe(udbqdata(&c)));
+}
+
+// Only objects whose ids the new records carry, objects changed by a setter and
+// the accounts whose lists these touch are rebuilt; every other object stays.
+void tst_q_objects::refresh_rebuilds_only_touched_objects()
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 1, QStringLiteral("a"), QStringLiteral("one"))
+                   << account(2, 1, QStringLiteral("b"), QStringLiteral("two"))
+                   << account(3, 1, QStringLiteral("c"), QStringLiteral("three"));
+    c.mdl_measurements << measurement(1, 1, 1) << measurement(2, 1, 1) << measurement(3, 1, 2)
+                       << measurement(4, 1, 3);
+    udbqdata q(&c);
+    const QList<q_account*> accounts = q.get_accounts();
+    const QList<q_measurement*> measurements = q.get_measurements();
+
+    // measurement 2 edited; measurement 4 changed on screen but not saved
+    c.mdl_measurements << valued(measurement(2, 2, 1), 8.0);
+    measurements[3]->set_value(99.0);
+    q.refresh_partial(&c, rm_measurements);
+
+    QCOMPARE(q.get_measurements().at(0), measurements[0]);
+    QVERIFY(q.get_measurements().at(1) != measurements[1]);
+    QCOMPARE(q.get_measurements().at(1)->get_value(), 8.0);
+    QCOMPARE(q.get_measurements().at(2), measurements[2]);
+    QCOMPARE(q.get_measurements().at(3)->get_value(), 7.2); // as stored again
+    QVERIFY(q.get_accounts().at(0) != accounts[0]);         // lists measurement 2
+    QCOMPARE(q.get_accounts().at(0)->get_measurements(), q.get_measurements().mid(0, 2));
+    QCOMPARE(q.get_accounts().at(1), accounts[1]);
+    QCOMPARE(q.get_accounts().at(2)->get_measurements(), QList<q_measurement*>{q.get_measurements().at(3)});
+
+    // nothing appended, nothing changed: everything stays
+    const QList<q_measurement*> now = q.get_measurements();
+    q.refresh_partial(&c, rm_accounts | rm_measurements);
+    QCOMPARE(q.get_measurements(), now);
 }
 
 void tst_q_objects::cloudshares_unfiltered_and_null_container()

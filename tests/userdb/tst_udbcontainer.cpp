@@ -6,6 +6,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <memory>
 
 using namespace udbfix;
 
@@ -20,7 +21,10 @@ private slots:
     void next_free_id_data();
     void next_free_id();
     void next_free_revision();
+    void numbering_follows_a_growing_and_replaced_list();
     void copies_are_deep_and_partial_reload_replaces_named_lists();
+    void refresh_copies_appended_records_only_data();
+    void refresh_copies_appended_records_only();
     void split_and_move();
     void remove_duplicates_compares_listed_columns();
     void sort_and_options();
@@ -183,6 +187,35 @@ void tst_udbcontainer::next_free_revision()
     }
 }
 
+// Next ids and revisions stay right while commits append to the master and
+// after the list is replaced.
+void tst_udbcontainer::numbering_follows_a_growing_and_replaced_list()
+{
+    udbcontainer m;
+    fill(&m, "A1/1 M1/1@1 M2/1@1");
+    QCOMPARE(m.get_measurements_nfid(), 3);
+    QCOMPARE(m.get_measurement_nfrevid(2), 2);
+
+    fill(&m, "M2/2@1 M7/1@1");
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    QCOMPARE(m.get_measurements_nfid(), 8);
+    QCOMPARE(m.get_measurement_nfrevid(2), 3);
+    QCOMPARE(m.get_measurement_nfrevid(7), 2);
+    udbcontainer batch;
+    fill(&batch, "M0/1@1 M2/2@1");
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    m.prepare_commit(&batch);
+    QCOMPARE(describe(&batch), QStringLiteral("M8/1@1 M2/3@1"));
+
+    udbcontainer other;
+    fill(&other, "M1/1@1 M1/2@1");
+    m.reload_partial(&other, 4);
+    QTest::ignoreMessage(QtWarningMsg, "udbcontainer::mdl_measurements list not sorted!");
+    QCOMPARE(m.get_measurements_nfid(), 2);
+    QCOMPARE(m.get_measurement_nfrevid(1), 3);
+    QVERIFY_EXCEPTION_THROWN(m.get_measurement_nfrevid(2), udb_exception);
+}
+
 void tst_udbcontainer::copies_are_deep_and_partial_reload_replaces_named_lists()
 {
     udbcontainer source;
@@ -208,6 +241,76 @@ void tst_udbcontainer::copies_are_deep_and_partial_reload_replaces_named_lists()
     empty.mdl_options.append(option("only", 1));
     QCOMPARE(empty.get_repomask(), 1);
     QVERIFY(!empty.empty());
+}
+
+void tst_udbcontainer::refresh_copies_appended_records_only_data()
+{
+    QTest::addColumn<QString>("change"); // what happens to the source (or the copy) before the refresh
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("kept");      // the earlier copies stay, only new records are copied
+
+    QTest::newRow("appended") << "append" << 4 << true;
+    QTest::newRow("appended, list not named") << "append" << 2 << true;
+    QTest::newRow("source list replaced") << "replace" << 4 << false;
+    QTest::newRow("source list emptied and refilled") << "move out" << 4 << false;
+    QTest::newRow("source replaced by a new container") << "new source" << 4 << false;
+    QTest::newRow("sync states cleared in place") << "desync" << 4 << false;
+    QTest::newRow("copy reordered") << "sort copy" << 4 << false;
+    QTest::newRow("copy lost a record") << "shrink copy" << 4 << false;
+}
+
+// A refresh gives what reload_partial gives, and keeps the earlier copies only
+// where the source merely grew.
+void tst_udbcontainer::refresh_copies_appended_records_only()
+{
+    QFETCH(QString, change);
+    QFETCH(int, mask);
+    QFETCH(bool, kept);
+
+    auto source = std::make_unique<udbcontainer>();
+    fill(source.get(), "A1/1 M1/1@1 M2/1@1 M3/1@1");
+    udbcontainer copy(source.get());
+    const QList<d_measurement*> before = copy.mdl_measurements;
+    const quint64 generation = copy.generation(4);
+
+    if (change == QLatin1String("append")) {
+        fill(source.get(), "M2/2@1 M4/1@1");
+    } else if (change == QLatin1String("replace")) {
+        udbcontainer other;
+        fill(&other, "M1/1@1 M5/1@1 M3/1@1 M9/1@1");
+        source->reload_partial(&other, 4);
+    } else if (change == QLatin1String("move out")) {
+        udbcontainer bin;
+        source->move_data_to(&bin, 4);
+        fill(source.get(), "M1/1@1 M6/1@1 M3/1@1 M8/1@1");
+    } else if (change == QLatin1String("new source")) {
+        source = std::make_unique<udbcontainer>();
+        fill(source.get(), "A1/1 M1/1@1 M2/1@2 M3/1@1 M7/1@1");
+    } else if (change == QLatin1String("desync")) {
+        for (d_measurement* m : qAsConst(source->mdl_measurements))
+            m->set("sync_state", 0);
+        fill(source.get(), "M4/1@1");
+    } else if (change == QLatin1String("sort copy")) {
+        copy.sort(false, true);
+        fill(source.get(), "M4/1@1");
+    } else if (change == QLatin1String("shrink copy")) {
+        delete copy.mdl_measurements.takeLast();
+        fill(source.get(), "M4/1@1");
+    }
+
+    copy.refresh_partial(source.get(), mask);
+
+    udbcontainer expected;
+    fill(&expected, "A1/1 M1/1@1 M2/1@1 M3/1@1");
+    expected.reload_partial(source.get(), mask);
+    QCOMPARE(describe(&copy), describe(&expected));
+    QCOMPARE(copy.mdl_measurements.size(), expected.mdl_measurements.size());
+    for (int i = 0; i < copy.mdl_measurements.size(); ++i)
+        QCOMPARE(*copy.mdl_measurements[i]->get_fields(), *expected.mdl_measurements[i]->get_fields());
+    // a list copied whole counts as new (freed records' addresses may recur)
+    QCOMPARE(copy.generation(4) == generation, kept);
+    if (kept)
+        QCOMPARE(copy.mdl_measurements.mid(0, 3), before);
 }
 
 void tst_udbcontainer::split_and_move()

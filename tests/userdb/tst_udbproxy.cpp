@@ -12,6 +12,7 @@
 #include "userdb/udbbackend.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbproxy.h"
+#include "userdb/udbqdata.h"
 
 #include <QElapsedTimer>
 #include <QMutex>
@@ -83,6 +84,7 @@ private slots:
     void sorted_reads_data();
     void sorted_reads();
     void search_matches_every_pair();
+    void refresh_matches_a_fresh_copy();
     void import_links_new_and_existing_accounts();
     void imports_in_one_handover_keep_their_accounts();
     void empty_import_commits_nothing();
@@ -280,6 +282,103 @@ void tst_udbproxy::search_matches_every_pair()
     QCOMPARE(p->find_measurement({{QStringLiteral("account_id"), 4}})->get_measurement_id(), 6);
     QVERIFY_EXCEPTION_THROWN(p->find_account({{QStringLiteral("no_such_column"), 1}}), mdl_exception);
     QVERIFY_EXCEPTION_THROWN(p->find_measurement({{QStringLiteral("no_such_column"), 1}}), mdl_exception);
+}
+
+namespace {
+
+// the records behind a proxy's objects, each account with its measurement ids
+QStringList records_of(const QList<q_account*>& accounts, const QList<q_measurement*>& measurements)
+{
+    auto text = [](mdl_base* r) {
+        QStringList columns;
+        const mdl_fields& fields = *r->get_fields();
+        for (auto it = fields.cbegin(); it != fields.cend(); ++it)
+            columns << it.key() + QLatin1Char('=') + it.value().toString();
+        return columns.join(QLatin1Char(' '));
+    };
+    QStringList out;
+    for (q_measurement* m : measurements)
+        out << text(m->get_data());
+    for (q_account* a : accounts) {
+        QStringList listed;
+        for (q_measurement* m : a->get_measurements())
+            listed << QString::number(m->get_measurement_id());
+        out << text(a->get_data()) + QStringLiteral(" [") + listed.join(QLatin1Char(' ')) + QLatin1Char(']');
+    }
+    return out;
+}
+
+} // namespace
+
+// After every commit the proxy's refreshed objects are those a fresh full copy
+// of the worker's data gives: edits, deletes, restores, imports, and the sync
+// states that the worker clears in place when the cloud is switched off.
+void tst_udbproxy::refresh_matches_a_fresh_copy()
+{
+    udbworkerfixture f;
+    {
+        udbcontainer c;
+        c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"))
+                       << account(2, 1, QStringLiteral("Bob"), QStringLiteral("Jones"));
+        for (int i = 1; i <= 6; ++i)
+            c.mdl_measurements << measurement(i, 1, i % 2 + 1, 1600000000 + i);
+        for (mdl_base* r : c.mdl_accounts)
+            r->set(QStringLiteral("sync_state"), 1); // as after a cloud synchronisation
+        for (mdl_base* r : c.mdl_measurements)
+            r->set(QStringLiteral("sync_state"), 1);
+        f.write_file(&c);
+    }
+    QVERIFY(f.load_main_proxy());
+    udbproxy* p = UDB();
+    QSignalSpy updates(p, &udbproxy::database_updated);
+    auto matches_fresh_copy = [&](const char* step) {
+        const int n = updates.size();
+        if (!wait_until([&] { return updates.size() > n && p->state() == udbproxy::ups_ready; }))
+            return QStringLiteral("%1: no refresh").arg(QLatin1String(step));
+        f.backend()->lock_copy();
+        udbcontainer copy(f.backend()->get_data());
+        f.backend()->unlock_copy();
+        const udbqdata fresh(&copy);
+        const QStringList want = records_of(fresh.get_accounts(), fresh.get_measurements());
+        const QStringList got = records_of(p->get_accounts(), p->get_measurements(-1));
+        return got == want ? QString()
+                           : QStringLiteral("%1:\n%2\n---\n%3").arg(QLatin1String(step), got.join(QLatin1Char('\n')),
+                                                                   want.join(QLatin1Char('\n')));
+    };
+    q_measurement* m2 = p->get_measurement(2);
+    m2->set_value(8.4);
+    p->edit_measurement(m2);
+    QCOMPARE(matches_fresh_copy("edit"), QString());
+    p->delete_measurement(p->get_measurement(3));
+    QCOMPARE(matches_fresh_copy("delete"), QString());
+    q_measurement restored;
+    restored.set_measurement_id(3);
+    restored.set_revision_id(2);
+    restored.set_account_id(2);
+    p->edit_measurement(&restored);
+    QCOMPARE(matches_fresh_copy("restore"), QString());
+    QScopedPointer<q_account> a(new_account(QStringLiteral("New"), QStringLiteral("Customer"), 1));
+    QScopedPointer<q_measurement> for_new(new_measurement(1, QStringLiteral("new"), 1));
+    QScopedPointer<q_measurement> for_existing(new_measurement(-1, QStringLiteral("existing"), 2));
+    p->import_data(QList<q_account*>{a.data()}, QList<q_measurement*>{for_new.data(), for_existing.data()},
+                   QList<q_wtp*>{});
+    QCOMPARE(matches_fresh_copy("import"), QString());
+    p->delete_account(p->get_account(2));
+    QCOMPARE(matches_fresh_copy("delete account"), QString());
+    q_account revived;
+    revived.set_account_id(2);
+    revived.set_revision_id(2);
+    p->edit_account(&revived);
+    QCOMPARE(matches_fresh_copy("restore account"), QString());
+
+    // switching the cloud off clears every record's sync state in place and
+    // names the options only; the next commit of both lists shows the change
+    p->disable_cloud();
+    QVERIFY(wait_until([&] { return updates.size() == 7 && p->state() == udbproxy::ups_ready; }));
+    p->edit_account(p->get_account(1));
+    p->edit_measurement(p->get_measurement(1));
+    QCOMPARE(matches_fresh_copy("after the sync states were cleared"), QString());
+    QCOMPARE(p->get_measurement(5)->get_sync_state(), 0);
 }
 
 void tst_udbproxy::import_links_new_and_existing_accounts()
