@@ -5,6 +5,7 @@
 #include "cloud/netresponse.h"
 #include "model/mdl_exception.h"
 #include "userdb/udb_exception.h"
+#include "userdb/udbcolumns.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 
@@ -13,13 +14,10 @@
 
 #include <algorithm>
 
+using namespace udbcolumns;
+
 namespace {
 
-const QString k_sync_state = QStringLiteral("sync_state");
-const QString k_revision_id = QStringLiteral("revision_id");
-const QString k_account_id = QStringLiteral("account_id");
-const QString k_measurement_id = QStringLiteral("measurement_id");
-const QString k_wtp_id = QStringLiteral("wtp_id");
 const QString k_timestamp = QStringLiteral("timestamp");
 const QString k_datab64 = QStringLiteral("datab64");
 const QString k_cloud_timestamp = QStringLiteral("var_cloud_timestamp");

@@ -1,6 +1,7 @@
 #include "udbcontainer.h"
 
 #include "userdb/udb_exception.h"
+#include "userdb/udbcolumns.h"
 
 #include <QDebug>
 #include <QHash>
@@ -11,15 +12,10 @@
 #include <limits>
 #include <vector>
 
+using namespace udbcolumns;
+
 namespace {
 
-const QString k_account_id = QStringLiteral("account_id");
-const QString k_measurement_id = QStringLiteral("measurement_id");
-const QString k_wtp_id = QStringLiteral("wtp_id");
-const QString k_revision_id = QStringLiteral("revision_id");
-const QString k_sync_state = QStringLiteral("sync_state");
-const QString k_value = QStringLiteral("value");
-const QString k_key = QStringLiteral("key");
 
 // columns on which the *_data_exists tests compare two records
 const QStringList k_account_cmp = {

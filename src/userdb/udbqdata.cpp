@@ -9,16 +9,16 @@
 #include "q_measurement.h"
 #include "q_wtp.h"
 #include "udb_exception.h"
+#include "udbcolumns.h"
 #include "udbcontainer.h"
 #include "udbenums.h"
 
 #include <algorithm>
 
+using namespace udbcolumns;
+
 namespace {
 
-const QString k_account_id = QStringLiteral("account_id");
-const QString k_measurement_id = QStringLiteral("measurement_id");
-const QString k_revision_id = QStringLiteral("revision_id");
 
 // Notes r as the newest revision of its id when it is newer than the one
 // noted; of two records with the same id and revision the first noted stays.

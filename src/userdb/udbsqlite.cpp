@@ -1,6 +1,7 @@
 #include "udbsqlite.h"
 
 #include "userdb/udb_exception.h"
+#include "userdb/udbcolumns.h"
 #include "userdb/udbcontainer.h"
 
 #include <QDebug>
@@ -15,13 +16,12 @@
 #include <filesystem>
 #include <system_error>
 
+using namespace udbcolumns;
+
 namespace {
 
 const QString k_connection = QStringLiteral("usqlite");
 const QString k_static_connection = QStringLiteral("usqlitestatic");
-const QString k_key = QStringLiteral("key");
-const QString k_value = QStringLiteral("value");
-const QString k_sync_state = QStringLiteral("sync_state");
 
 const char* const k_schema[] = {
     "CREATE TABLE options (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
