@@ -1,3 +1,4 @@
+#include "app/metatypes.h"
 #include "app/zarp.h"
 
 #include <QApplication>
@@ -6,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    register_metatypes();
     QApplication::setApplicationName(QStringLiteral("Tellamo"));
     QApplication::setApplicationVersion(zarp::sw_version());
     QTextStream(stdout) << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << '\n';
