@@ -188,7 +188,9 @@ int main(int argc, char** argv)
     {
         udbcontainer store;
         udbsqlite sql(&store, raw_path, false);
+        t.restart();
         sql.load_data();
+        const double read_ms = t.nsecsElapsed() / 1e6;
         t.restart();
         udbcontainer copy(&store);
         const double copy_ms = t.nsecsElapsed() / 1e6;
@@ -206,6 +208,8 @@ int main(int argc, char** argv)
         out << "refresh parts for " << copy.mdl_measurements.size() << " measurements: list copy "
             << delta_copy_ms << " ms (whole list " << copy_ms << " ms), object refresh "
             << t.nsecsElapsed() / 1e6 << " ms (full rebuild " << rebuild_ms << " ms)\n";
+        out << "load phases for " << copy.mdl_measurements.size() << " measurements: file read "
+            << read_ms << " ms, first full copy " << copy_ms << " ms, object build " << rebuild_ms << " ms\n";
     }
 
     ucontroller::exit();

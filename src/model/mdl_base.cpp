@@ -11,13 +11,14 @@
 
 namespace {
 
-const mdl_fields::const_iterator find_or_throw(const mdl_fields& fields, const QString& key,
-                                               const QString& message)
+// the message is built only when thrown: reads are hot, failures rare
+template <class Message>
+mdl_fields::const_iterator find_or_throw(const mdl_fields& fields, const QString& key, Message message)
 {
     auto it = fields.constFind(key);
     if (it == fields.constEnd()) {
         qCritical() << "trying to get unknown key:" << key;
-        throw mdl_exception(message);
+        throw mdl_exception(message());
     }
     return it;
 }
@@ -43,12 +44,14 @@ void mdl_base::init_columns(const QStringList& columns)
 
 QVariant mdl_base::get(const QString& key) const
 {
-    return find_or_throw(fields(), key, get_table_name() + ": GET unknown key " + key).value();
+    const auto message = [&]() -> QString { return get_table_name() + ": GET unknown key " + key; };
+    return find_or_throw(fields(), key, message).value();
 }
 
 const QVariant& mdl_base::getC(const QString& key) const
 {
-    return find_or_throw(fields(), key, get_table_name() + "GET unknown key " + key).value();
+    const auto message = [&]() -> QString { return get_table_name() + "GET unknown key " + key; };
+    return find_or_throw(fields(), key, message).value();
 }
 
 void mdl_base::set(const QString& key, const QVariant& value)
@@ -147,14 +150,31 @@ QString mdl_base::sql_select_str(bool add_id, const QStringList& except, const Q
     return q;
 }
 
-void mdl_base::fill_from_query(const QSqlQuery& qry)
+QVector<int> mdl_base::sql_columns(const QSqlRecord& rec) const
 {
-    const QSqlRecord rec = qry.record();
+    QVector<int> columns;
+    columns.reserve(fields().size());
+    for (auto it = fields().constBegin(); it != fields().constEnd(); ++it)
+        columns.append(rec.indexOf(it.key()));
+    return columns;
+}
+
+void mdl_base::fromSQL_columns(const QSqlQuery& qry, const QVector<int>& columns)
+{
     mdl_fields* f = get_fields();
+    if (columns.size() != f->size())
+        throw mdl_exception("mdl_base fromSQL_columns() column list does not match the fields");
+    const QVariant null = null_value();
+    int i = 0;
     for (auto it = f->begin(); it != f->end(); ++it) {
-        const int idx = rec.indexOf(it.key());
-        it.value() = idx < 0 ? null_value() : qry.value(idx);
+        const int idx = columns.at(i++);
+        it.value() = idx < 0 ? null : qry.value(idx);
     }
+}
+
+void mdl_base::fill_from_query(const QSqlQuery& qry, const QSqlRecord& rec)
+{
+    fromSQL_columns(qry, sql_columns(rec));
 }
 
 void mdl_base::fromSQL(const QSqlQuery& qry)
@@ -173,7 +193,7 @@ void mdl_base::fromSQL(const QSqlQuery& qry)
         qCritical() << "MDL keys:" << keys() << fields().size();
         throw mdl_exception("mdl_base fromSQL() field count mismatch");
     }
-    fill_from_query(qry);
+    fill_from_query(qry, rec);
 }
 
 void mdl_base::fromSQL_partial(const QSqlQuery& qry)
@@ -182,7 +202,7 @@ void mdl_base::fromSQL_partial(const QSqlQuery& qry)
         qCritical() << "cannot parse SQL; qry is null";
         throw mdl_exception("mdl_base fromSQL() qry NULL");
     }
-    fill_from_query(qry);
+    fill_from_query(qry, qry.record());
 }
 
 QJsonObject mdl_base::serialize_from_qry(const QSqlQuery& qry) const

@@ -6,8 +6,10 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <QVector>
 
 class QSqlQuery;
+class QSqlRecord;
 
 using mdl_fields = QMap<QString, QVariant>;
 
@@ -54,6 +56,12 @@ public:
     // filling from a query row
     void fromSQL(const QSqlQuery& qry);
     void fromSQL_partial(const QSqlQuery& qry);
+    // Filling many rows of one query: sql_columns resolves the result column
+    // of each field once (in field order, -1 where the result lacks it), and
+    // fromSQL_columns then reads a row by position, a missing column as null.
+    // It does no count check: the first row of a query goes through fromSQL.
+    QVector<int> sql_columns(const QSqlRecord& rec) const;
+    void fromSQL_columns(const QSqlQuery& qry, const QVector<int>& columns);
     QJsonObject serialize_from_qry(const QSqlQuery& qry) const;
 
     // JSON and maps
@@ -73,7 +81,7 @@ protected:
 private:
     const mdl_fields& fields() const { return *const_cast<mdl_base*>(this)->get_fields(); }
     QStringList column_list(bool add_id, const QStringList& except) const;
-    void fill_from_query(const QSqlQuery& qry);
+    void fill_from_query(const QSqlQuery& qry, const QSqlRecord& rec);
 };
 
 // The two members and two overrides that every concrete record declares.

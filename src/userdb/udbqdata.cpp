@@ -25,9 +25,10 @@ namespace {
 // True when r became the newest.
 template <class R> bool note_newest(QHash<int, R*>& newest, R* r, const QString& id_key)
 {
-    auto it = newest.find(r->get_int(id_key));
+    const int id = r->get_int(id_key);
+    auto it = newest.find(id);
     if (it == newest.end()) {
-        newest.insert(r->get_int(id_key), r);
+        newest.insert(id, r);
         return true;
     }
     if (r->get_int(k_revision_id) > it.value()->get_int(k_revision_id)) {

@@ -11,6 +11,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 #include <cmath>
 #include <filesystem>
@@ -229,10 +230,21 @@ void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*tar
     _prepare(query, statement);
     _exec(query, statement);
     QList<T*>& list = m_store->*target;
+    // The first row goes through the full checks and fixes the column of each
+    // field; the rest are read by position into copies of the empty record
+    // (a copy of its column map costs less than building one).
+    QVector<int> columns;
+    bool first = true;
     while (query.next()) {
-        T* record = new T;
+        T* record = new T(empty);
         try {
-            record->fromSQL(query);
+            if (first) {
+                record->fromSQL(query);
+                columns = record->sql_columns(query.record());
+                first = false;
+            } else {
+                record->fromSQL_columns(query, columns);
+            }
         } catch (...) {
             delete record;
             throw;

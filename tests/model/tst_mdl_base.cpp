@@ -10,6 +10,7 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 
@@ -36,6 +37,7 @@ private slots:
     void is_equal_to_rules();
     void from_sql_checks_field_count();
     void from_sql_partial_fills_known_and_nulls_missing();
+    void rows_read_by_resolved_columns();
     void hostile_values_are_bound_not_spliced();
     void exception_keeps_private_copy();
 
@@ -326,6 +328,47 @@ void tst_mdl_base::from_sql_partial_fills_known_and_nulls_missing()
     u.fromSQL_partial(q);
     QCOMPARE(u.get_int(QStringLiteral("id")), 13);
     QVERIFY(u.get(QStringLiteral("name")).isNull());
+}
+
+// Many rows of one query read by positions resolved once: each row lands in
+// its own record (copies of one prototype never write into it), a column the
+// result lacks reads as null, and a column list of another record is refused.
+void tst_mdl_base::rows_read_by_resolved_columns()
+{
+    QSqlQuery q(m_db);
+    q.setForwardOnly(true);
+    QVERIFY(q.exec(QStringLiteral("SELECT 'v1' AS value, 7 AS extra, 'k1' AS KEY "
+                                  "UNION ALL SELECT 'v2', 8, 'k2'")));
+    const d_option prototype;
+    const QVector<int> columns = prototype.sql_columns(q.record());
+    QCOMPARE(columns, (QVector<int>{2, 0})); // fields in order: key, value
+
+    QList<d_option> rows;
+    while (q.next()) {
+        d_option o(prototype);
+        o.fromSQL_columns(q, columns);
+        rows << o;
+    }
+    QCOMPARE(rows.size(), 2);
+    QCOMPARE(rows[0].get_string(QStringLiteral("key")), QStringLiteral("k1"));
+    QCOMPARE(rows[0].get_string(QStringLiteral("value")), QStringLiteral("v1"));
+    QCOMPARE(rows[1].get_string(QStringLiteral("key")), QStringLiteral("k2"));
+    QCOMPARE(rows[1].get_string(QStringLiteral("value")), QStringLiteral("v2"));
+    QCOMPARE(prototype.getC(QStringLiteral("key")).userType(), int(QMetaType::Nullptr));
+
+    QVERIFY(q.exec(QStringLiteral("SELECT 'k3' AS key")));
+    const QVector<int> partial = prototype.sql_columns(q.record());
+    QVERIFY(q.next());
+    d_option o(prototype);
+    o.set(QStringLiteral("value"), QStringLiteral("before"));
+    o.fromSQL_columns(q, partial);
+    QCOMPARE(o.get_string(QStringLiteral("key")), QStringLiteral("k3"));
+    QCOMPARE(o.getC(QStringLiteral("value")).userType(), int(QMetaType::Nullptr));
+
+    d_unit u;
+    u.set(QStringLiteral("name"), QStringLiteral("before"));
+    QVERIFY_EXCEPTION_THROWN(u.fromSQL_columns(q, QVector<int>{0}), mdl_exception);
+    QCOMPARE(u.get_string(QStringLiteral("name")), QStringLiteral("before"));
 }
 
 void tst_mdl_base::hostile_values_are_bound_not_spliced()
