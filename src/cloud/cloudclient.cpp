@@ -63,23 +63,6 @@ void negate_references(const QList<T*>& list, const QString& col, const QSet<int
 }
 
 template <class T>
-void set_synced(const QList<T*>& list)
-{
-    for (T* r : list)
-        r->set(k_sync_state, 1);
-}
-
-template <class T>
-void append_copies(const QList<T*>& from, QList<T*>& to)
-{
-    for (T* r : from) {
-        T* copy = new T(*r);
-        copy->detach_data();
-        to.append(copy);
-    }
-}
-
-template <class T>
 void append_downloaded(const netpayload& payload, QList<T*>& to)
 {
     const QList<T*> records = payload.records<T>();
@@ -344,14 +327,11 @@ void cloudclient::nc_result_pushdata(bool success, QAbstractSocket::SocketError 
 bool cloudclient::commit_data(qint64 timestamp)
 {
     try {
-        set_synced(m_unsynced->mdl_accounts);
-        set_synced(m_unsynced->mdl_measurements);
-        set_synced(m_unsynced->mdl_wtps);
+        m_unsynced->set_sync_state(1);
         m_unsynced->move_data_to(m_synced.get(), k_revisioned);
 
         // copies, so that the caller's container stays as it is whatever follows
-        append_copies(m_source->mdl_options, m_synced->mdl_options);
-        append_copies(m_source->mdl_cloudshares, m_synced->mdl_cloudshares);
+        m_synced->reload_partial(m_source, 1 | 16);
 
         const auto it = std::find_if(m_synced->mdl_options.cbegin(), m_synced->mdl_options.cend(),
                                      [](d_option* o) { return o->get_string(QStringLiteral("key")) == k_cloud_timestamp; });

@@ -84,6 +84,15 @@ private:
     void fill_from_query(const QSqlQuery& qry, const QSqlRecord& rec);
 };
 
+// A new copy of the record that shares no column storage with it: the form of
+// every record that crosses a thread or stays beside its source.
+template <class T> T* detached_copy(const T* source)
+{
+    auto* copy = new T(*source);
+    copy->detach_data();
+    return copy;
+}
+
 // The two members and two overrides that every concrete record declares.
 #define MDL_RECORD(table)                                                    \
 public:                                                                      \

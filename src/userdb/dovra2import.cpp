@@ -231,8 +231,7 @@ void dovra2import::read_measurements(QSqlQuery& query, const d_account& account)
                devt_to_int(device_type_of(m->get_string(QStringLiteral("device_serial")))));
 
         if (has_edit && last_edited > timestamp) {
-            auto edited = std::make_unique<d_measurement>(*m);
-            edited->detach_data();
+            std::unique_ptr<d_measurement> edited(detached_copy(m.get()));
             edited->set(QStringLiteral("revision_id"), 2);
             edited->set(QStringLiteral("revision_time"), last_edited);
             edited->set(QStringLiteral("delete_state"), 0);

@@ -222,13 +222,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     guarded("commit_data_slot", [&] {
         QMutexLocker lock(&m_copy_lock);
         m_master->prepare_commit(newdata);
-        const QString sync_state = QStringLiteral("sync_state");
-        for (d_wtp* r : qAsConst(newdata->mdl_wtps))
-            r->set(sync_state, 0);
-        for (d_account* r : qAsConst(newdata->mdl_accounts))
-            r->set(sync_state, 0);
-        for (d_measurement* r : qAsConst(newdata->mdl_measurements))
-            r->set(sync_state, 0);
+        newdata->set_sync_state(0);
         udbsqlite sql(m_master, m_sql_database_path, false);
         sql.merge_data(newdata);
     });

@@ -56,11 +56,8 @@ void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
     if (to.isEmpty())
         to.reserve(from.size() - first); // appends to a filled list grow it geometrically
-    for (int i = first; i < from.size(); ++i) {
-        T* copy = new T(*from.at(i));
-        copy->detach_data();
-        to.append(copy);
-    }
+    for (int i = first; i < from.size(); ++i)
+        to.append(detached_copy(from.at(i)));
 }
 
 // list of each repomask bit in the generation and copy-mark arrays
@@ -69,26 +66,17 @@ int list_index(int bit)
     return qCountTrailingZeroBits(quint32(bit));
 }
 
-bool is_revisioned(int bit)
-{
-    return bit == 2 || bit == 4 || bit == 8;
-}
-
 quint64 next_generation()
 {
     static std::atomic<quint64> last{0};
     return ++last;
 }
 
-// index of the first record from index first on whose sync_state is not 0, or -1
 template <class T>
-int first_synced(const QList<T*>& list, int first)
+void set_column(const QList<T*>& list, const QString& column, const QVariant& value)
 {
-    for (int i = first; i < list.size(); ++i) {
-        if (list.at(i)->get_int(k_sync_state) != 0)
-            return i;
-    }
-    return -1;
+    for (T* r : list)
+        r->set(column, value);
 }
 
 template <class T>
@@ -191,11 +179,8 @@ void drop_duplicates(QList<T*>& own, const QList<T*>& other, const QString& idco
 template <class T>
 void split_list(const QList<T*>& list, QList<T*>& synced, QList<T*>& unsynced)
 {
-    for (T* r : list) {
-        T* copy = new T(*r);
-        copy->detach_data();
-        (r->get_int(k_sync_state) != 0 ? synced : unsynced).append(copy);
-    }
+    for (T* r : list)
+        (r->get_int(k_sync_state) != 0 ? synced : unsynced).append(detached_copy(r));
 }
 
 template <class T>
@@ -388,9 +373,7 @@ void udbcontainer::renew(int repomask)
 
 // Copies the source's list whole, or with appended_only only the records the
 // source appended since the last copy, when nothing else can have changed:
-// neither list was replaced or reordered since, and the first copied record
-// with a sync state still has it (the worker clears every record's sync state
-// in place when the data must be uploaded again).
+// neither list was replaced, reordered or rewritten in place since.
 template <class T>
 void udbcontainer::copy_list(QList<T*> udbcontainer::*list, int bit, udbcontainer* source,
                              bool appended_only)
@@ -400,10 +383,7 @@ void udbcontainer::copy_list(QList<T*> udbcontainer::*list, int bit, udbcontaine
     copy_mark& mark = m_copied[list_index(bit)];
     const bool grown_only = appended_only && mark.source_generation == source->generation(bit)
                             && mark.own_generation == generation(bit) && mark.size == own.size()
-                            && mark.size <= from.size()
-                            && (mark.synced_at < 0
-                                || from.at(mark.synced_at)->get_int(k_sync_state)
-                                       == own.at(mark.synced_at)->get_int(k_sync_state));
+                            && mark.size <= from.size();
     if (!grown_only) {
         renew(bit);
         delete_all(own);
@@ -414,8 +394,14 @@ void udbcontainer::copy_list(QList<T*> udbcontainer::*list, int bit, udbcontaine
     mark.source_generation = source->generation(bit);
     mark.own_generation = generation(bit);
     mark.size = own.size();
-    if (mark.synced_at < 0 && is_revisioned(bit))
-        mark.synced_at = first_synced(own, first);
+}
+
+void udbcontainer::set_sync_state(int state)
+{
+    set_column(mdl_accounts, k_sync_state, state);
+    set_column(mdl_measurements, k_sync_state, state);
+    set_column(mdl_wtps, k_sync_state, state);
+    renew(2 | 4 | 8);
 }
 
 void udbcontainer::prepare_commit(udbcontainer* batch)

@@ -48,6 +48,8 @@ public:
     // or rewrite records of the list named by the repomask bit, never when
     // records are appended; no two lists or containers share a value.
     quint64 generation(int repomask_bit) const;
+    // sets the sync state of every account, measurement and product in place
+    void set_sync_state(int state);
 
     // Called on the master: numbers the batch in place (new ids, next
     // revisions, negative provisional references). Changes nothing in the master.
@@ -95,7 +97,6 @@ private:
         quint64 source_generation = 0; // 0: never copied
         quint64 own_generation = 0;
         int size = 0;                  // records copied, the same in both lists
-        int synced_at = -1;            // first copied record with a sync state, or -1
     };
 
     // highest id, and highest revision of every id, of one list

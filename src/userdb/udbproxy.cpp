@@ -74,13 +74,6 @@ template <class R> int max_abs(const QList<R*>& records, const QString& key)
     return m;
 }
 
-template <class R> R* detached_copy(const R* source)
-{
-    auto* copy = new R(*source);
-    copy->detach_data();
-    return copy;
-}
-
 } // namespace
 
 udbproxy::udbproxy()

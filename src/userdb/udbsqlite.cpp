@@ -311,8 +311,7 @@ void udbsqlite::write_list(const QList<T*>& list, QList<T*> udbcontainer::*targe
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             query.bindValue(i++, storable(it.value()));
         _exec(query, statement);
-        T* copy = new T(*record);
-        copy->detach_data();
+        T* copy = detached_copy(record);
         if (m_in_transaction)
             (m_staged.get()->*target).append(copy);
         else
@@ -460,14 +459,7 @@ void udbsqlite::set_data_desync()
             _prepare(query, statement);
             _exec(query, statement);
         }
-        on_commit([this] {
-            for (d_account* r : m_store->mdl_accounts)
-                r->set(k_sync_state, 0);
-            for (d_measurement* r : m_store->mdl_measurements)
-                r->set(k_sync_state, 0);
-            for (d_wtp* r : m_store->mdl_wtps)
-                r->set(k_sync_state, 0);
-        });
+        on_commit([this] { m_store->set_sync_state(0); });
     });
 }
 

@@ -287,8 +287,7 @@ void tst_udbcontainer::refresh_copies_appended_records_only()
         source = std::make_unique<udbcontainer>();
         fill(source.get(), "A1/1 M1/1@1 M2/1@2 M3/1@1 M7/1@1");
     } else if (change == QLatin1String("desync")) {
-        for (d_measurement* m : qAsConst(source->mdl_measurements))
-            m->set("sync_state", 0);
+        source->set_sync_state(0);
         fill(source.get(), "M4/1@1");
     } else if (change == QLatin1String("sort copy")) {
         copy.sort(false, true);
