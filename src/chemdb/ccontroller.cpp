@@ -99,7 +99,9 @@ bool ccontroller::extract_database(const QString& path)
             return false;
         }
     }
-    if (!target.commit()) {
+    // A short write (a full disk, a file-size limit) shows only in the flush:
+    // the commit alone would rename a truncated copy into place.
+    if (!target.flush() || !target.commit()) {
         qCritical() << "QRC CDB COPY ERROR";
         return false;
     }

@@ -289,6 +289,6 @@ void mdl_base::serializeToFile(const QString& path, bool compact) const
     if (!file.open(QIODevice::WriteOnly))
         throw mdl_exception(QStringLiteral("Failed to open() file: ") + path);
     file.write(serialize(compact));
-    if (!file.commit())
+    if (!file.flush() || !file.commit()) // a short write shows only in the flush
         throw mdl_exception(QStringLiteral("Failed to open() file: ") + path);
 }

@@ -1,4 +1,5 @@
 #include "chemdb/ccontroller.h"
+#include "support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,28 +80,28 @@ private slots:
         QVERIFY(QDir(dir.filePath(QStringLiteral("folder"))).isEmpty());
     }
 
-    void read_only_folder_keeps_old_file()
+    // A write that comes up short half-way (a full disk; here a file-size limit)
+    // leaves the old file as it was and no temporary file beside it.
+    void failed_write_keeps_old_file()
     {
         QTemporaryDir dir;
-        const QString sub = dir.filePath(QStringLiteral("ro"));
-        QVERIFY(QDir().mkpath(sub));
-        const QString path = sub + QStringLiteral("/cdb.sqlite");
+        const QString path = dir.filePath(QStringLiteral("cdb.sqlite"));
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
         old.write("old chemistry");
         old.close();
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::ExeOwner);
-        QFile probe(sub + QStringLiteral("/probe"));
-        if (probe.open(QIODevice::WriteOnly)) {
-            probe.remove();
-            QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-            QSKIP("folder permissions are not enforced for this user");
+
+        bool ok = true;
+        {
+            filesizelimit limit(resource_bytes().size() / 2);
+            QVERIFY(limit.isValid());
+            QTest::ignoreMessage(QtCriticalMsg, "QRC CDB COPY ERROR");
+            ok = ccontroller::extract_database(path);
         }
-        QTest::ignoreMessage(QtCriticalMsg, "FAILED TO TRUNCATE NEW CDB FILE");
-        const bool ok = ccontroller::extract_database(path);
-        QFile::setPermissions(sub, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
         QVERIFY(!ok);
         QCOMPARE(file_bytes(path), QByteArray("old chemistry"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"cdb.sqlite"});
     }
 };
 

@@ -262,8 +262,7 @@ private slots:
 
     void loads_embedded_database()
     {
-        if (!QFile::exists(QStringLiteral(":/db/db/chemistry.sqlite")))
-            QSKIP("the embedded chemistry database is not part of this build");
+        QVERIFY2(QFile::exists(QStringLiteral(":/db/db/chemistry.sqlite")), "the chemistry database is not embedded");
         QTemporaryDir dir;
         const QString path = dir.filePath("cdb.sqlite");
         QVERIFY(ccontroller::extract_database(path));

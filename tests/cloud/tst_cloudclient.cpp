@@ -67,8 +67,7 @@ private:
 void tst_cloudclient::initTestCase()
 {
     qRegisterMetaType<QAbstractSocket::SocketError>();
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS library");
+    QVERIFY2(QSslSocket::supportsSsl(), "the TLS library is missing");
 }
 
 void tst_cloudclient::init()

@@ -56,8 +56,7 @@ private:
 void tst_netclient::initTestCase()
 {
     qRegisterMetaType<QAbstractSocket::SocketError>();
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS library");
+    QVERIFY2(QSslSocket::supportsSsl(), "the TLS library is missing");
 }
 
 void tst_netclient::init()

@@ -2,6 +2,7 @@
 #include "chemdb/d_language.h"
 #include "chemdb/d_unit.h"
 #include "model/mdl_exception.h"
+#include "support/filesizelimit.h"
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
 #include "userdb/d_option.h"
@@ -40,6 +41,7 @@ private slots:
     void rows_read_by_resolved_columns();
     void hostile_values_are_bound_not_spliced();
     void exception_keeps_private_copy();
+    void short_write_keeps_old_file();
 
 private:
     QSqlDatabase m_db;
@@ -402,6 +404,28 @@ void tst_mdl_base::exception_keeps_private_copy()
     mdl_exception e(text);
     text[0] = QLatin1Char('z');
     QCOMPARE(e.message(), QStringLiteral("abc"));
+}
+
+void tst_mdl_base::short_write_keeps_old_file()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("record.json"));
+    d_option o;
+    o.set(QStringLiteral("key"), QStringLiteral("k"));
+    o.set(QStringLiteral("value"), QString(4000, QLatin1Char('v')));
+    o.serializeToFile(path, true);
+    const QByteArray whole = o.serialize(true);
+
+    o.set(QStringLiteral("value"), QString(8000, QLatin1Char('w')));
+    {
+        filesizelimit limit(6000);
+        QVERIFY(limit.isValid());
+        QVERIFY_EXCEPTION_THROWN(o.serializeToFile(path, true), mdl_exception);
+    }
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), whole);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("record.json")});
 }
 
 QTEST_GUILESS_MAIN(tst_mdl_base)

@@ -84,8 +84,7 @@ private:
 void tst_cloudops::initTestCase()
 {
     qRegisterMetaType<QAbstractSocket::SocketError>();
-    if (!QSslSocket::supportsSsl())
-        QSKIP("no TLS library");
+    QVERIFY2(QSslSocket::supportsSsl(), "the TLS library is missing");
     g_log = std::make_unique<logcapture>();
 }
 
