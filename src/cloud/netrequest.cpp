@@ -1,6 +1,6 @@
 #include "netrequest.h"
 
-#include <QCryptographicHash>
+#include "common/helpers.h"
 
 netrequest::netrequest()
 {
@@ -27,6 +27,5 @@ netrequest::netrequest(requesttype type, const QString& username, const QString&
 
 QString netrequest::password_hash(const QString& password)
 {
-    return QString::fromLatin1(
-        QCryptographicHash::hash(password.toUtf8(), QCryptographicHash::Sha256).toHex());
+    return helpers::sha256_hex(password);
 }

@@ -1,4 +1,4 @@
-#include "cdbfixture.h"
+#include "support/cdbfixture.h"
 
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbloader.h"

@@ -2,7 +2,7 @@
 // service and an in-memory credential store: register and log-in results,
 // synchronisation in both directions, failures, the resync after commits,
 // held commits, disabling, and that the credential never leaves the store.
-#include "udbworkerfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "cloud/netpayload.h"
 #include "cloud/netrequest.h"

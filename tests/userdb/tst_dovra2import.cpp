@@ -1,4 +1,4 @@
-#include "legacydbfixture.h"
+#include "support/legacydbfixture.h"
 
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"

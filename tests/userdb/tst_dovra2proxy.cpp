@@ -1,8 +1,8 @@
 // The older generation's database imported through the proxy and committed
 // by the real worker: new ids, edited measurements, chosen options, missing
 // tables, refused imports, and password values kept out of the log.
-#include "legacydbfixture.h"
-#include "udbworkerfixture.h"
+#include "support/legacydbfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "support/logcapture.h"
 #include "userdb/d_measurement.h"

@@ -1,6 +1,6 @@
 // Screen-side objects: reading records, writing new records and revisions, and
 // the data copy that turns every stored revision into the current objects.
-#include "udbworkerfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "model/mdl_exception.h"
 #include "userdb/d_account.h"

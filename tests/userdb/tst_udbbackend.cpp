@@ -1,7 +1,7 @@
 // The user-database service and its worker thread: load, create, commit,
 // change masks, the resynchronisation timer and batches that meet a
 // synchronisation.
-#include "udbworkerfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "userdb/d_option.h"
 #include "userdb/ucontroller.h"

@@ -1,7 +1,7 @@
 // Options through the proxy with the real worker: change detection, typed
 // getters and their write-back, the language and operator settings, ideal
 // ranges, and password values kept out of the log.
-#include "udbworkerfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "support/logcapture.h"
 

@@ -1,6 +1,6 @@
 // The per-thread proxy: debounced hand-over, refresh on every thread, reads,
 // sorting and search, imports with provisional ids, refused writes and reset.
-#include "udbworkerfixture.h"
+#include "support/udbworkerfixture.h"
 
 #include "model/mdl_exception.h"
 #include "userdb/d_account.h"
