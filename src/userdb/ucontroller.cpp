@@ -80,6 +80,11 @@ void ucontroller::shutdown()
     s_instance = nullptr;
 }
 
+void ucontroller::flush_and_stop()
+{
+    shutdown();
+}
+
 udbbackend* ucontroller::get_backend() { return s_instance ? s_instance->m_backend : nullptr; }
 
 udbproxy* ucontroller::udb()

@@ -16,6 +16,10 @@ class ucontroller
 public:
     static void initialize();
     static void shutdown();
+    // Hands the calling thread's pending changes to the worker, lets the worker
+    // commit every batch it was handed or keeps, then stops it (the application's
+    // quit path).
+    static void flush_and_stop();
     static udbbackend* get_backend();
     // the calling thread's proxy, created on the first call
     static udbproxy* udb();
