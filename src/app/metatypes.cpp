@@ -5,6 +5,7 @@
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
+#include <QStringList>
 
 void register_metatypes()
 {
@@ -20,4 +21,7 @@ void register_metatypes()
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");
     qRegisterMetaType<update_information>("update_information");
+
+    // legacy cloud line protocol: the row answers of its signals
+    qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
 }
