@@ -8,6 +8,8 @@
 #include <QTcpServer>
 #include <QTemporaryDir>
 
+#include "testidentity.h"
+
 class QSslSocket;
 
 // A loopback stand-in for the cloud service: listens on 127.0.0.1 at an
@@ -36,7 +38,7 @@ public:
     bool start(const cloudtestserver* issuer = nullptr);
     QString error() const { return m_error; }
     quint16 port() const { return serverPort(); }
-    QByteArray certificate_pem() const { return m_certificate.toPem(); }
+    QByteArray certificate_pem() const { return m_identity.certificate().toPem(); }
 
     void set_behaviour(behaviour b) { m_behaviour = b; }
     // the answer is a netresponse of these values
@@ -56,13 +58,10 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
-    bool make_identity(const cloudtestserver* issuer);
     void on_request(QSslSocket* socket, const QByteArray& line);
     void write_split(QSslSocket* socket, QByteArray rest, int piece);
 
-    QTemporaryDir m_dir;
-    QSslCertificate m_certificate;
-    QSslKey m_key;
+    testidentity m_identity;
     QString m_error;
     behaviour m_behaviour = behaviour::answer;
     QByteArray m_answer;
