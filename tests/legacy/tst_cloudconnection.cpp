@@ -72,6 +72,8 @@ private slots:
     void line_in_three_chunks();
     void host_closing_mid_line_data() { modes(); }
     void host_closing_mid_line();
+    void host_closing_without_a_word_data();
+    void host_closing_without_a_word();
     void nul_byte_closes_the_link_data();
     void nul_byte_closes_the_link();
     void read_on_never_opened_connection();
@@ -201,6 +203,36 @@ void tst_cloudconnection::host_closing_mid_line()
     t.start();
     QCOMPARE(kind_of([&] { d->readMultiLine(); }), int(CET_TIMEOUT));
     QVERIFY(t.elapsed() < wait_ms); // a closed link is not waited on
+}
+
+void tst_cloudconnection::host_closing_without_a_word_data()
+{
+    QTest::addColumn<link>("mode");
+    QTest::addColumn<bool>("on_connect");
+    QTest::addColumn<int>("connect_kind");
+    QTest::newRow("tls: after the request") << link::tls << false << -1;
+    QTest::newRow("plain: after the request") << link::plain << false << -1;
+    // a TLS link cannot be set up with a host that closes at once
+    QTest::newRow("tls: on connect") << link::tls << true << int(CET_SERVER_OFFLINE);
+    QTest::newRow("plain: on connect") << link::plain << true << -1;
+}
+
+void tst_cloudconnection::host_closing_without_a_word()
+{
+    QFETCH(bool, on_connect);
+    QFETCH(int, connect_kind);
+    legacycloudserver& server = serve();
+    server.set_close_on_connect(on_connect);
+    server.add_reply(QByteArray(), fault::close_after);
+    cloudconnection c(QStringLiteral("127.0.0.1"), server.port(), wait_ms);
+    QCOMPARE(kind_of([&] { c.sock_connect(); }), connect_kind);
+    if (connect_kind >= 0)
+        return;
+    if (!on_connect)
+        c.writeByteArray(packet(PT_GET_TIMESTAMP).build());
+    // the answer is the end of the stream, once, and then nothing more comes
+    QCOMPARE(c.readLine(), QByteArray());
+    QCOMPARE(kind_of([&] { c.readLine(); }), int(CET_TIMEOUT));
 }
 
 void tst_cloudconnection::nul_byte_closes_the_link_data()
