@@ -1,5 +1,6 @@
 #include "metatypes.h"
 
+#include "app/fileinfo.h"
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "userdb/udbcontainer.h"
@@ -20,4 +21,7 @@ void register_metatypes()
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");
     qRegisterMetaType<update_information>("update_information");
+
+    // software-update client: the local file hashes from the hashing thread
+    qRegisterMetaType<std::vector<fileinfo>>("std::vector<fileinfo>");
 }
