@@ -161,6 +161,39 @@ void distdownload::fail_download()
     emit download_failed();
 }
 
+std::vector<fileinfo> distdownload::files_to_download(const QString& list, const std::vector<fileinfo>& local_files,
+                                                      bool* refused)
+{
+    *refused = false;
+    QHash<QString, QString> local;
+    local.reserve(int(local_files.size()));
+    for (const fileinfo& f : local_files)
+        if (!local.contains(f.name)) // the first entry of a name counts
+            local.insert(f.name, f.hash);
+
+    std::vector<fileinfo> wanted;
+    const QStringList lines = list.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    for (const QString& line : lines) {
+        const QString name = line.section(QLatin1Char('\t'), 0, 0);
+        const QString hash = line.section(QLatin1Char('\t'), 1, 1);
+        // a line without a name names no file; it must not hold back completion
+        if (name.trimmed().isEmpty())
+            continue;
+        if (!filesaver::safe_name(name)) {
+            qWarning() << "[UPD] refused file name outside the download folder:" << name;
+            *refused = true;
+            return {};
+        }
+        const auto it = local.constFind(name);
+        if (it != local.constEnd() && it.value() == hash)
+            continue;
+        if (it == local.constEnd())
+            qDebug() << "[UPD] Require: " << name;
+        wanted.emplace_back(name, hash);
+    }
+    return wanted;
+}
+
 void distdownload::process_files(QNetworkReply* r)
 {
     r->deleteLater();
@@ -180,33 +213,9 @@ void distdownload::process_files(QNetworkReply* r)
             return;
         }
 
-        QHash<QString, QString> local;
-        local.reserve(int(m_local_files.size()));
-        for (const fileinfo& f : m_local_files)
-            if (!local.contains(f.name)) // the first entry of a name counts
-                local.insert(f.name, f.hash);
-
-        std::vector<fileinfo> wanted;
-        const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        for (const QString& line : lines) {
-            const QString name = line.section(QLatin1Char('\t'), 0, 0);
-            const QString hash = line.section(QLatin1Char('\t'), 1, 1);
-            // a line without a name names no file; it must not hold back completion
-            if (name.trimmed().isEmpty())
-                continue;
-            if (!filesaver::safe_name(name)) {
-                qWarning() << "[UPD] refused file name outside the download folder:" << name;
-                fail_download();
-                return;
-            }
-            const auto it = local.constFind(name);
-            if (it != local.constEnd() && it.value() == hash)
-                continue;
-            if (it == local.constEnd())
-                qDebug() << "[UPD] Require: " << name;
-            wanted.emplace_back(name, hash);
-        }
-        if (wanted.empty()) {
+        bool refused = false;
+        const std::vector<fileinfo> wanted = files_to_download(text, m_local_files, &refused);
+        if (refused || wanted.empty()) {
             fail_download();
             return;
         }

@@ -35,6 +35,13 @@ public:
     // the folder downloads are saved in
     static QString download_folder();
 
+    // The entries of a file list ("name<TAB>digest" lines) that are missing
+    // from the local files or differ from them, in list order. Lines without a
+    // name are skipped. A name that would leave the download folder refuses the
+    // whole list (refused set, nothing returned).
+    static std::vector<fileinfo> files_to_download(const QString& list, const std::vector<fileinfo>& local_files,
+                                                   bool* refused);
+
 signals:
     void update_i_available(update_information up_info);
     void update_check_failed(int ecode);
