@@ -2,6 +2,7 @@
 
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
+#include "legacy/legacy_metatypes.h"
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
@@ -20,4 +21,7 @@ void register_metatypes()
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");
     qRegisterMetaType<update_information>("update_information");
+
+    // legacy database service: records, results and share levels of its queued calls
+    legacy::register_metatypes();
 }

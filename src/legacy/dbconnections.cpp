@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
+#include <QSqlQuery>
 #include <QThread>
 #include <QThreadStorage>
 
@@ -119,7 +120,15 @@ bool add(const QString& name, const QString& path)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name);
         db.setDatabaseName(path);
         db.setConnectOptions(QLatin1String(connect_options));
-        if (!db.open()) {
+        // SQLite opens a folder or a file that is no database without complaint
+        // and fails only at the first statement: probe it here.
+        bool ok = db.open();
+        if (ok) {
+            QSqlQuery probe(db);
+            ok = probe.exec(QStringLiteral("PRAGMA schema_version"));
+        }
+        if (!ok) {
+            db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase(name);
             return false;

@@ -19,6 +19,9 @@ enum sort_order { ASC = 1, DESC = 2 };
 
 using sort_argument = QPair<QString, sort_order>;
 
+// The name under which entity records declare their columns.
+using field_definition = column_entry;
+
 // The untyped base of every repository: the change signal and the column-type
 // texts with which entity types fill their column tables.
 class repository_parent : public QObject
