@@ -105,12 +105,19 @@ bool is_secret(const QString& key)
         || key == QLatin1String("sta_key") || key == QLatin1String("sta_secret");
 }
 
-QString get(repository<option>* repo, const QString& key, const QString& default_value)
+QString get(repository<option>* repo, const QString& key, const QString& default_value, bool create_missing)
 {
     if (is_secret(key))
         return get_secret(repo, key, default_value);
-    const auto row = find_row(repo, key);
-    return row ? row->value : default_value;
+    if (const auto row = find_row(repo, key))
+        return row->value;
+    if (create_missing) {
+        option o;
+        o.key = key;
+        o.value = default_value;
+        repo->persist(&o);
+    }
+    return default_value;
 }
 
 bool set(repository<option>* repo, const QString& key, const QString& value)

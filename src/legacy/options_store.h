@@ -19,7 +19,8 @@ namespace options_store {
 bool is_secret(const QString& key);
 
 // The stored value, or default_value when the key has no row (or no secret).
-QString get(repository<option>* repo, const QString& key, const QString& default_value);
+// create_missing stores the default as the row of a missing (non-secret) key.
+QString get(repository<option>* repo, const QString& key, const QString& default_value, bool create_missing = false);
 // Stores the value; returns false for a secret key, whose change is not announced.
 bool set(repository<option>* repo, const QString& key, const QString& value);
 

@@ -1,6 +1,10 @@
 #include "unit.h"
 
+#include "legacy/links.h"
 #include "legacy/repository.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace legacy {
 
@@ -38,6 +42,33 @@ void unit::set(const QString& name, const QVariant& value)
 QString unit::to_string() const
 {
     return unit_name;
+}
+
+QList<conversion> unit::get_converted_units(double value) const
+{
+    QList<conversion> out;
+    QSqlQuery q(dbconnections::database(QStringLiteral("chemistry")));
+    q.setForwardOnly(true);
+    bool ok = q.prepare(QStringLiteral("SELECT unit2_id, offset, factor FROM unit_conversions WHERE unit1_id = ?"));
+    if (ok) {
+        q.addBindValue(id);
+        ok = q.exec();
+    }
+    if (!ok) {
+        qCritical().noquote() << "Unit conversion SQL-Query failed: " + q.lastError().text();
+        return out;
+    }
+    repository<unit>* units = linked_repository<unit>();
+    if (!units)
+        throw model_exception<me_not_found>();
+    while (q.next()) {
+        auto target = units->find_one_by(ID, QString::number(q.value(QStringLiteral("unit2_id")).toUInt()));
+        qDebug().noquote() << "alt units: " + target->unit_name;
+        out.append(conversion(q.value(QStringLiteral("factor")).toDouble(), q.value(QStringLiteral("offset")).toDouble(),
+                              target, value));
+    }
+    out.append(conversion(1.0, 0.0, units->find_one_by(ID, QString::number(id)), value));
+    return out;
 }
 
 } // namespace legacy
