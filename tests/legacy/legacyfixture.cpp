@@ -88,6 +88,16 @@ bool legacyfixture::build(const QString& path, const QString& sql)
     return ok;
 }
 
+QString legacyfixture::option_row(const QString& key)
+{
+    QSqlQuery q(legacy::dbconnections::database(QStringLiteral("customer")));
+    q.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
+    q.addBindValue(key);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("<no row>");
+    return q.value(0).toString();
+}
+
 QString legacyfixture::chemistry_sql()
 {
     return QString::fromUtf8(chemistry);

@@ -27,6 +27,8 @@ public:
     // device versions 1 and 2 with addresses and coefficients, units and
     // conversions, and the five text tables.
     static QString chemistry_sql();
+    // The value of an options row of the customer file, "<no row>" when there is none.
+    static QString option_row(const QString& key);
 
 private:
     QTemporaryDir m_dir;

@@ -31,16 +31,6 @@ dbinterface* facade()
     return dbinterface::instance();
 }
 
-QString option_row(const QString& key)
-{
-    QSqlQuery q(dbconnections::database(QStringLiteral("customer")));
-    q.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec() || !q.next())
-        return QStringLiteral("<no row>");
-    return q.value(0).toString();
-}
-
 bool chemistry(const QString& sql)
 {
     return legacyfixture::exec(QStringLiteral("chemistry"), sql);
@@ -280,13 +270,13 @@ void tst_legacy_chemistry::facade_chemistry_reads()
 void tst_legacy_chemistry::typed_options()
 {
     QCOMPARE(facade()->get_optioni(QStringLiteral("x"), 5), 5);
-    QCOMPARE(option_row(QStringLiteral("x")), QStringLiteral("5"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("x")), QStringLiteral("5"));
     facade()->set_optioni(QStringLiteral("x"), 6);
     QCOMPARE(facade()->get_optioni(QStringLiteral("x"), 5), 6);
     QCOMPARE(facade()->get_optiond(QStringLiteral("d"), 2.5), 2.5);
-    QCOMPARE(option_row(QStringLiteral("d")), QStringLiteral("2.50"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("d")), QStringLiteral("2.50"));
     facade()->set_optiond(QStringLiteral("d"), 1.23456, 3);
-    QCOMPARE(option_row(QStringLiteral("d")), QStringLiteral("1.235"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("d")), QStringLiteral("1.235"));
     facade()->set_optioni64(QStringLiteral("big"), Q_INT64_C(5000000000));
     QCOMPARE(facade()->get_optioni64(QStringLiteral("big"), 0), Q_INT64_C(5000000000));
     facade()->set_optioni(QStringLiteral("u"), 4000000000u);
@@ -297,8 +287,8 @@ void tst_legacy_chemistry::typed_options()
     facade()->set_sta_url(QStringLiteral("https://example.org"));
     QCOMPARE(facade()->get_sta_key(), QStringLiteral("k-1"));
     QCOMPARE(facade()->get_sta_secret(), QString());
-    QCOMPARE(option_row(QStringLiteral("sta_key")), QStringLiteral("<no row>"));
-    QCOMPARE(option_row(QStringLiteral("sta_secret")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("sta_key")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("sta_secret")), QStringLiteral("<no row>"));
     QCOMPARE(facade()->get_sta_url(), QStringLiteral("https://example.org"));
 }
 
@@ -353,13 +343,13 @@ void tst_legacy_chemistry::application_language()
     if (!with_chemistry)
         facade()->load_database(QStringLiteral("chemistry"), m_fx->chemistry_path());
     QCOMPARE(QStringLiteral("%1 %2 %3").arg(l->id).arg(l->language_code, l->language_name), expected);
-    QCOMPARE(option_row(QStringLiteral("var_application_language")), row_after);
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_application_language")), row_after);
     QCOMPARE(log.warnings().size(), warning.isEmpty() ? 0 : 1);
     if (!warning.isEmpty())
         QVERIFY(log.warnings().first().startsWith(warning));
 
     facade()->set_application_language(l);
-    QCOMPARE(option_row(QStringLiteral("var_application_language")), QString::number(l->id));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_application_language")), QString::number(l->id));
 }
 
 void tst_legacy_chemistry::proxy_settings_data()
@@ -432,17 +422,17 @@ void tst_legacy_chemistry::ideal_ranges()
     QCOMPARE(r.enabled, enabled);
     QCOMPARE(r.low, low);
     QCOMPARE(r.high, high);
-    QCOMPARE(option_row(QStringLiteral("var_scenario_idealranges_10")), after);
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_scenario_idealranges_10")), after);
 
     r = scenario_idealrange{10, true, 6.8, 7.6};
     facade()->save_scenario_idealranges(&r);
-    QCOMPARE(option_row(QStringLiteral("var_scenario_idealranges_10")), QStringLiteral("6.80;7.60"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_scenario_idealranges_10")), QStringLiteral("6.80;7.60"));
     r.high = r.low;
     facade()->save_scenario_idealranges(&r);
-    QCOMPARE(option_row(QStringLiteral("var_scenario_idealranges_10")), QString());
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_scenario_idealranges_10")), QString());
     r = scenario_idealrange{1000, true, 1, 2};
     facade()->save_scenario_idealranges(&r);
-    QCOMPARE(option_row(QStringLiteral("var_scenario_idealranges_1000")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_scenario_idealranges_1000")), QStringLiteral("<no row>"));
     facade()->load_scenario_idealranges(10, nullptr); // nothing happens
 }
 

@@ -36,16 +36,6 @@ void on_worker(const std::function<void()>& f)
     QMetaObject::invokeMethod(worker(), f, Qt::BlockingQueuedConnection);
 }
 
-QString option_row(const QString& key)
-{
-    QSqlQuery q(dbconnections::database(QStringLiteral("customer")));
-    q.prepare(QStringLiteral("SELECT value FROM options WHERE key = ?"));
-    q.addBindValue(key);
-    if (!q.exec() || !q.next())
-        return QStringLiteral("<no row>");
-    return q.value(0).toString();
-}
-
 QString all_option_values()
 {
     QSqlQuery q(dbconnections::database(QStringLiteral("customer")));
@@ -238,7 +228,7 @@ void tst_legacy_worker::options()
     });
     QCOMPARE(got, read);
     if (stored == QLatin1String("<none>"))
-        QCOMPARE(option_row(key), QStringLiteral("<no row>"));
+        QCOMPARE(legacyfixture::option_row(key), QStringLiteral("<no row>"));
 }
 
 void tst_legacy_worker::secrets_never_reach_rows_logs_or_signals()
@@ -263,10 +253,10 @@ void tst_legacy_worker::secrets_never_reach_rows_logs_or_signals()
     QCOMPARE(back, secret);
     QCOMPARE(proxy, QStringLiteral("hunter2"));
     QCOMPARE(stamp, 3000000000u);
-    QCOMPARE(option_row(QStringLiteral("var_cloud_remote_timestamp")), QString::number(int(3000000000u)));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_cloud_remote_timestamp")), QString::number(int(3000000000u)));
     QVERIFY(m_store->contains(QStringLiteral("legacy/var_cloud_password")));
-    QCOMPARE(option_row(QStringLiteral("var_cloud_password")), QStringLiteral("<no row>"));
-    QCOMPARE(option_row(QStringLiteral("proxypasswd")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_cloud_password")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("proxypasswd")), QStringLiteral("<no row>"));
 
     QStringList keys;
     for (const auto& args : changed) {
@@ -293,7 +283,7 @@ void tst_legacy_worker::old_plain_secret_row_is_moved()
     on_worker([&] { first = worker()->var_cloud_passwd(); });
     QCOMPARE(first, QStringLiteral("abc123"));
     QCOMPARE(m_store->value(QStringLiteral("legacy/var_cloud_password")), QStringLiteral("abc123"));
-    QCOMPARE(option_row(QStringLiteral("var_cloud_password")), QString());
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("var_cloud_password")), QString());
     on_worker([&] { second = worker()->var_cloud_passwd(); });
     QCOMPARE(second, QStringLiteral("abc123"));
 }
@@ -310,7 +300,7 @@ void tst_legacy_worker::secrets_without_store_stay_in_memory()
     QCOMPARE(back, QStringLiteral("s3cr3t"));
     QCOMPARE(log.count(QStringLiteral("credential store unavailable")), 1);
     QVERIFY(!log.all().contains(QStringLiteral("s3cr3t")));
-    QCOMPARE(option_row(QStringLiteral("sta_secret")), QStringLiteral("<no row>"));
+    QCOMPARE(legacyfixture::option_row(QStringLiteral("sta_secret")), QStringLiteral("<no row>"));
     m_store->set_available(true);
     on_worker([&] { worker()->set_option(QStringLiteral("sta_secret"), QString()); });
 }
@@ -456,7 +446,7 @@ void tst_legacy_worker::every_slot_can_be_queued()
     QVERIFY(QMetaObject::invokeMethod(facade(), "on_cloud_result_", Qt::QueuedConnection,
                                       Q_ARG(cloud_result, cloud_result(1, CET_NONE))));
     on_worker([] {}); // every queued call above has run
-    QTRY_COMPARE(option_row(QStringLiteral("queued_i")), QStringLiteral("2"));
+    QTRY_COMPARE(legacyfixture::option_row(QStringLiteral("queued_i")), QStringLiteral("2"));
     QVERIFY(!facade()->database_loaded(QStringLiteral("queued")));
     QCOMPARE(log.warnings(), QStringList());
 }
