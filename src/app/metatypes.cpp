@@ -3,6 +3,7 @@
 #include "app/fileinfo.h"
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
+#include "legacy/legacy_metatypes.h"
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
@@ -24,4 +25,7 @@ void register_metatypes()
 
     // software-update client: the local file hashes from the hashing thread
     qRegisterMetaType<std::vector<fileinfo>>("std::vector<fileinfo>");
+
+    // legacy database service: records, results and share levels of its queued calls
+    legacy::register_metatypes();
 }
