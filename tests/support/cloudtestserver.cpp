@@ -14,12 +14,21 @@ cloudtestserver::cloudtestserver(QObject* parent)
     set_response(rs_success, 1);
 }
 
-bool cloudtestserver::start(const cloudtestserver* issuer)
+bool cloudtestserver::make_identity(const cloudtestserver* issuer)
 {
-    if (!m_identity.make(issuer ? &issuer->m_identity : nullptr)) {
+    if (!m_identity.generate(issuer ? &issuer->m_identity : nullptr)) {
         m_error = m_identity.error();
         return false;
     }
+    m_certificate = m_identity.certificate();
+    m_key = m_identity.key();
+    return true;
+}
+
+bool cloudtestserver::start(const cloudtestserver* issuer)
+{
+    if (!make_identity(issuer))
+        return false;
     if (!listen(QHostAddress::LocalHost, 0)) {
         m_error = errorString();
         return false;
@@ -49,8 +58,8 @@ void cloudtestserver::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_connections;
-    socket->setLocalCertificate(m_identity.certificate());
-    socket->setPrivateKey(m_identity.key());
+    socket->setLocalCertificate(m_certificate);
+    socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);
     // the request line so far; complete once its line feed has arrived
     auto buffer = std::make_shared<QByteArray>();

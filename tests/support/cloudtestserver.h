@@ -6,9 +6,8 @@
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
-#include <QTemporaryDir>
 
-#include "testidentity.h"
+#include "testtlsidentity.h"
 
 class QSslSocket;
 
@@ -38,7 +37,7 @@ public:
     bool start(const cloudtestserver* issuer = nullptr);
     QString error() const { return m_error; }
     quint16 port() const { return serverPort(); }
-    QByteArray certificate_pem() const { return m_identity.certificate().toPem(); }
+    QByteArray certificate_pem() const { return m_certificate.toPem(); }
 
     void set_behaviour(behaviour b) { m_behaviour = b; }
     // the answer is a netresponse of these values
@@ -58,10 +57,13 @@ protected:
     void incomingConnection(qintptr descriptor) override;
 
 private:
+    bool make_identity(const cloudtestserver* issuer);
     void on_request(QSslSocket* socket, const QByteArray& line);
     void write_split(QSslSocket* socket, QByteArray rest, int piece);
 
-    testidentity m_identity;
+    testtlsidentity m_identity;
+    QSslCertificate m_certificate;
+    QSslKey m_key;
     QString m_error;
     behaviour m_behaviour = behaviour::answer;
     QByteArray m_answer;

@@ -40,7 +40,7 @@ legacycloudserver::~legacycloudserver()
 bool legacycloudserver::start(mode m)
 {
     m_mode = m;
-    if (m == mode::tls && !m_identity.make()) {
+    if (m == mode::tls && !m_identity.generate()) {
         m_error = m_identity.error();
         return false;
     }

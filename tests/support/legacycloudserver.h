@@ -1,6 +1,6 @@
 #pragma once
 
-#include "testidentity.h"
+#include "testtlsidentity.h"
 
 #include <QByteArray>
 #include <QList>
@@ -66,7 +66,7 @@ private:
 
     friend class legacycloudlistener;
 
-    testidentity m_identity;
+    testtlsidentity m_identity;
     QString m_error;
     mode m_mode = mode::tls;
     quint16 m_port = 0;
