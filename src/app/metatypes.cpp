@@ -7,6 +7,7 @@
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
+#include <QStringList>
 
 void register_metatypes()
 {
@@ -28,4 +29,7 @@ void register_metatypes()
 
     // legacy database service: records, results and share levels of its queued calls
     legacy::register_metatypes();
+
+    // legacy cloud line protocol: the row answers of its signals
+    qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
 }
