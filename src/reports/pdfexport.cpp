@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QPageLayout>
 #include <QPdfWriter>
-#include <QSaveFile>
+#include <QBuffer>
 #include <QTextDocument>
 
 namespace exports {
@@ -38,16 +38,14 @@ QImage report_logo(const QImage& image)
 
 void save_pdf(const QString& html, const QString& fileName)
 {
-    // Rendered into a file beside the target that replaces it only when the
-    // whole document was written, so a failure never leaves a truncated report
-    // or an announced file that does not exist.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        qWarning() << "report: cannot write" << fileName << file.errorString();
-        throw_writer_error();
-    }
+    // Rendered in memory, then written beside the target and renamed over it,
+    // so a failure never leaves a truncated report or announces a file that
+    // does not exist.
+    QByteArray pdf;
     try {
-        QPdfWriter writer(&file);
+        QBuffer buffer(&pdf);
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
         writer.setResolution(96);
         writer.setPageMargins(QMarginsF(15, 17, 13, 20), QPageLayout::Point);
         writer.setPageOrientation(QPageLayout::Landscape);
@@ -62,12 +60,12 @@ void save_pdf(const QString& html, const QString& fileName)
         document.setPageSize(page);
         document.print(&writer);
     } catch (...) {
-        file.cancelWriting();
         throw_writer_error();
     }
+    QString error;
     // print() reports nothing: a document that produced no bytes failed
-    if (file.pos() == 0 || !file.commit()) {
-        qWarning() << "report: writing" << fileName << "failed:" << file.errorString();
+    if (pdf.isEmpty() || !reportcommon::write_whole_file(fileName, pdf, &error)) {
+        qWarning() << "report: writing" << fileName << "failed:" << error;
         throw_writer_error();
     }
 }
@@ -100,12 +98,9 @@ void open_pdf(const QString& path)
 
 void save_raw_text(const QString& text, const QString& fileName)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw model_exception<me_report_write>(file.errorString());
-    file.write(text.toUtf8());
-    if (!file.commit())
-        throw model_exception<me_report_write>(file.errorString());
+    QString error;
+    if (!reportcommon::write_whole_file(fileName, text.toUtf8(), &error))
+        throw model_exception<me_report_write>(error);
 }
 
 QString dump_csv()

@@ -11,6 +11,7 @@
 #include "userdb/udbproxy.h"
 
 #include <QHash>
+#include <QSaveFile>
 
 namespace reportcommon {
 
@@ -22,6 +23,17 @@ QString option(const QString& key, const QString& default_value)
 {
     const QString value = UDB()->get_option(key, QVariant()).toString();
     return value.isEmpty() ? default_value : value;
+}
+
+bool write_whole_file(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    // a short write shows in the count or only in the flush
+    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
+                    && file.commit();
+    if (!ok && error)
+        *error = file.errorString();
+    return ok;
 }
 
 QFont report_base_font()

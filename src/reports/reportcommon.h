@@ -16,6 +16,11 @@ namespace reportcommon {
 // default, so writers with different defaults for one key stay independent.
 QString option(const QString& key, const QString& default_value);
 
+// Writes bytes to a file beside path and renames it over path once all of
+// them are on disk; false with the file's error text otherwise, and an
+// existing file stays as it was.
+bool write_whole_file(const QString& path, const QByteArray& bytes, QString* error);
+
 // Default font of every rendered report.
 QFont report_base_font();
 
