@@ -30,6 +30,8 @@ bool install_english()
 
 reportenv::reportenv(const QStringList& cdb_extra, udbcontainer* udb_content)
 {
+    if (!install_english())
+        return;
     ccontroller::initialize();
     const QString path = m_cdb.create(QStringLiteral("cdb.sqlite"), cdb_extra);
     if (path.isEmpty())

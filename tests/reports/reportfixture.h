@@ -16,7 +16,7 @@ class udbcontainer;
 // the English texts that users see. False when it cannot be loaded.
 bool install_english();
 
-// The GUI thread's chemistry and user-database proxies, loaded from the
+// English texts and the GUI thread's chemistry and user-database proxies, loaded from the
 // standard chemistry fixture (scenario 12 "chlorine (free)" measures parameter
 // 1 in mg/l at resolution 0.01; parameter 3 names a missing unit) plus extra
 // statements, and from a user database holding content.
