@@ -19,7 +19,7 @@ bool install_english()
     if (translator)
         return true;
     auto* t = new QTranslator(QCoreApplication::instance());
-    if (!t->load(QStringLiteral(":/test_i18n/sw.en.qm"))) {
+    if (!t->load(QStringLiteral(":/i18n/sw.en.qm"))) {
         delete t;
         return false;
     }

@@ -12,7 +12,7 @@ class q_measurement;
 class q_wtp;
 class udbcontainer;
 
-// Installs the English catalogue extracted from the sources, so tests read
+// Installs the English catalogue, so tests read
 // the English texts that users see. False when it cannot be loaded.
 bool install_english();
 

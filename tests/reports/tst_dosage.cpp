@@ -310,9 +310,11 @@ void tst_dosage::certificate_rendered()
 
     const QImage page = render_first_page(path, m_dir.filePath(QStringLiteral("cert")));
     QVERIFY(!page.isNull());
-    // stand-ins: a green logo panel and a red stamp ring
-    const QRect logo = pixels_where(page, [](const QColor& c) { return c.green() > 100 && c.red() < 80 && c.blue() < 100; });
-    const QRect stamp = pixels_where(page, [](const QColor& c) { return c.red() > 150 && c.green() < 110 && c.blue() < 110; });
+    // the blue artwork in the top quarter is the logo, below the middle the stamp
+    const auto blue = [](const QColor& c) { return c.blue() > c.red() + 25; };
+    const QRect logo = pixels_where(page.copy(0, 0, page.width(), page.height() / 4), blue);
+    QRect stamp = pixels_where(page.copy(0, page.height() / 2, page.width(), page.height() / 2), blue);
+    stamp.translate(0, page.height() / 2);
     QVERIFY(logo.isValid() && stamp.isValid());
     QVERIFY(logo.left() > page.width() / 2);   // logo right
     QVERIFY(logo.bottom() < page.height() / 4); // at the top

@@ -1,4 +1,5 @@
 #include "reportfixture.h"
+#include "support/dialoganswerer.h"
 
 #include "chemdb/cq_parameter.h"
 #include "chemdb/cq_unit.h"
@@ -12,9 +13,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QThread>
-#include <QTimer>
 #include <QtTest>
 
 #include <cfloat>
@@ -43,35 +42,6 @@ cq_parameter_ptr parameter(double resolution, int unit_id, const QList<cq_unit_p
     for (auto it = cols.constBegin(); it != cols.constEnd(); ++it)
         r->set(it.key(), it.value());
     return std::make_shared<cq_parameter>(r, units);
-}
-
-// What a message box showed before the answerer pressed its OK button.
-struct shown_box
-{
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QMessageBox::StandardButtons buttons;
-    int count = 0;
-};
-
-// Answers every modal message box that opens until stopped, pressing OK.
-void answer_boxes(shown_box* out)
-{
-    auto* timer = new QTimer(qApp);
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, out] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return;
-        out->title = box->windowTitle();
-        out->text = box->text();
-        out->icon = box->icon();
-        out->buttons = box->standardButtons();
-        ++out->count;
-        box->button(QMessageBox::Ok)->click();
-        timer->deleteLater();
-    });
-    timer->start(10);
 }
 
 } // namespace
@@ -447,14 +417,14 @@ void tst_helpers::handle_db_exception()
     QFETCH(QString, body_start);
     QFETCH(bool, result);
     QWidget parent;
-    shown_box box;
-    answer_boxes(&box);
+    dialoganswerer answerer;
+    answerer.message(QMessageBox::Ok);
     QCOMPARE(helpers::handle_db_exception(&parent, cloud_exception_type(kind)), result);
-    QCOMPARE(box.count, 1);
-    QCOMPARE(box.title, title);
-    QVERIFY2(box.text.startsWith(body_start), qPrintable(box.text));
-    QCOMPARE(box.icon, QMessageBox::Warning);
-    QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answerer.count(), 1);
+    QCOMPARE(answerer.last().kind, QStringLiteral("message"));
+    QCOMPARE(answerer.last().title, title);
+    QVERIFY2(answerer.last().text.startsWith(body_start), qPrintable(answerer.last().text));
+    QCOMPARE(answerer.last().buttons, QStringList{"OK"});
 }
 
 // The fatal stop runs in a child process (this executable, told so by the

@@ -3,13 +3,13 @@
 #include "model/model_exception.h"
 #include "reports/exports.h"
 #include "support/filesizelimit.h"
+#include "support/urlrecorder.h"
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbproxy.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -18,16 +18,6 @@
 #include <memory>
 
 namespace {
-
-// Records the URLs the desktop is asked to open.
-class url_recorder : public QObject
-{
-    Q_OBJECT
-public:
-    QList<QUrl> urls;
-public slots:
-    void open(const QUrl& url) { urls << url; }
-};
 
 // Owns the objects a test hands to the writers.
 struct journal_input
@@ -345,13 +335,18 @@ void tst_journal::pdf_page_image()
     QVERIFY(!page.isNull());
     QVERIFY(page.width() > page.height()); // landscape
 
-    // the stand-in logo is a blue panel: its columns are centred on the page
+    // The logo (blue artwork on a transparent ground) lies inside the box of a
+    // 450 px image centred in the printable area, at the top of the page.
+    const double scale = page.width() / (842.0 * 96 / 72); // page pixels per document pixel
+    const double left_margin = 15.0 * 96 / 72 * scale, right_margin = 13.0 * 96 / 72 * scale;
+    const double logo_width = 450 * scale;
+    const double box_left = left_margin + (page.width() - left_margin - right_margin - logo_width) / 2;
     int left = page.width(), right = -1, bottom = -1;
     bool light = false, dark = false;
     for (int y = 0; y < page.height(); ++y) {
         for (int x = 0; x < page.width(); ++x) {
             const QColor c = page.pixelColor(x, y);
-            if (c.blue() > 120 && c.red() < 80) {
+            if (y < page.height() / 3 && c.blue() > c.red() + 25) {
                 left = qMin(left, x);
                 right = qMax(right, x);
                 bottom = qMax(bottom, y);
@@ -360,11 +355,10 @@ void tst_journal::pdf_page_image()
             dark = dark || (c.red() == 0xe0 && c.green() == 0xe0 && c.blue() == 0xe0);
         }
     }
-    QVERIFY(right > left);
-    const double centre = (left + right) / 2.0;
-    // margins 15 pt left and 13 pt right: the printable area's centre is 1 pt left of the page's
-    QVERIFY2(qAbs(centre - page.width() / 2.0) < page.width() * 0.02, qPrintable(QString::number(centre)));
-    QVERIFY(bottom < page.height() / 3); // at the top
+    QVERIFY(right - left > logo_width / 2);
+    QVERIFY2(left >= box_left - 3 && right <= box_left + logo_width + 3,
+             qPrintable(QStringLiteral("%1..%2 outside %3..%4").arg(left).arg(right).arg(box_left).arg(box_left + logo_width)));
+    QVERIFY(bottom < page.height() / 4);
     QVERIFY(light && dark);
 }
 
@@ -459,15 +453,13 @@ void tst_journal::preview_and_open()
     QTemporaryDir tmp;
     const QByteArray old_tmpdir = qgetenv("TMPDIR");
     qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    url_recorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    urlrecorder recorder;
 
     exports::preview_pdf(QStringLiteral("<p>preview</p>"));
     // a format holding separators names a file in the folder, not below it
     set_option("report_date_format_filename", QStringLiteral("yyyy/MM/dd"));
     exports::preview_pdf(QStringLiteral("<p>preview</p>"));
 
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     qputenv("TMPDIR", old_tmpdir);
 
     const QStringList files = QDir(tmp.path()).entryList(QDir::Files, QDir::Name);
@@ -476,9 +468,9 @@ void tst_journal::preview_and_open()
                  .match(files[0]).hasMatch(), qPrintable(files[0]));
     QCOMPARE(files[1], QStringLiteral("report_") + QDate::currentDate().toString(QStringLiteral("yyyyMMdd"))
                            + QStringLiteral(".pdf"));
-    QCOMPARE(recorder.urls.size(), 2);
-    QCOMPARE(recorder.urls[0].toLocalFile(), tmp.filePath(files[0]));
-    QCOMPARE(recorder.urls[1].toLocalFile(), tmp.filePath(files[1]));
+    QCOMPARE(recorder.count(), 2);
+    QCOMPARE(recorder.urls()[0].toLocalFile(), tmp.filePath(files[0]));
+    QCOMPARE(recorder.urls()[1].toLocalFile(), tmp.filePath(files[1]));
 }
 
 void tst_journal::open_pdf_url_data()
@@ -494,13 +486,11 @@ void tst_journal::open_pdf_url()
 {
     QFETCH(QString, path);
     QFETCH(QString, url);
-    url_recorder recorder;
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+    urlrecorder recorder;
     exports::open_pdf(path);
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
-    QCOMPARE(recorder.urls.size(), 1);
-    QCOMPARE(recorder.urls[0].toString(QUrl::FullyEncoded), url);
-    QCOMPARE(recorder.urls[0].toLocalFile(), path);
+    QCOMPARE(recorder.count(), 1);
+    QCOMPARE(recorder.urls()[0].toString(QUrl::FullyEncoded), url);
+    QCOMPARE(recorder.urls()[0].toLocalFile(), path);
 }
 
 void tst_journal::raw_text()
