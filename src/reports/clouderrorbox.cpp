@@ -4,6 +4,14 @@
 
 namespace helpers {
 
+namespace {
+
+struct cloud_error_texts
+{
+    QString title;
+    QString body;
+};
+
 cloud_error_texts cloud_error_texts_of(cloud_exception_type kind)
 {
     switch (int(kind)) {
@@ -71,6 +79,8 @@ cloud_error_texts cloud_error_texts_of(cloud_exception_type kind)
                 qtTrId("desktop_ui_dbi_error_protocol_body")};
     }
 }
+
+} // namespace
 
 bool handle_db_exception(QWidget* parent, cloud_exception_type kind)
 {

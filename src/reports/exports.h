@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QImage>
-#include <QUrl>
 #include <QList>
 #include <QString>
 
@@ -22,8 +21,6 @@ void save_pdf(const QString& html, const QString& fileName);
 void preview_pdf(const QString& html);
 // Asks the desktop to open the local file; the outcome is only logged.
 void open_pdf(const QString& path);
-// The URL under which open_pdf hands a local file to the desktop.
-QUrl local_file_url(const QString& path);
 // Writes the text as UTF-8 beside the target and renames it over it; throws
 // model_exception<4> with the file's error text on failure.
 void save_raw_text(const QString& text, const QString& fileName);

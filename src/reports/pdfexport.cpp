@@ -16,6 +16,7 @@
 #include <QPdfWriter>
 #include <QBuffer>
 #include <QTextDocument>
+#include <QUrl>
 
 namespace exports {
 
@@ -83,15 +84,11 @@ void preview_pdf(const QString& html)
     open_pdf(path);
 }
 
-QUrl local_file_url(const QString& path)
-{
-    return QUrl::fromLocalFile(path);
-}
-
 void open_pdf(const QString& path)
 {
-    const QUrl url = local_file_url(path);
-    qDebug().noquote() << "Opening URL: " + url.toString(QUrl::FullyEncoded);
+    // a local file, so blanks, "#" and "?" stay part of the name
+    const QUrl url = QUrl::fromLocalFile(path);
+    qDebug().noquote() << "Opening URL: " + url.toString(QUrl::FullyEncoded) << url.toLocalFile();
     const bool ok = QDesktopServices::openUrl(url);
     qDebug().noquote() << "OPENURL RV: " + QString::fromLatin1(ok ? "true" : "false");
 }
