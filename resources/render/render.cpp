@@ -25,6 +25,7 @@
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QSaveFile>
+#include <QSet>
 #include <QTextStream>
 #include <QVector>
 
@@ -528,12 +529,19 @@ int renderImages(const QStringList& args)
 
 // A qtTrId call with a literal id needs a "//%" line before it that carries
 // its English text; the catalogues are built from those texts. Every "//%"
-// block serves the next call, as the translation extractor reads them.
+// block serves the next call, as the translation extractor reads them. An id
+// repeated elsewhere needs its text only once.
 int checkTrIds(const QString& root)
 {
     static const QRegularExpression call(QStringLiteral("\\bqtTrId\\s*\\(\\s*\"([^\"]*)\""));
     static const QRegularExpression meta(QStringLiteral("^\\s*//%"));
-    int missing = 0;
+    struct bare
+    {
+        QString id;
+        QString where;
+    };
+    QSet<QString> withText;
+    QVector<bare> bareCalls;
     QDirIterator it(root, {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
@@ -560,14 +568,21 @@ int checkTrIds(const QString& root)
                 const int comment = line.indexOf(QLatin1String("//"));
                 if (comment >= 0 && comment < c.capturedStart())
                     continue;
-                if (!pending) {
-                    std::fprintf(stderr, "%s:%d: qtTrId(\"%s\") has no //%% English text above it\n",
-                                 qPrintable(path), lineNo, qPrintable(c.captured(1)));
-                    ++missing;
-                }
+                if (pending)
+                    withText.insert(c.captured(1));
+                else
+                    bareCalls.append({c.captured(1), QStringLiteral("%1:%2").arg(path).arg(lineNo)});
                 pending = false;
             }
         }
+    }
+    int missing = 0;
+    for (const bare& b : qAsConst(bareCalls)) {
+        if (withText.contains(b.id))
+            continue;
+        std::fprintf(stderr, "%s: qtTrId(\"%s\") has no //%% English text above it\n", qPrintable(b.where),
+                     qPrintable(b.id));
+        ++missing;
     }
     return missing == 0 ? 0 : 1;
 }

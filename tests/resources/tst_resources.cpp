@@ -96,7 +96,9 @@ QMap<QString, QString> sourceTexts()
                 const int comment = line.indexOf(QLatin1String("//"));
                 if (comment >= 0 && comment < hit.capturedStart())
                     continue;
-                texts.insert(hit.captured(1), pending);
+                // an id repeated without text keeps the text given elsewhere
+                if (!pending.isEmpty() || !texts.contains(hit.captured(1)))
+                    texts.insert(hit.captured(1), pending);
                 pending.clear();
             }
         }
@@ -364,6 +366,8 @@ void tst_resources::idCheck_data()
     QTest::newRow("text over two lines") << "//% \"Hello \"\n//% \"world\"\nauto a = qtTrId(\"x_hello\");\n" << 0 << "";
     QTest::newRow("dynamic id") << "auto a = qtTrId(key.constData());\n" << 0 << "";
     QTest::newRow("call in a comment") << "// see qtTrId(\"x_doc\")\n" << 0 << "";
+    QTest::newRow("id repeated, its text given once")
+        << "//% \"Hello\"\nauto a = qtTrId(\"x_hello\");\nauto b = qtTrId(\"x_hello\");\n" << 0 << "";
     QTest::newRow("missing text") << "int a;\nauto b = qtTrId(\"x_bare\");\n" << 1 << "bad.cpp:2: qtTrId(\"x_bare\")";
     QTest::newRow("one text for two calls")
         << "//% \"One\"\nauto a = qtTrId(\"x_one\");\nauto b = qtTrId(\"x_two\");\n" << 1 << "bad.cpp:3: qtTrId(\"x_two\")";
