@@ -2,79 +2,14 @@
 #include "devices/brivola/brivola_info.h"
 #include "devices/port/gatt_controller.h"
 #include "model/pacing.h"
+#include "link_fixture.h"
 #include "support/logcapture.h"
-#include "support/simbrivola.h"
 
 #include <QDateTime>
 #include <QtTest>
 
 #include <memory>
 
-namespace {
-
-QtMessageHandler test_handler = nullptr;
-
-// the link's debug trail would exceed the test log's warning limit
-void drop_debug(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    if (type != QtDebugMsg && test_handler)
-        test_handler(type, context, msg);
-}
-
-QBluetoothDeviceInfo device_info()
-{
-    QBluetoothDeviceInfo info(QBluetoothAddress(QStringLiteral("00:a0:50:11:22:33")), QStringLiteral("Brivola 123"), 0);
-    info.setCoreConfigurations(QBluetoothDeviceInfo::LowEnergyCoreConfiguration);
-    return info;
-}
-
-QStringList hex(const QList<QByteArray>& list)
-{
-    QStringList out;
-    for (const QByteArray& b : list)
-        out << QString::fromLatin1(b.toHex(' '));
-    return out;
-}
-
-// Every signal of one link, recorded in arrival order.
-struct link_fixture
-{
-    simbrivola sim;
-    std::unique_ptr<ble_device> link;
-    QStringList events;
-    QStringList errors;
-
-    link_fixture()
-    {
-        sim.install();
-        link = std::make_unique<ble_device>(nullptr, device_info());
-        ble_device* d = link.get();
-        QObject::connect(d, &ble_device::initiated, [this] { events << "initiated"; });
-        QObject::connect(d, &ble_device::ready, [this] { events << "ready"; });
-        QObject::connect(d, &ble_device::measure_received, [this] { events << "measure_received"; });
-        QObject::connect(d, &ble_device::measure_failed, [this] { events << "measure_failed"; });
-        QObject::connect(d, &ble_device::disconnected, [this] { events << "disconnected"; });
-        QObject::connect(d, &ble_device::onerror, [this](const QString& e) {
-            events << "onerror";
-            errors << e;
-        });
-        QObject::connect(d, &ble_device::measurements_loaded, [this] { events << "measurements_loaded"; });
-        QObject::connect(d, &ble_device::device_in_bootloadermode, [this] { events << "bootloadermode"; });
-        QObject::connect(d, &ble_device::OEM_active_ID_set, [this] { events << "id_set"; });
-    }
-    ~link_fixture() { sim.uninstall(); }
-
-    bool connect_and_wait_ready()
-    {
-        link->connect_();
-        return QTest::qWaitFor([this] { return events.contains("ready") || !errors.isEmpty(); }, 10000)
-            && events.contains("ready");
-    }
-    // lets pending steps run so that late signals would show
-    static void settle() { QTest::qWait(pacing::scaled(5000) + 50); }
-};
-
-} // namespace
 
 class tst_ble_device : public QObject
 {
@@ -85,7 +20,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("TELLAMO_PACING"))
             pacing::set_factor(0.01);
-        test_handler = qInstallMessageHandler(drop_debug);
+        link_fixture::quiet_debug();
     }
 
     // The read sequence writes exactly the documented commands and ends with
@@ -117,7 +52,7 @@ private slots:
         uchar t[4];
         qToLittleEndian<quint32>(f.sim.clock, t);
         clock_cmd.append(reinterpret_cast<const char*>(t), 4).append('\0');
-        QCOMPARE(hex(f.sim.writes_to(simbrivola::t_cccd)), QStringList{"01 00"});
+        QCOMPARE(link_fixture::hex(f.sim.writes_to(simbrivola::t_cccd)), QStringList{"01 00"});
         QCOMPARE(f.sim.writes.first().to, simbrivola::t_cccd);
         const QStringList expected{
             QString::fromLatin1(clock_cmd.toHex(' ')),
@@ -127,7 +62,7 @@ private slots:
             "60 02 00 f8 03 00 00 00 00", "60 02 00 f8 03 01 00 00 00",
             "60 06 00 00 00 00",
         };
-        QCOMPARE(hex(f.sim.writes_to(simbrivola::t_cmd)), expected);
+        QCOMPARE(link_fixture::hex(f.sim.writes_to(simbrivola::t_cmd)), expected);
 
         const QList<ble_measurement*>& records = f.link->get_measurements();
         QCOMPARE(records.size(), 3);
@@ -188,7 +123,7 @@ private slots:
         f.sim.identity = quint16(identity);
         QVERIFY(f.connect_and_wait_ready());
         f.settle();
-        const QStringList writes = hex(f.sim.writes_to(simbrivola::t_cmd));
+        const QStringList writes = link_fixture::hex(f.sim.writes_to(simbrivola::t_cmd));
         QCOMPARE(writes.mid(writes.size() - tail.size()), tail);
         QCOMPARE(f.events.count("ready"), 1);
         QCOMPARE(f.events.contains("id_set"), id_set);
@@ -365,13 +300,36 @@ private slots:
         QCOMPARE(g.sim.active(), nullptr);
     }
 
+    // Without an embedded image the update ends before anything reaches the device.
+    void update_without_image_touches_nothing()
+    {
+        link_fixture f;
+        f.sim.preset_empty(19);
+        QVERIFY(f.connect_and_wait_ready());
+        const int writes = f.sim.writes.size();
+        f.link->start_OTA();
+        QCOMPARE(f.errors, QStringList{"Failed to load Update File from disk."});
+        f.settle();
+        QCOMPARE(f.sim.writes.size(), writes);
+        QCOMPARE(f.sim.current_mode, simbrivola::standard);
+
+        link_fixture g;
+        g.sim.current_mode = simbrivola::bootloader;
+        QVERIFY(g.connect_and_wait_bootloader());
+        g.link->start_OTA_btldr();
+        QCOMPARE(g.errors, QStringList{"Failed to load Update File from disk."});
+        QVERIFY(!g.events.contains("ready"));
+        g.settle();
+        QVERIFY(g.sim.writes.isEmpty());
+    }
+
     // Without an adapter the platform stack refuses the connection: one error, no crash.
     void real_backend_without_adapter()
     {
         gatt_controller::set_factory({});
         QStringList errors;
         {
-            ble_device link(nullptr, device_info());
+            ble_device link(nullptr, link_fixture::device_info());
             connect(&link, &ble_device::onerror, [&errors](const QString& e) { errors << e; });
             link.connect_();
             QTRY_VERIFY_WITH_TIMEOUT(!errors.isEmpty(), 10000);

@@ -509,13 +509,25 @@ void simbrivola_service::writeCharacteristic(const QBluetoothUuid& characteristi
         m_controller->drop();
         return;
     }
-    QTimer::singleShot(answer_ms, this, [this, characteristic, value] {
-        if (live())
-            emit characteristicWritten(characteristic, value);
-    });
-    if (reply.isEmpty())
-        return;
-    QTimer::singleShot(answer_ms + delay, this, [this, ota, reply] {
+    // the bootloader answers its exit command before it confirms the write and restarts
+    const bool reply_first = ota && value.size() > 1 && quint8(value.at(1)) == 0x3B;
+    if (!reply_first)
+        QTimer::singleShot(answer_ms, this, [this, characteristic, value] {
+            if (live())
+                emit characteristicWritten(characteristic, value);
+        });
+    if (!reply.isEmpty())
+        notify_later(reply_first ? 0 : answer_ms + delay, ota, reply);
+    if (reply_first)
+        QTimer::singleShot(answer_ms, this, [this, characteristic, value] {
+            if (live())
+                emit characteristicWritten(characteristic, value);
+        });
+}
+
+void simbrivola_service::notify_later(int ms, bool ota, const QByteArray& reply)
+{
+    QTimer::singleShot(ms, this, [this, ota, reply] {
         if (!live())
             return;
         if (ota) {

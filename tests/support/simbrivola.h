@@ -199,6 +199,7 @@ public:
 
 private:
     bool live() const;
+    void notify_later(int ms, bool ota, const QByteArray& reply);
 
     QPointer<simbrivola> m_sim;
     QPointer<simbrivola_controller> m_controller;

@@ -272,6 +272,8 @@ void ble_device::ble_disconnected()
         });
         return;
     }
+    // a dropped link answers nothing: no reply time-out after it
+    m_ota_timeout->stop();
     if (m_state == psOTA_exiting_bootloader)
         return;
     emit disconnected();
