@@ -76,6 +76,13 @@ QList<uint> link_fixture::progress() const
 
 void link_fixture::settle() { QTest::qWait(pacing::scaled(5000) + 50); }
 
+void link_fixture::init_test()
+{
+    if (qEnvironmentVariableIsEmpty("TELLAMO_PACING"))
+        pacing::set_factor(0.01);
+    quiet_debug();
+}
+
 void link_fixture::quiet_debug()
 {
     if (!test_handler)

@@ -30,6 +30,8 @@ struct link_fixture
 
     // lets pending steps run so that late signals would show
     static void settle();
+    // a small pacing factor unless the environment sets one, and quiet_debug()
+    static void init_test();
     // drops debug messages: the link's trail would exceed the test log's warning limit
     static void quiet_debug();
     static QBluetoothDeviceInfo device_info();

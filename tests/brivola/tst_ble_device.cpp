@@ -18,9 +18,7 @@ class tst_ble_device : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TELLAMO_PACING"))
-            pacing::set_factor(0.01);
-        link_fixture::quiet_debug();
+        link_fixture::init_test();
     }
 
     // The read sequence writes exactly the documented commands and ends with

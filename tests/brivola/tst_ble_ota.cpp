@@ -37,9 +37,7 @@ class tst_ble_ota : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TELLAMO_PACING"))
-            pacing::set_factor(0.01);
-        link_fixture::quiet_debug();
+        link_fixture::init_test();
     }
 
     void cleanup() { ble_device::set_adapter_hook({}); }

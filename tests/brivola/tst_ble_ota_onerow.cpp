@@ -15,9 +15,7 @@ class tst_ble_ota_onerow : public QObject
 private slots:
     void initTestCase()
     {
-        if (qEnvironmentVariableIsEmpty("TELLAMO_PACING"))
-            pacing::set_factor(0.01);
-        link_fixture::quiet_debug();
+        link_fixture::init_test();
     }
 
     void sends_one_row()
