@@ -28,15 +28,14 @@ constexpr std::array<int, 37> method_parameters{183, 188, 187, 0,   186, 189, 19
 constexpr int scenario_base = 420;
 constexpr int parameter_unknown = 194;
 
-// what makes a measurement the same one again: device, time, method and value
-QString measurement_key(const QString& serial, qint64 time, int scenario_id, double value)
+// keys of the stored measurements of one device
+QSet<brivolamgr::record_key> stored_keys(const QString& serial)
 {
-    return QStringLiteral("%1|%2|%3|%4").arg(serial).arg(time).arg(scenario_id).arg(value, 0, 'g', 17);
-}
-
-QString measurement_key(const q_measurement* m)
-{
-    return measurement_key(m->get_device_serial(), m->get_timestamp(), m->get_scenario_id(), m->get_value());
+    QSet<brivolamgr::record_key> keys;
+    for (q_measurement* m : UDB()->get_measurements(-1))
+        if (m->get_device_serial() == serial)
+            keys.insert({m->get_timestamp(), m->get_scenario_id(), m->get_value()});
+    return keys;
 }
 
 } // namespace
@@ -191,13 +190,11 @@ void brivolamgr::import_measurements()
         const QString operator_name = udb->get_operator_name();
         const QString serial = m_dev->get_info()->brivola_info_serial();
 
-        QSet<QString> stored;
-        for (q_measurement* m : udb->get_measurements(-1))
-            stored.insert(measurement_key(m));
+        const QSet<record_key> stored = stored_keys(serial);
 
         std::vector<std::unique_ptr<q_measurement>> owned;
         QList<q_measurement*> list;
-        QSet<QString> keys;
+        QSet<record_key> keys;
         for (const ble_measurement* r : m_dev->get_measurements()) {
             const int scenario_id = scenario_base + r->scenario_index;
             double value = double(r->value);
@@ -206,7 +203,7 @@ void brivolamgr::import_measurements()
             else if (r->range_status == 1)
                 value = -1e11;
             qDebug() << "importing record of" << QDateTime::fromSecsSinceEpoch(r->time);
-            const QString key = measurement_key(serial, r->time, scenario_id, value);
+            const record_key key{qint64(r->time), scenario_id, value};
             // already stored (an erase that never reached the device): not again
             if (stored.contains(key) || keys.contains(key))
                 continue;
@@ -256,10 +253,10 @@ void brivolamgr::import_measurements()
 
 void brivolamgr::check_import_committed()
 {
-    QSet<QString> stored;
-    for (q_measurement* m : UDB()->get_measurements(-1))
-        stored.insert(measurement_key(m));
-    for (const QString& key : qAsConst(m_import_keys))
+    if (!m_dev)
+        return;
+    const QSet<record_key> stored = stored_keys(m_dev->get_info()->brivola_info_serial());
+    for (const record_key& key : qAsConst(m_import_keys))
         if (!stored.contains(key))
             return;
     end_import_wait();

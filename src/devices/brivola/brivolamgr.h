@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QString>
 
+#include <QHashFunctions>
+
 class QTimer;
 class ble_device;
 
@@ -16,6 +18,19 @@ class brivolamgr : public QObject
     Q_OBJECT
 
 public:
+    // What makes a record of one device the same measurement again: time,
+    // method and value.
+    struct record_key
+    {
+        qint64 time;
+        int scenario_id;
+        double value;
+        bool operator==(const record_key& o) const
+        {
+            return time == o.time && scenario_id == o.scenario_id && value == o.value;
+        }
+    };
+
     // how long the import waits for the user database to confirm the commit (paced)
     static constexpr int import_confirm_ms = 10000;
 
@@ -71,8 +86,13 @@ private:
     static brivolamgr* instance_;
     ble_device* m_dev = nullptr;
     // keys of the records handed to the user database, awaiting its confirmation
-    QSet<QString> m_import_keys;
+    QSet<record_key> m_import_keys;
     bool m_importing = false;
     QTimer* m_import_timer = nullptr;
     QList<QMetaObject::Connection> m_import_connections;
 };
+
+inline uint qHash(const brivolamgr::record_key& k, uint seed = 0)
+{
+    return qHash(k.time, seed) ^ (qHash(k.scenario_id, seed) * 31u) ^ qHash(k.value, seed + 1);
+}
