@@ -297,12 +297,28 @@ void udbproxy::commit_to_backend()
         set_state(ups_ready);
         return;
     }
-    if (m_worker->commit_data(m_pending)) {
+    if (m_worker->commit_data(m_pending, m_renumber_mark)) {
         set_state(ups_handed_over);
     } else {
         set_state(ups_buffering);
         start_countdown();
     }
+}
+
+bool udbproxy::flush_pending()
+{
+    // a handed-over batch is the worker's already; anything else pending goes now
+    if (!m_pending || m_pending->empty() || m_state == ups_handed_over || !m_worker)
+        return false;
+    if (!m_worker->flush_data(m_pending, m_renumber_mark))
+        return false;
+    if (m_commit_timer) {
+        m_commit_timer->stop();
+        m_commit_timer->deleteLater();
+        m_commit_timer = nullptr;
+    }
+    set_state(ups_handed_over);
+    return true;
 }
 
 // --- copies ------------------------------------------------------------------
@@ -338,6 +354,7 @@ void udbproxy::copy_data()
             throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
         m_copy = new udbcontainer(master);
         m_pending = new udbcontainer();
+        m_renumber_mark = m_worker->renumber_generation();
         m_objects = new udbqdata(m_copy);
     });
     if (!ok)
@@ -367,6 +384,9 @@ void udbproxy::ubackend_database_updated(int repomask)
         pacing::sleep_ms(delta_pause_ms);
         qDebug() << "qdata reload";
         m_objects->refresh_partial(m_copy, repomask);
+        // writes collected against ids that a synchronisation has renumbered
+        // since follow the records, as the refreshed copy does
+        m_renumber_mark = m_worker->renumber(m_pending, m_renumber_mark);
     });
     if (!ok)
         return;

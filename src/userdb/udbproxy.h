@@ -60,6 +60,10 @@ public:
     udb_exception get_backend_error() const;
     // clears the user data and the cloud login on the worker thread; returns when done
     void reset_database();
+    // Hands the collected writes to the worker at once, whatever the worker is
+    // doing (it keeps them until it can commit); for the stop of the worker.
+    // False when there was nothing the worker could take.
+    bool flush_pending();
     void export_sqlite_backup(const QString&) {}
     void import_sqlite_backup(const QString&) {}
 
@@ -182,4 +186,6 @@ private:
     QTimer* m_commit_timer = nullptr;
     udb_exception m_last_error;
     bool m_ready_announced = false;
+    // the worker's renumbering generation that the pending writes follow
+    quint64 m_renumber_mark = 0;
 };

@@ -168,7 +168,14 @@ bool udbsqlite::_exec(QSqlQuery& query, const QString& statement)
 void udbsqlite::in_transaction(const QString& commit_error, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
-    db.transaction(); // a failure to begin leaves every statement committing by itself
+    // without a transaction every statement would commit by itself, and a later
+    // failure would leave the file changed while the bound store is not
+    if (!db.transaction()) {
+        const QString error = driver_error(db.lastError());
+        qWarning() << "begin failed:" << error;
+        throw udb_exception(udb_ex_sql, commit_error + QStringLiteral(" (cannot begin: ") + error
+                                            + QLatin1Char(')'));
+    }
     m_in_transaction = true;
     m_staged = std::make_unique<udbcontainer>();
     m_pending.clear();
