@@ -633,7 +633,7 @@ void udbproxy::save_scenario_idealranges(sc_idealrange* range)
     set_option(sc_idealrange::option_key(range->scenario_id), range->to_option_text());
 }
 
-void udbproxy::import_dovra2DB(const QString& path)
+dovra2result udbproxy::import_dovra2DB(const QString& path)
 {
     qDebug() << "importing legacy db at" << path;
     admit_write();
@@ -647,6 +647,7 @@ void udbproxy::import_dovra2DB(const QString& path)
     // the older cloud login is not carried over
     if (reader.cloud_active)
         qDebug() << "import_dovra2DB() cloud flag is set active";
+    return reader.result;
 }
 
 // --- writes ------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dovra2result.h"
 #include "udb_exception.h"
 #include "udbenums.h"
 
@@ -100,8 +101,9 @@ public:
     void load_scenario_idealranges(int scenario_id, sc_idealrange* range);
     void save_scenario_idealranges(sc_idealrange* range);
     // queues the older generation's database at path as new records and
-    // options; throws udb_exception (kind 6 when the proxy cannot write)
-    void import_dovra2DB(const QString& path);
+    // options; throws udb_exception (kind 6 when the proxy cannot write).
+    // Returns what the import left out.
+    dovra2result import_dovra2DB(const QString& path);
 
     // writes; a refused write throws udb_exception kind 6 "proxy not writeable"
     void add_account(q_account* account);

@@ -8,14 +8,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cerrno>
+#include <cstdio>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <unistd.h>
 
 using namespace udbcolumns;
 
@@ -104,6 +110,87 @@ void prepare_or_throw(QSqlQuery& query, const QString& statement)
                                             + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
 }
 
+// a read loop ends at the last row or at a failed step; only the first is the end
+void finish_rows_or_throw(const QSqlQuery& query, const QString& table)
+{
+    const QSqlError error = query.lastError();
+    if (error.type() == QSqlError::NoError)
+        return;
+    qWarning().noquote() << "reading" << table << "failed:" << driver_error(error);
+    throw udb_exception(udb_ex_sql, QStringLiteral("USQL reading %1 failed: %2").arg(table, error.databaseText()));
+}
+
+// the names of the INT columns of a table, as the file declares them
+QSet<QString> integer_columns(const QSqlDatabase& db, const QString& table)
+{
+    QSet<QString> columns;
+    QSqlQuery info(db);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL reading the columns of %1 failed: %2")
+                                            .arg(table, driver_error(info.lastError())));
+    while (info.next()) {
+        if (info.value(2).toString().compare(QLatin1String("INT"), Qt::CaseInsensitive) == 0
+            || info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            columns.insert(info.value(1).toString());
+    }
+    finish_rows_or_throw(info, table);
+    return columns;
+}
+
+bool is_integer(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Builds a new, empty database beside path and links it into place only when
+// complete, so that no half-created file can ever stand at path. Refuses to
+// replace a file that appeared at path meanwhile.
+void create_atomically(const QString& path, const std::function<void()>& create_schema)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    // a leftover of an interrupted creation is ours to replace
+    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
+        throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be created: ") + temporary);
+    try {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
+            db.setDatabaseName(temporary);
+            if (!db.open())
+                throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
+            create_schema();
+        }
+        close_connection();
+    } catch (...) {
+        close_connection();
+        QFile::remove(temporary);
+        throw;
+    }
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    int linked = ::link(from.constData(), to.constData());
+    if (linked != 0 && (errno == EPERM || errno == EOPNOTSUPP) && !QFileInfo::exists(path)) {
+        // a file system without hard links: a rename, after the check above
+        linked = std::rename(from.constData(), to.constData());
+    }
+    if (linked != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw udb_exception(errno == EEXIST ? udb_ex_file : udb_ex_sql,
+                            (errno == EEXIST ? QStringLiteral("UDB database file already exists: ")
+                                             : QStringLiteral("UDB database file could not be created: "))
+                                + path + (errno == EEXIST ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
+    }
+    QFile::remove(temporary);
+}
+
 void exec_or_throw(QSqlQuery& query, const QString& statement)
 {
     if (!query.exec()) {
@@ -126,6 +213,8 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
     if (!create && !exists)
         throw udb_exception(udb_ex_file, QStringLiteral("UDB database file not found: ") + path);
     try {
+        if (create)
+            create_atomically(path, [this] { create_database(); });
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
         db.setDatabaseName(path);
         if (!db.open()) {
@@ -133,8 +222,6 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
             qDebug() << driver_error(db.lastError());
             throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
         }
-        if (create)
-            create_database();
     } catch (const udb_exception&) {
         close_connection();
         throw;
@@ -237,12 +324,19 @@ void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*tar
     _prepare(query, statement);
     _exec(query, statement);
     QList<T*>& list = m_store->*target;
+    // the fields, in the record's order, that the file declares as INT
+    const QSet<QString> declared = integer_columns(connection(), empty.get_table_name());
+    QVector<bool> integer;
+    for (const QString& key : empty.keys())
+        integer.append(declared.contains(key));
     // The first row goes through the full checks and fixes the column of each
     // field; the rest are read by position into copies of the empty record
     // (a copy of its column map costs less than building one).
     QVector<int> columns;
     bool first = true;
+    int row = 0;
     while (query.next()) {
+        ++row;
         T* record = new T(empty);
         try {
             if (first) {
@@ -252,11 +346,29 @@ void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*tar
             } else {
                 record->fromSQL_columns(query, columns);
             }
+            check_integers(*record, integer, row);
         } catch (...) {
             delete record;
             throw;
         }
         list.append(record);
+    }
+    finish_rows_or_throw(query, empty.get_table_name());
+}
+
+// A text where the file declares an integer (an id, revision, account or
+// time) would read as 0: the load refuses the row instead.
+void udbsqlite::check_integers(const mdl_base& record, const QVector<bool>& integer, int row)
+{
+    const mdl_fields& fields = *const_cast<mdl_base&>(record).get_fields();
+    int i = 0;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it, ++i) {
+        if (!integer.at(i) || is_integer(it.value()))
+            continue;
+        throw udb_exception(udb_ex_model, QStringLiteral("USQL %1.%2 of row %3 is not an integer: \"%4\"")
+                                            .arg(record.get_table_name(), it.key())
+                                            .arg(row)
+                                            .arg(it.value().toString().left(40)));
     }
 }
 
@@ -268,12 +380,30 @@ void udbsqlite::load_data()
     read_measurements();
     read_wtps();
     read_cloudshares();
+    check_writable();
     qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
                               .arg(m_store->mdl_cloudshares.size())
                               .arg(m_store->mdl_wtps.size());
+}
+
+// A file or folder that cannot be written would let the first change fail at
+// its commit and be lost: the load proves a write, then takes it back.
+void udbsqlite::check_writable()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery probe(db);
+    const bool begun = probe.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const bool written = begun && probe.exec(QStringLiteral("CREATE TABLE udb_write_probe (x INT)"));
+    const QString error = driver_error(probe.lastError());
+    if (begun)
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (!written) {
+        qWarning().noquote() << "udb.sqlite cannot be written:" << error;
+        throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file cannot be written: %1 (%2)").arg(m_path, error));
+    }
 }
 
 void udbsqlite::read_options()

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -74,6 +75,8 @@ private:
     void on_commit(std::function<void()> change);
     template <class T> void write_list(const QList<T*>& list, QList<T*> udbcontainer::*target);
     template <class T> void read_table(const QString& order_by, QList<T*> udbcontainer::*target);
+    static void check_integers(const mdl_base& record, const QVector<bool>& integer, int row);
+    void check_writable();
 
     udbcontainer* m_store;
     QString m_path;
