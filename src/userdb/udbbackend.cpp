@@ -11,12 +11,20 @@
 #include "umdl_exception.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QDebug>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -667,18 +675,107 @@ bool udbbackend::set_all_unsync()
     });
 }
 
-void udbbackend::flush_and_quit()
+void udbbackend::commit_kept_now()
 {
     cancel_cloud_operation();
-    // every batch handed over or kept is committed before the thread ends
-    if (get_state() == ubs_committing)
-        _set_state(ubs_loaded, false);
+    end_keeping();
     if (get_state() == ubs_loaded && !m_deferred.isEmpty())
         commit_deferred();
+}
+
+void udbbackend::flush_and_quit()
+{
+    // every batch handed over or kept is committed before the thread ends
+    commit_kept_now();
     if (!m_deferred.isEmpty()) {
         qCritical() << "udbbackend: stopping with" << m_deferred.size() << "uncommitted batches";
         qDeleteAll(m_deferred);
         m_deferred.clear();
     }
     thread()->quit();
+}
+
+void udbbackend::require_ready(const char* operation) const
+{
+    const udbbstate state = get_state();
+    if (state != ubs_loaded && state != ubs_committing)
+        throw udb_exception(udb_ex_internal, QStringLiteral("%1: the user database is not ready (state %2)")
+                                                 .arg(QLatin1String(operation))
+                                                 .arg(int(state)));
+}
+
+void udbbackend::export_backup(const QString& target)
+{
+    require_ready("export_backup");
+    // batches kept for a cloud operation belong in the copy too
+    if (!m_deferred.isEmpty())
+        commit_kept_now();
+    if (get_state() == ubs_error)
+        throw get_error();
+    udbsqlite sql(m_master, m_sql_database_path, false);
+    sql.export_copy(target);
+    qDebug() << "udbbackend: backup written";
+}
+
+void udbbackend::import_backup(const QString& source)
+{
+    require_ready("import_backup");
+    // refused before anything changes
+    udbsqlite::check_backup(source);
+    commit_kept_now();
+    if (get_state() == ubs_error)
+        throw get_error();
+
+    // the file as it is, kept under a second name until the restored one loads
+    const QString path = m_sql_database_path;
+    const QString kept = path + QStringLiteral(".before-restore");
+    if (QFileInfo::exists(kept))
+        QFile::remove(kept);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+        && !QFile::copy(path, kept))
+        throw udb_exception(udb_ex_copy, QStringLiteral("Database restore cannot keep the current file: ") + path);
+    auto put_back = [&] {
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(kept).toStdString(), QFile::encodeName(path).toStdString(), error);
+        if (error)
+            qCritical() << "udbbackend: the database file could not be put back:" << QString::fromStdString(error.message());
+    };
+    try {
+        udbsqlite::replace_with(path, source);
+    } catch (...) {
+        QFile::remove(kept);
+        throw;
+    }
+
+    auto fresh = std::make_unique<udbcontainer>();
+    QString failure;
+    try {
+        udbsqlite sql(fresh.get(), path, false);
+        sql.load_data();
+    } catch (const udb_exception& e) {
+        failure = e.message();
+    } catch (const mdl_exception& e) {
+        failure = e.message();
+    } catch (...) {
+        failure = QStringLiteral("untyped exception");
+    }
+    if (!failure.isEmpty()) {
+        put_back();
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup %1 could not be loaded: %2").arg(source, failure));
+    }
+    QFile::remove(kept);
+
+    _set_state(ubs_committing, true);
+    {
+        QMutexLocker lock(&m_copy_lock);
+        delete m_master;
+        m_master = fresh.release();
+    }
+    m_unwritten_upload.clear();
+    read_cloud_settings();
+    migrate_credential();
+    load_credential();
+    qDebug() << "udbbackend: database restored from a backup";
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_all);
 }

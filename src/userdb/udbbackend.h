@@ -60,6 +60,17 @@ public:
     // lock held (or on the worker thread).
     quint64 renumber_generation() const { return m_renumber_seq.load(); }
     quint64 renumber(udbcontainer* batch, quint64 mark) const;
+
+    // on the worker thread only; both throw udb_exception (kind 3 for a copy
+    // that failed or a backup that was refused) and leave the worker ready
+    // Commits every batch handed over so far, then writes a complete copy of
+    // the file to target.
+    void export_backup(const QString& target);
+    // Checks the file, commits what was handed over, cancels the running cloud
+    // operation, puts a copy of the file in place of udb.sqlite and loads it;
+    // every proxy then gets database_updated(31). On any failure udb.sqlite
+    // stays as it was.
+    void import_backup(const QString& source);
     void write_data() {}
     void clear_data();
 
@@ -131,6 +142,10 @@ private:
     // back to state 2 after a cloud operation that kept batches without a
     // commit cycle of its own
     void end_keeping();
+    // cancels the running cloud operation and commits every kept batch now
+    void commit_kept_now();
+    // refuses an export or import while nothing is loaded or the worker failed
+    void require_ready(const char* operation) const;
     // the renumbering of a successful synchronisation becomes a new generation
     void record_renumbering(const udbrenumbering& renumbering);
     void emit_account_result(bool registering, int opresult);

@@ -305,6 +305,44 @@ void udbproxy::commit_to_backend()
     }
 }
 
+void udbproxy::run_on_worker(const std::function<void()>& operation)
+{
+    if (!m_worker || !m_worker->thread()->isRunning())
+        throw udb_exception(udb_ex_internal, QStringLiteral("udbproxy: ubackend not ready"));
+    udb_exception failure;
+    bool failed = false;
+    auto guarded = [&] {
+        try {
+            operation();
+        } catch (const udb_exception& e) {
+            failure = e;
+            failed = true;
+        } catch (...) {
+            failure = udb_exception(udb_ex_internal, QStringLiteral("untyped exception on the worker"));
+            failed = true;
+        }
+    };
+    if (QThread::currentThread() == m_worker->thread())
+        guarded();
+    else if (!QMetaObject::invokeMethod(m_worker, guarded, Qt::BlockingQueuedConnection))
+        throw udb_exception(udb_ex_internal, QStringLiteral("udbproxy: the worker cannot be reached"));
+    if (failed)
+        throw failure;
+}
+
+void udbproxy::export_sqlite_backup(const QString& path)
+{
+    // what this proxy collected goes first, so that the copy holds it
+    flush_pending();
+    run_on_worker([this, path] { m_worker->export_backup(path); });
+}
+
+void udbproxy::import_sqlite_backup(const QString& path)
+{
+    flush_pending();
+    run_on_worker([this, path] { m_worker->import_backup(path); });
+}
+
 bool udbproxy::flush_pending()
 {
     // a handed-over batch is the worker's already; anything else pending goes now

@@ -11,6 +11,8 @@
 #include <QString>
 #include <QVariant>
 
+#include <functional>
+
 class QTimer;
 class d_account;
 class d_measurement;
@@ -65,8 +67,14 @@ public:
     // doing (it keeps them until it can commit); for the stop of the worker.
     // False when there was nothing the worker could take.
     bool flush_pending();
-    void export_sqlite_backup(const QString&) {}
-    void import_sqlite_backup(const QString&) {}
+    // Writes a complete copy of udb.sqlite, with every write made so far, to
+    // path (used as given); returns when it is there. Throws udb_exception
+    // (kind 3 with the cause) and leaves a file at path as it was.
+    void export_sqlite_backup(const QString& path);
+    // Replaces the user database with the backup at path and returns when every
+    // proxy has been told (database_updated(31)). Throws udb_exception (kind 3
+    // with the reason) and leaves the database as it was.
+    void import_sqlite_backup(const QString& path);
 
     // reads
     QList<q_account*> get_accounts(datasort sort = ds_stored) const;
@@ -159,6 +167,8 @@ public slots:
 
 private:
     void set_state(uproxystate newstate);
+    // runs the operation on the worker thread and waits; rethrows its failure
+    void run_on_worker(const std::function<void()>& operation);
     void set_proxy_error(const udb_exception& error);
     void drop_data();
     // the write rule: admits a write or throws

@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 using namespace udbcolumns;
@@ -29,6 +30,7 @@ namespace {
 
 const QString k_connection = QStringLiteral("usqlite");
 const QString k_static_connection = QStringLiteral("usqlitestatic");
+const QString k_check_connection = QStringLiteral("usqlitecheck");
 
 const char* const k_schema[] = {
     "CREATE TABLE options (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
@@ -189,6 +191,71 @@ void create_atomically(const QString& path, const std::function<void()>& create_
                                 + path + (errno == EEXIST ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
     }
     QFile::remove(temporary);
+}
+
+// forces the file's content onto the disk before it is renamed into place
+bool sync_file(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// the one step that makes a complete file visible at to; from goes on failure
+void rename_over(const QString& from, const QString& to, udb_extype kind, const QString& operation)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    if (error) {
+        QFile::remove(from);
+        throw udb_exception(kind, QStringLiteral("%1 cannot replace %2: %3")
+                                      .arg(operation, to, QString::fromStdString(error.message())));
+    }
+}
+
+// a leftover of an interrupted operation is ours to replace
+void remove_leftover(const QString& path, udb_extype kind, const QString& operation)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw udb_exception(kind, QStringLiteral("%1 cannot remove %2").arg(operation, path));
+}
+
+// why the open file is no sound user database; empty when it is one
+QString backup_problem(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return QStringLiteral("it is no sound SQLite database (%1)").arg(query.lastError().databaseText());
+    QStringList findings;
+    while (query.next())
+        findings << query.value(0).toString();
+    if (query.lastError().type() != QSqlError::NoError)
+        return QStringLiteral("it cannot be read (%1)").arg(query.lastError().databaseText());
+    if (findings != QStringList{QStringLiteral("ok")})
+        return QStringLiteral("it fails the integrity check (%1)").arg(findings.value(0));
+    const std::unique_ptr<mdl_base> tables[] = {
+        std::make_unique<d_option>(), std::make_unique<d_account>(), std::make_unique<d_measurement>(),
+        std::make_unique<d_wtp>(), std::make_unique<d_cloudshare>(),
+    };
+    for (const auto& table : tables) {
+        const QString name = table->get_table_name();
+        QSet<QString> columns;
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(name)))
+            return QStringLiteral("its table %1 cannot be read (%2)").arg(name, info.lastError().databaseText());
+        while (info.next())
+            columns.insert(info.value(1).toString());
+        if (columns.isEmpty())
+            return QStringLiteral("it has no table %1").arg(name);
+        for (const QString& column : table->keys()) {
+            if (!columns.contains(column))
+                return QStringLiteral("its table %1 has no column %2").arg(name, column);
+        }
+    }
+    return QString();
 }
 
 void exec_or_throw(QSqlQuery& query, const QString& statement)
@@ -654,12 +721,85 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
     return result;
 }
 
+void udbsqlite::export_copy(const QString& target)
+{
+    const QString operation = QStringLiteral("Database backup");
+    const QString temporary = target + QStringLiteral(".part");
+    remove_leftover(temporary, udb_ex_copy, operation);
+    QString cause;
+    {
+        // a consistent snapshot of the committed file, written by SQLite itself
+        QSqlQuery query(connection());
+        if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+            cause = driver_error(query.lastError());
+        query.addBindValue(temporary);
+        if (cause.isEmpty() && !query.exec())
+            cause = driver_error(query.lastError());
+    }
+    if (cause.isEmpty() && !sync_file(temporary))
+        cause = QString::fromLocal8Bit(std::strerror(errno));
+    if (!cause.isEmpty()) {
+        QFile::remove(temporary);
+        throw udb_exception(udb_ex_copy, QStringLiteral("%1 to %2 failed: %3").arg(operation, target, cause));
+    }
+    rename_over(temporary, target, udb_ex_copy, operation);
+}
+
+void udbsqlite::check_backup(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup file does not exist: ") + path);
+    if (!info.isFile())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup is not a file: ") + path);
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_check_connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        problem = db.open() ? backup_problem(db)
+                            : QStringLiteral("it cannot be opened (%1)").arg(driver_error(db.lastError()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(k_check_connection);
+    if (!problem.isEmpty())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup %1 is refused: %2").arg(path, problem));
+}
+
+void udbsqlite::replace_with(const QString& path, const QString& source)
+{
+    const QString operation = QStringLiteral("Database restore");
+    const QString temporary = path + QStringLiteral(".restore");
+    remove_leftover(temporary, udb_ex_copy, operation);
+    QString cause;
+    {
+        QFile in(source);
+        QFile out(temporary);
+        if (!in.open(QIODevice::ReadOnly))
+            cause = in.errorString();
+        else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            cause = out.errorString();
+        while (cause.isEmpty() && !in.atEnd()) {
+            const QByteArray block = in.read(1 << 20);
+            if (block.isEmpty() && in.error() != QFileDevice::NoError)
+                cause = in.errorString();
+            else if (out.write(block) != block.size())
+                cause = out.errorString();
+        }
+        if (cause.isEmpty() && (!out.flush() || ::fsync(out.handle()) != 0))
+            cause = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+    }
+    if (!cause.isEmpty()) {
+        QFile::remove(temporary);
+        throw udb_exception(udb_ex_copy, QStringLiteral("%1 from %2 failed: %3").arg(operation, source, cause));
+    }
+    rename_over(temporary, path, udb_ex_copy, operation);
+}
+
 void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
 {
     const QString temporary = path + QStringLiteral(".new");
-    // a leftover of an interrupted rewrite is ours to replace
-    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
-        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot remove ") + temporary);
+    remove_leftover(temporary, udb_ex_sql, QStringLiteral("rewrite_database()"));
     try {
         udbcontainer scratch;
         udbsqlite file(&scratch, temporary, true);
@@ -668,11 +808,5 @@ void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
         QFile::remove(temporary);
         throw;
     }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (error) {
-        QFile::remove(temporary);
-        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot replace %1: %2")
-                                            .arg(path, QString::fromStdString(error.message())));
-    }
+    rename_over(temporary, path, udb_ex_sql, QStringLiteral("rewrite_database()"));
 }
