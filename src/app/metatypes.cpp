@@ -2,6 +2,8 @@
 
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
+#include "ui/fragclass.h"
+#include "ui/fragmentcontroller.h"
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
@@ -20,4 +22,9 @@ void register_metatypes()
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");
     qRegisterMetaType<update_information>("update_information");
+
+    // screens
+    qRegisterMetaType<fragclass>("fragclass");
+    qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
+    qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
 }

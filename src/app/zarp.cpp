@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QInputMethod>
+#include <QMessageBox>
 #include <QMetaEnum>
 #include <QTimer>
 
@@ -50,6 +51,20 @@ void zarp::request_keyboard_(bool onoff)
         QGuiApplication::inputMethod()->show();
     else
         QGuiApplication::inputMethod()->hide();
+}
+
+void zarp::critical_error(const QString& msg)
+{
+    if (s_instance)
+        s_instance->critical_error_(msg);
+}
+
+void zarp::critical_error_(const QString& msg)
+{
+    qCritical().noquote() << "CRITICAL ERROR! Message: " + msg;
+    //% "Critical Error"
+    QMessageBox::critical(nullptr, qtTrId("shell_critical_error_title"), msg, QMessageBox::Ok);
+    QCoreApplication::exit(1);
 }
 
 void zarp::exit_app(int)

@@ -24,8 +24,11 @@ public:
     static versioncode sw_version();
     // may be called from any thread: shows or hides the input method on the GUI thread
     static void request_keyboard(bool onoff);
+    // the fatal start-up error: a critical box, then the event loop ends with code 1
+    static void critical_error(const QString& msg);
 
 public slots:
+    void critical_error_(const QString& msg);
     // Ends the application with code 0 (the argument is not used): the user
     // database's pending changes are committed and its worker stopped, then the
     // event loop quits 100 ms later.
