@@ -6,8 +6,13 @@
 #include <QSize>
 #include <QString>
 
+class QAbstractButton;
 class QApplication;
+class QCheckBox;
+class QLabel;
 class QWidget;
+class cst_iconlabel;
+class cst_toolbutton;
 
 // Icon and button sizes: 0 XS, 1 S, 2 M, 3 L (edges 22, 28, 32, 38 pixels).
 enum dyn_iconsize : int { dyn_icon_xs = 0, dyn_icon_s = 1, dyn_icon_m = 2, dyn_icon_l = 3 };
@@ -56,6 +61,22 @@ public:
     static QString stylesheet_calendar();
     static void setDropShadow(QWidget* w, const QColor& c);
     static void setDropShadowRight(QWidget* w, const QColor& c);
+
+    // Widget makers: every widget made here has no parent; a layout takes it.
+    // Image labels scale for the display's pixel ratio; a size of 0 leaves the
+    // label as it was.
+    static void setLabelImageScaleW(QLabel* label, const QString& path, unsigned int width);
+    static void setLabelImageScaleH(QLabel* label, const QString& path, unsigned int height);
+    static void setLabelImageScaleSquare(QLabel* label, const QString& name, unsigned int edge);
+    static QLabel* mkIconLabel(const QString& name, dyn_iconsize size);
+    static void setButtonIcon(QAbstractButton* button, const QString& name, dyn_buttonsize size);
+    static void setButtonImage(QAbstractButton* button, const QString& name, int width, int height);
+    static QAbstractButton* mkIconButton(dyn_buttonsize size, const QString& name, bool shadow);
+    static QAbstractButton* mkPushButton(dyn_buttonsize size, bool shadow, const QString& text,
+                                         const QString& name);
+    static cst_toolbutton* mkToolButton(const QString& text, dyn_buttonsize size, const QString& name);
+    static cst_iconlabel* mkCstIconLabel(const QString& name, dyn_iconsize size, dyn_icocolor colour);
+    static QCheckBox* mkCheckBox(const QString& text, dyn_fontsize font);
 
 signals:
     void resolution_changed();

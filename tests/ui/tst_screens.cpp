@@ -3,6 +3,7 @@
 // main window.
 #include "app/zarp.h"
 #include "countingscreen.h"
+#include "singlepane.h"
 #include "support/dialoganswerer.h"
 #include "support/logcapture.h"
 #include "support/screenharness.h"
@@ -17,31 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QtTest>
-
-// A single-pane controller on panes of its own (the desktop window is dual pane).
-struct singlepane
-{
-    singlepane()
-    {
-        auto* row = new QHBoxLayout(&host);
-        left = new QWidget();
-        leftlayout = new QVBoxLayout(left);
-        main = new QWidget();
-        mainlayout = new QVBoxLayout(main);
-        row->addWidget(left);
-        row->addWidget(main);
-        left->hide();
-        host.resize(480, 800);
-        host.show();
-        controller = new fragmentcontroller(&host, fragmentcontroller::vm_single, main, mainlayout, left, leftlayout);
-    }
-    QWidget host;
-    QWidget* left;
-    QVBoxLayout* leftlayout;
-    QWidget* main;
-    QVBoxLayout* mainlayout;
-    fragmentcontroller* controller;
-};
 
 // Runs the application's event loop until something ends it, or ends it with
 // code 7 after limit_ms. The limit goes with the call, so it cannot end a later loop.
