@@ -6,7 +6,8 @@
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
-#include <QTemporaryDir>
+
+#include "testtlsidentity.h"
 
 class QSslSocket;
 
@@ -60,7 +61,7 @@ private:
     void on_request(QSslSocket* socket, const QByteArray& line);
     void write_split(QSslSocket* socket, QByteArray rest, int piece);
 
-    QTemporaryDir m_dir;
+    testtlsidentity m_identity;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QString m_error;
