@@ -1,15 +1,11 @@
-#include "app/metatypes.h"
 #include "app/zarp.h"
 
-#include <QApplication>
-#include <QTextStream>
+#include <QCoreApplication>
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    register_metatypes();
-    QApplication::setApplicationName(QStringLiteral("Tellamo"));
-    QApplication::setApplicationVersion(zarp::sw_version().toString());
-    QTextStream(stdout) << QApplication::applicationName() << ' ' << QApplication::applicationVersion() << '\n';
-    return 0;
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    return zarp::run(argc, argv);
 }

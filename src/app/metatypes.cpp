@@ -3,13 +3,21 @@
 #include "app/fileinfo.h"
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
-#include "legacy/legacy_metatypes.h"
+#include "legacy/account.h"
+#include "legacy/cloud_result.h"
+#include "legacy/measurement.h"
+#include "legacy/share_type.h"
+#include "legacy/user_chemical.h"
 #include "ui/fragclass.h"
 #include "ui/fragmentcontroller.h"
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
+#include <QList>
 #include <QStringList>
+
+#include <memory>
+#include <vector>
 
 void register_metatypes()
 {
@@ -17,26 +25,37 @@ void register_metatypes()
     if (done)
         return;
     done = true;
-    // one qRegisterMetaType<T>() line per cross-thread type, grouped by subsystem
+    using legacy::account;
+    using legacy::measurement;
+    using legacy::user_chemical;
+    // one qRegisterMetaType<T>() line per cross-thread type
+
+    // the application's list, in its order (types of later subsystems join it)
+    qRegisterMetaType<std::vector<std::shared_ptr<account>>>("std::vector<std::shared_ptr<account>>");
+    qRegisterMetaType<std::vector<std::shared_ptr<measurement>>>("std::vector<std::shared_ptr<measurement>>");
+    qRegisterMetaType<std::vector<std::shared_ptr<user_chemical>>>("std::vector<std::shared_ptr<user_chemical>>");
+    qRegisterMetaType<std::shared_ptr<account>>("std::shared_ptr<account>");
+    qRegisterMetaType<std::shared_ptr<measurement>>("std::shared_ptr<measurement>");
+    qRegisterMetaType<std::shared_ptr<user_chemical>>("std::shared_ptr<user_chemical>");
+    qRegisterMetaType<QList<std::shared_ptr<account>>>("QList<std::shared_ptr<account>>");
+    qRegisterMetaType<QList<std::shared_ptr<measurement>>>("QList<std::shared_ptr<measurement>>");
+    qRegisterMetaType<QList<std::shared_ptr<user_chemical>>>("QList<std::shared_ptr<user_chemical>>");
+    qRegisterMetaType<wp_minmax>("wp_minmax");
+    qRegisterMetaType<cloud_result>("cloud_result");
+    qRegisterMetaType<QList<double>>("QList<double>");
+    qRegisterMetaType<QStringList>("QStringList");
+    qRegisterMetaType<share_type>("share_type");
+    qRegisterMetaType<fragclass>("fragclass");
+    qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
+    qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
+    qRegisterMetaType<update_information>("update_information");
 
     // user database: a proxy's batch handed to the worker
     qRegisterMetaType<udbcontainer*>("udbcontainer*");
 
-    // Vexamet device link
-    qRegisterMetaType<wp_minmax>("wp_minmax");
-    qRegisterMetaType<update_information>("update_information");
-
     // software-update client: the local file hashes from the hashing thread
     qRegisterMetaType<std::vector<fileinfo>>("std::vector<fileinfo>");
 
-    // legacy database service: records, results and share levels of its queued calls
-    legacy::register_metatypes();
-
     // legacy cloud line protocol: the row answers of its signals
     qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
-
-    // screens
-    qRegisterMetaType<fragclass>("fragclass");
-    qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
-    qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
 }

@@ -1,14 +1,37 @@
 #include "zarp.h"
 
 #include "app/hostapi.h"
+#include "app/metatypes.h"
+#include "chemdb/ccontroller.h"
+#include "chemdb/cdb_exception.h"
+#include "chemdb/cdbproxy.h"
+#include "cloud/cloudsettings.h"
+#include "cloud/credentialstore.h"
+#include "cloud/keychaincredentialstore.h"
+#include "common/helpers.h"
 #include "common/timestamp.h"
+#include "legacy/dbinterface.h"
+#include "ui/design.h"
+#include "ui/dynamic_design.h"
+#include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
+#include "userdb/udbproxy.h"
 
 #include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
 #include <QInputMethod>
+#include <QLocale>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QSettings>
+#include <QStyleFactory>
 #include <QTimer>
+#include <QTranslator>
+
+#include <exception>
+#include <memory>
 
 zarp* zarp::s_instance = nullptr;
 
@@ -27,6 +50,39 @@ zarp::~zarp()
 {
     if (s_instance == this)
         s_instance = nullptr;
+}
+
+int zarp::run(int argc, char** argv)
+{
+    if (s_instance) {
+        qCritical() << "QApplication REINSTANTIATED!!";
+        return -1;
+    }
+    qDebug().noquote() << "Running QApplication from tid: " + helpers::currentThreadId();
+    // QApplication keeps a reference to argc for its whole life
+    static int s_argc;
+    s_argc = argc;
+    auto* app = new zarp(s_argc, argv);
+    setApplicationName(QStringLiteral("Tellamo"));
+    setOrganizationName(QStringLiteral("Tellamo"));
+    setApplicationVersion(sw_version().toString());
+    meta_init();
+    // Some platforms (xcb without focus, offscreen) report no active state
+    // before a window exists, and no window exists before the model start:
+    // the first turn of the event loop starts it as well (init() is guarded).
+    QTimer::singleShot(0, app, &zarp::init);
+    const int code = exec();
+    delete app->m_mainwindow;
+    app->m_mainwindow = nullptr;
+    // the chemistry loader thread must end before the application object goes
+    ccontroller::shutdown();
+    delete app;
+    return code;
+}
+
+void zarp::meta_init()
+{
+    register_metatypes();
 }
 
 zarp* zarp::instance()
@@ -53,6 +109,22 @@ void zarp::request_keyboard_(bool onoff)
         QGuiApplication::inputMethod()->hide();
 }
 
+void zarp::permission_callback(bool result)
+{
+    if (s_instance)
+        QMetaObject::invokeMethod(s_instance, "permission_callback_", Qt::QueuedConnection, Q_ARG(bool, result));
+}
+
+void zarp::permission_callback_(bool result)
+{
+    if (!result) {
+        //% "Not all required permissions were granted, the application will now close. Restart the application if you change your mind."
+        critical_error_(qtTrId("brivapp_application_startup_error_permissions_declined"));
+        return;
+    }
+    init();
+}
+
 void zarp::critical_error(const QString& msg)
 {
     if (s_instance)
@@ -67,11 +139,21 @@ void zarp::critical_error_(const QString& msg)
     QCoreApplication::exit(1);
 }
 
+void zarp::model_db_loaded(const QString& dbname, const QString& dblocation)
+{
+    qDebug() << "loaded" << dbname << "from" << dblocation;
+}
+
+void zarp::gen_sha256()
+{
+}
+
 void zarp::exit_app(int)
 {
     // Changes stored just before (a language change asks for a restart right
     // after storing it) must reach the file before the worker's thread ends.
     ucontroller::flush_and_stop();
+    udb_stopped = true;
     QTimer::singleShot(100, this, &QCoreApplication::quit);
 }
 
@@ -93,10 +175,156 @@ void zarp::init()
 
 void zarp::init_model()
 {
-    // data folder, databases, translations and device managers come with the start-up
+    const QString folder = hostapi::get_dir_path(hostapi::dir_userdata);
+    const QString cdb_path = folder + QStringLiteral("/cdb.sqlite");
+    const QString udb_path = folder + QStringLiteral("/udb.sqlite");
+
+    // a fresh account may have no Documents folder yet: make the parents too
+    if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        // the translations come later in the start: without them the box
+        // would show bare identifiers
+        _init_i18n(1);
+        //% "Failed to load application. Make sure the app has the correct permissions and your storage is not full."
+        critical_error_(qtTrId("brivapp_application_startup_error_permissions"));
+        return;
+    }
+
+    int language_id = 0;
+    const bool udb_exists = QFile::exists(udb_path);
+    if (udb_exists)
+        language_id = ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+
+    try {
+        if (QFile::exists(cdb_path)) {
+            qDebug() << "removing previous database";
+            QFile old(cdb_path);
+            if (!old.remove())
+                qWarning() << old.errorString();
+        }
+        if (!ccontroller::extract_database(cdb_path)) {
+            _init_i18n(language_id > 0 ? language_id : 1);
+            //% "Failed to read/write the program database. Make sure the application has permission to access the shared directory."
+            critical_error_(qtTrId("brivapp_application_startup_error_file_permissions"));
+            return;
+        }
+    } catch (...) {
+        critical_error_(QStringLiteral("failed to install model, errcode 0x0012"));
+    }
+
+    if (language_id <= 0)
+        language_id = 1;
+
+    ccontroller::initialize();
+    CDB()->proxy_init(language_id);
+    CDB()->source_sqlite(cdb_path);
+
+    // the cloud client reads both on the worker thread
+    credentialstore::install(std::make_shared<keychaincredentialstore>());
+    cloudsettings::set_current(cloudsettings::load(QSettings()));
+
+    ucontroller::initialize();
+    udbproxy* proxy = ucontroller::udb();
+    connect(proxy, &udbproxy::proxy_ready_signal, this, &zarp::model_ready_slot);
+    connect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
+    UDB()->proxy_init();
+    if (udb_exists)
+        UDB()->source_sqlite(udb_path);
+    else
+        UDB()->create_database(udb_path);
+
+    _init_i18n(language_id);
+}
+
+void zarp::udb_state_changed()
+{
+    udbproxy* proxy = UDB();
+    if (m_mainwindow || !proxy->error())
+        return;
+    // Without a ready user database no window would ever appear: end the
+    // start with the worker's own text instead of leaving a windowless process.
+    disconnect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
+    const udb_exception e = proxy->state() == udbproxy::ups_backend_error ? proxy->get_backend_error()
+                                                                          : proxy->get_proxy_error();
+    critical_error_(e.message());
+}
+
+bool zarp::_init_i18n(int language_id)
+{
+    const QString code = ucontroller::get_language_code(language_id);
+    const QLocale locale(code);
+    qDebug() << code << QLocale::languageToString(locale.language()) << locale.bcp47Name() << locale.name();
+
+    m_translator_sw = new QTranslator(this);
+    if (!m_translator_sw->load(locale, QStringLiteral("sw"), QStringLiteral("."), QStringLiteral(":/i18n"),
+                               QStringLiteral(".qm"))) {
+        qWarning().noquote() << "SW i18n for " + code + " not found, loading fallback (en)";
+        delete m_translator_sw;
+        m_translator_sw = new QTranslator(this);
+        if (!m_translator_sw->load(QStringLiteral("sw.en"), QStringLiteral(":/i18n")))
+            qCritical() << "Software i18n could not be loaded (fallback failed)";
+    }
+
+    m_translator_qt = new QTranslator(this);
+    if (!m_translator_qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/i18n"),
+                               QStringLiteral(".qm"))) {
+        qWarning().noquote() << "QT i18n for " + code + " not found, using hardcoded fallback (en)";
+        delete m_translator_qt;
+        m_translator_qt = new QTranslator(this);
+        m_translator_qt->load(QStringLiteral("qt_en"), QStringLiteral(":/i18n"));
+    }
+
+    if (!installTranslator(m_translator_sw))
+        qCritical() << "Translator failed to install [SW]";
+    if (!installTranslator(m_translator_qt))
+        qCritical() << "Translator failed to load [QT]";
+    return true;
+}
+
+void zarp::model_ready_slot()
+{
+    init_ui();
+    run_ui();
+}
+
+void zarp::init_ui()
+{
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    QString family;
+    const int sans = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoSans-Regular.ttf"));
+    if (sans >= 0 && QFontDatabase::applicationFontFamilies(sans).size() == 1)
+        family = QStringLiteral("Noto Sans");
+    if (family.isEmpty()) {
+        qCritical() << "Failed to load Noto Sans, using Helvetica fallback.";
+        family = QStringLiteral("Helvetica");
+    }
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMono-Regular.ttf")) < 0)
+        qWarning() << "Failed to load Noto Mono";
+    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoEmoji-Regular.ttf")) < 0)
+        qWarning() << "Failed to load Noto Emoji";
+
+    design::fontInit(family);
+    setFont(*design::font_text);
+    setPalette(design::basePalette());
+}
+
+void zarp::run_ui()
+{
+    m_mainwindow = new mainwindow();
+    m_mainwindow->show();
+    m_design = new dynamic_design(m_mainwindow, this);
+    QTimer::singleShot(100, m_mainwindow, &mainwindow::init);
 }
 
 void zarp::deinit()
 {
+    // Closing the last window ends the loop without exit_app: commit what is
+    // pending and stop the worker here, so nothing is lost and no thread is
+    // left running when the application object goes.
+    if (!udb_stopped && ucontroller::get_backend()) {
+        ucontroller::flush_and_stop();
+        udb_stopped = true;
+    }
+    legacy::dbinterface::deinit();
     hostapi::deinit();
 }

@@ -18,6 +18,10 @@ public:
     zarp(int& argc, char** argv);
     ~zarp() override;
 
+    // Creates the application object, runs its event loop and deletes the main
+    // window and the application object afterwards; -1 when one exists already.
+    static int run(int argc, char** argv);
+    static void meta_init();
     static zarp* instance();
     mainwindow* get_mainwindow() const { return m_mainwindow; }
 
@@ -26,15 +30,20 @@ public:
     static void request_keyboard(bool onoff);
     // the fatal start-up error: a critical box, then the event loop ends with code 1
     static void critical_error(const QString& msg);
+    // may be called from any thread: queues the answer to the permission request
+    static void permission_callback(bool result);
 
 public slots:
     void critical_error_(const QString& msg);
+    void model_db_loaded(const QString& dbname, const QString& dblocation);
+    void model_ready_slot();
     // Ends the application with code 0 (the argument is not used): the user
     // database's pending changes are committed and its worker stopped, then the
     // event loop quits 100 ms later.
     void exit_app(int retcode);
 
 private slots:
+    void permission_callback_(bool result);
     void request_keyboard_(bool onoff);
     void app_state_changed(Qt::ApplicationState newstate);
     void deinit();
@@ -42,8 +51,15 @@ private slots:
 protected:
     void init();
     void init_model();
+    bool _init_i18n(int language_id);
+    void init_ui();
+    void run_ui();
+    void gen_sha256();
+    // a user database that can be neither read nor created ends the start
+    void udb_state_changed();
 
     bool model_started = false;
+    bool udb_stopped = false; // the user-database worker was flushed and stopped
     mainwindow* m_mainwindow = nullptr;
     dynamic_design* m_design = nullptr;
     QTranslator* m_translator_sw = nullptr;

@@ -1,0 +1,113 @@
+// Runs the application through zarp::run as main() does, driven by options:
+//   --answer=TEXT        answer the next message box with the button TEXT
+//   --set-option=KEY=VAL write an option through the GUI proxy right before closing
+//   --close              close the main window once its panes are built
+//   --reactivate         report the application inactive and active again first
+//   --second-run         call zarp::run again once the loop runs, then close
+// It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
+// "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n" and finally "EXIT n".
+#include "app/zarp.h"
+#include "chemdb/cdbproxy.h"
+#include "chemdb/ccontroller.h"
+#include "support/dialoganswerer.h"
+#include "ui/centralwidget.h"
+#include "ui/mainwindow.h"
+#include "userdb/ucontroller.h"
+#include "userdb/udbproxy.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <QTimer>
+
+namespace {
+
+QTextStream& out()
+{
+    static QTextStream s(stdout);
+    return s;
+}
+
+struct script
+{
+    QString option_key;
+    QString option_value;
+    bool close = false;
+    bool reactivate = false;
+    bool second_run = false;
+};
+
+void finish_window(const script& sc)
+{
+    zarp* app = zarp::instance();
+    if (sc.reactivate) {
+        QMetaObject::invokeMethod(app, "app_state_changed", Q_ARG(Qt::ApplicationState, Qt::ApplicationInactive));
+        QMetaObject::invokeMethod(app, "app_state_changed", Q_ARG(Qt::ApplicationState, Qt::ApplicationActive));
+    }
+    if (!sc.option_key.isEmpty())
+        out() << "SET_OPTION " << UDB()->set_option(sc.option_key, sc.option_value) << Qt::endl;
+    if (sc.close)
+        app->get_mainwindow()->close();
+}
+
+void install_driver()
+{
+    auto* answerer = new dialoganswerer(qApp);
+    auto sc = std::make_shared<script>();
+    for (const QString& arg : QCoreApplication::arguments().mid(1)) {
+        if (arg.startsWith(QLatin1String("--answer=")))
+            answerer->message(arg.mid(9));
+        else if (arg.startsWith(QLatin1String("--set-option="))) {
+            const QString kv = arg.mid(13);
+            sc->option_key = kv.section(QLatin1Char('='), 0, 0);
+            sc->option_value = kv.section(QLatin1Char('='), 1);
+        } else if (arg == QLatin1String("--close"))
+            sc->close = true;
+        else if (arg == QLatin1String("--reactivate"))
+            sc->reactivate = true;
+        else if (arg == QLatin1String("--second-run"))
+            sc->second_run = true;
+    }
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, answerer, [answerer] {
+        for (const dialoganswerer::seen& s : answerer->history())
+            out() << "BOX\t" << s.title << '\t' << s.text << '\t' << (s.scripted ? "scripted" : "escaped") << Qt::endl;
+    });
+    if (sc->second_run) {
+        QTimer::singleShot(0, qApp, [] {
+            char name[] = "startupdriver";
+            char* argv[] = {name, nullptr};
+            out() << "SECOND_RUN " << zarp::run(1, argv) << Qt::endl;
+        });
+    }
+    // follows the start: the window, then its panes
+    auto* poll = new QTimer(qApp);
+    auto stage = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll, stage, sc] {
+        mainwindow* w = zarp::instance() ? zarp::instance()->get_mainwindow() : nullptr;
+        if (*stage == 0 && w && w->isVisible()) {
+            *stage = 1;
+            out() << "WINDOW" << Qt::endl;
+            out() << "CDB_LANGUAGE " << CDB()->get_language() << Qt::endl;
+        }
+        if (*stage == 1 && w->get_centralwidget()->controller()) {
+            *stage = 2;
+            poll->stop();
+            out() << "PANES" << Qt::endl;
+            finish_window(*sc);
+        }
+    });
+    poll->start(10);
+}
+
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(install_driver)
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+    QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+    QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    const int code = zarp::run(argc, argv);
+    out() << "EXIT " << code << Qt::endl;
+    return code;
+}

@@ -1,0 +1,216 @@
+// The application's start and end, run as a child process (the start-up driver)
+// with a temporary HOME on the offscreen platform.
+#include "support/filesizelimit.h"
+#include "support/testhome.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+
+#include <memory>
+
+class tst_startup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void fresh_home_creates_everything();
+    void language_at_start_data();
+    void language_at_start();
+    void fatal_start_errors_data();
+    void fatal_start_errors();
+    void extraction_cut_short();
+    void second_run_refused();
+
+private:
+    struct result
+    {
+        int code = -99;
+        QString out;
+        QString log;
+    };
+    result start(const QStringList& args, int timeout_ms = 60000);
+    QString folder() const { return m_home->documents() + QStringLiteral("/Tellamo"); }
+    // the saved language option written into a fresh user database by a first run
+    void prepare_language(const QString& value);
+    QString read_option(const QString& key);
+
+    std::unique_ptr<testhome> m_home;
+};
+
+void tst_startup::init()
+{
+    m_home = std::make_unique<testhome>();
+    QVERIFY(m_home->isValid());
+}
+
+void tst_startup::cleanup()
+{
+    m_home.reset();
+}
+
+tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms)
+{
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), m_home->path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path() + QStringLiteral("/.config"));
+    p.setProcessEnvironment(env);
+    p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupdriver"), args);
+    result r;
+    if (!p.waitForStarted(10000) || !p.waitForFinished(timeout_ms)) {
+        p.kill();
+        p.waitForFinished();
+        r.log = QString::fromUtf8(p.readAllStandardError());
+        qWarning().noquote() << r.log;
+        return r;
+    }
+    r.code = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -98;
+    r.out = QString::fromUtf8(p.readAllStandardOutput());
+    r.log = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+QString tst_startup::read_option(const QString& key)
+{
+    QString value;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
+        db.setDatabaseName(folder() + QStringLiteral("/udb.sqlite"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT * FROM options WHERE key = ?"));
+            q.addBindValue(key);
+            if (q.exec() && q.next())
+                value = q.value(QStringLiteral("value")).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    return value;
+}
+
+void tst_startup::prepare_language(const QString& value)
+{
+    const result r = start({"--set-option=var_application_language=" + value, "--close"});
+    QCOMPARE(r.code, 0);
+    QVERIFY2(r.out.contains("SET_OPTION 1"), qPrintable(r.out));
+}
+
+void tst_startup::fresh_home_creates_everything()
+{
+    // also: an option written right before the window closes is on disk
+    const result r = start({"--set-option=var_test_flag=42", "--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    QVERIFY(QDir(folder()).exists());
+    QFile cdb(folder() + "/cdb.sqlite"), res(":/db/db/chemistry.sqlite");
+    QVERIFY(cdb.open(QIODevice::ReadOnly) && res.open(QIODevice::ReadOnly));
+    QVERIFY(cdb.readAll() == res.readAll());
+    QVERIFY(QFile::exists(folder() + "/udb.sqlite"));
+    QVERIFY(r.out.contains("CDB_LANGUAGE 1"));
+    // the panes follow the window
+    QVERIFY(r.out.indexOf("WINDOW") >= 0);
+    QVERIFY(r.out.indexOf("PANES") > r.out.indexOf("WINDOW"));
+    QVERIFY(!r.out.contains("BOX"));
+    QCOMPARE(read_option("var_test_flag"), QString("42"));
+    QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+void tst_startup::language_at_start_data()
+{
+    QTest::addColumn<QString>("saved");
+    QTest::addColumn<int>("effective");
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<bool>("sw_fallback");
+    QTest::newRow("3 russian") << "3" << 3 << "ru" << false;
+    QTest::newRow("0") << "0" << 1 << "en" << false;
+    QTest::newRow("-2") << "-2" << 1 << "en" << false;
+    QTest::newRow("11 no catalogue") << "11" << 11 << "no" << true;
+}
+
+void tst_startup::language_at_start()
+{
+    QFETCH(QString, saved);
+    QFETCH(int, effective);
+    QFETCH(QString, code);
+    QFETCH(bool, sw_fallback);
+    prepare_language(saved);
+    // a second activation must not start the model again
+    const result r = start({"--reactivate", "--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    QVERIFY2(r.out.contains(QString("CDB_LANGUAGE %1").arg(effective)), qPrintable(r.out));
+    QCOMPARE(r.log.count("removing previous database"), 1);
+    QVERIFY(!r.log.contains("already instantiated"));
+    QCOMPARE(r.log.contains("SW i18n for " + code + " not found, loading fallback (en)"), sw_fallback);
+    QVERIFY(!r.log.contains("Software i18n could not be loaded"));
+    QVERIFY(r.log.contains("[QAPP] new Application state: ApplicationInactive"));
+}
+
+void tst_startup::fatal_start_errors_data()
+{
+    QTest::addColumn<QString>("blocker"); // what is put in the way
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("services");   // whether the services started
+    QTest::newRow("file instead of folder")
+        << "folder" << "Failed to load application. Make sure the app has the correct permissions and your storage is not full." << false;
+    QTest::newRow("udb no database") << "udb" << "" << true;
+}
+
+void tst_startup::fatal_start_errors()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QString, text);
+    QFETCH(bool, services);
+    QVERIFY(QDir().mkpath(m_home->documents()));
+    if (blocker == "folder") {
+        QFile f(folder());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    } else {
+        QVERIFY(QDir().mkpath(folder()));
+        QFile f(folder() + "/udb.sqlite");
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(4096, 'z'));
+    }
+    const result r = start({"--answer=OK"});
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains("BOX\tCritical Error\t" + text), qPrintable(r.out));
+    QVERIFY(r.out.contains("\tscripted"));
+    QVERIFY(r.log.contains("CRITICAL ERROR! Message: "));
+    QVERIFY(!r.out.contains("WINDOW"));
+    QCOMPARE(QFile::exists(folder() + "/cdb.sqlite"), services);
+    QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+void tst_startup::extraction_cut_short()
+{
+    result r;
+    {
+        // the child inherits the limit: the chemistry copy comes up short
+        filesizelimit limit(64 * 1024);
+        QVERIFY(limit.isValid());
+        r = start({"--answer=OK"});
+    }
+    QCOMPARE(r.code, 1);
+    QVERIFY2(r.out.contains("BOX\tCritical Error\tFailed to read/write the program database. Make sure the "
+                            "application has permission to access the shared directory."),
+             qPrintable(r.out));
+    QVERIFY(!QFile::exists(folder() + "/cdb.sqlite"));
+    QVERIFY(!QFile::exists(folder() + "/udb.sqlite"));
+}
+
+void tst_startup::second_run_refused()
+{
+    const result r = start({"--second-run", "--close"});
+    QCOMPARE(r.code, 0);
+    QVERIFY(r.out.contains("SECOND_RUN -1"));
+    QVERIFY(r.log.contains("QApplication REINSTANTIATED!!"));
+}
+
+QTEST_GUILESS_MAIN(tst_startup)
+#include "tst_startup.moc"
