@@ -7,7 +7,8 @@
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
-#include <QTemporaryDir>
+
+#include "testtlsidentity.h"
 
 class QSslSocket;
 
@@ -68,6 +69,7 @@ private:
     void on_request(QSslSocket* socket, const QByteArray& line);
     void write_split(QSslSocket* socket, QByteArray rest, int piece);
 
+    testtlsidentity m_identity;
     struct held_answer
     {
         QPointer<QSslSocket> socket;
@@ -76,7 +78,6 @@ private:
 
     void send_answer(QSslSocket* socket, const QByteArray& answer);
 
-    QTemporaryDir m_dir;
     bool m_hold = false;
     QList<held_answer> m_held;
     QSslCertificate m_certificate;
