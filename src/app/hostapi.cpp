@@ -1,9 +1,9 @@
 #include "hostapi.h"
 
+#include "reports/exports.h"
+
 #include <QDebug>
-#include <QDesktopServices>
 #include <QStandardPaths>
-#include <QUrl>
 
 hostapi* hostapi::s_instance = nullptr;
 
@@ -46,8 +46,7 @@ QString hostapi::get_dir_path_temp_rw() { return QString(); }
 
 void hostapi::open_pdf(const QString& path)
 {
-    const int nul = path.indexOf(QChar(0));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(nul < 0 ? path : path.left(nul)));
+    exports::open_pdf(path);
 }
 
 void hostapi::set_bluetoothadapter(bool) {}

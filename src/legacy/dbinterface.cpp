@@ -104,6 +104,9 @@ dbinterface::dbinterface(QObject* parent)
 
 dbinterface::~dbinterface()
 {
+    // a singleton deleted by its parent is not deleted again by deinit()
+    if (instance_ == this)
+        instance_ = nullptr;
     m_thread->quit();
     if (!m_thread->wait(stop_wait_ms))
         qWarning() << "[DBi] dtor timeout";

@@ -2,32 +2,15 @@
 
 #include "legacy/parameter.h"
 #include "legacy/unit.h"
+#include "common/decimals.h"
 
 #include <cmath>
 
 namespace helpers {
-namespace {
-
-// Display decimals for a resolution; the bounds lie slightly above each power
-// of ten to absorb rounding in stored values, and NaN gives 0.
-int decimals_for(double resolution)
-{
-    static const struct {
-        double bound;
-        int decimals;
-    } rows[] = {{1.0001e-5, 5}, {1.0001e-4, 4}, {0.0010001, 3}, {0.010001, 2}, {0.10001, 1}};
-    for (const auto& row : rows) {
-        if (resolution <= row.bound)
-            return row.decimals;
-    }
-    return 0;
-}
-
-} // namespace
 
 QString formatMeasValueCorrect(double value, const std::shared_ptr<legacy::parameter>& p)
 {
-    const int decimals = p ? decimals_for(p->resolution_abs) : 0;
+    const int decimals = p ? helpers::format_decimals(p->resolution_abs) : 0;
     QString unit_name;
     if (p) {
         try {

@@ -86,8 +86,9 @@ void preview_pdf(const QString& html)
 
 void open_pdf(const QString& path)
 {
-    // a local file, so blanks, "#" and "?" stay part of the name
-    const QUrl url = QUrl::fromLocalFile(path);
+    // a local file, so blanks, "#" and "?" stay part of the name; a NUL ends it
+    const int nul = path.indexOf(QChar(0));
+    const QUrl url = QUrl::fromLocalFile(nul < 0 ? path : path.left(nul));
     qDebug().noquote() << "Opening URL: " + url.toString(QUrl::FullyEncoded) << url.toLocalFile();
     const bool ok = QDesktopServices::openUrl(url);
     qDebug().noquote() << "OPENURL RV: " + QString::fromLatin1(ok ? "true" : "false");

@@ -5,6 +5,7 @@
 #include "chemdb/cq_parameter.h"
 #include "chemdb/cq_scenario.h"
 #include "chemdb/cq_unit.h"
+#include "ui/design.h"
 #include "userdb/ucontroller.h"
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
@@ -38,7 +39,8 @@ bool write_whole_file(const QString& path, const QByteArray& bytes, QString* err
 
 QFont report_base_font()
 {
-    return QFont(QStringLiteral("Noto Sans"), 7);
+    // the design's report font exists once the window's fonts are set up
+    return design::font_report_base ? *design::font_report_base : QFont(QStringLiteral("Noto Sans"), 7);
 }
 
 QString esc(const QString& text)

@@ -486,6 +486,19 @@ void tst_legacy_records::singleton_life()
     QVERIFY(dbinterface::instance()->database_loaded(QStringLiteral("customer")));
     QCOMPARE(dbinterface::instance()->getScenarioGroup(2)->id, 2u);
     QCOMPARE(log.warnings(), QStringList());
+
+    // a singleton whose parent goes first is not deleted twice by deinit()
+    m_fx.reset();
+    owner = std::make_unique<QObject>();
+    dbinterface::initialize(owner.get());
+    owner.reset();
+    {
+        logcapture quiet(false);
+        QVERIFY(!dbinterface::instance());
+    }
+    dbinterface::deinit();
+    m_fx = std::make_unique<legacyfixture>();
+    QVERIFY(m_fx->isValid());
 }
 
 void tst_legacy_records::state_unknown_name_is_fatal()

@@ -71,6 +71,7 @@ private slots:
     void secrets_without_store_stay_in_memory();
     void b64_and_digest();
     void reads_beside_a_worker_transaction();
+    void reader_thread_closes_its_connection_at_its_end();
     void worker_signals_are_relayed_once();
     void pending_result_and_timed_wait();
     void shares_and_unsynchronised_measurements();
@@ -333,6 +334,25 @@ void tst_legacy_worker::reads_beside_a_worker_transaction()
     QCOMPARE(facade()->getMeasurements(a->id).size(), 50);
     QCOMPARE(log.count(QStringLiteral("locked")), 0);
     QCOMPARE(log.warnings(), QStringList());
+}
+
+void tst_legacy_worker::reader_thread_closes_its_connection_at_its_end()
+{
+    QStringList before = QSqlDatabase::connectionNames();
+    before.sort();
+    int seen = -1;
+    QStringList during;
+    std::unique_ptr<QThread> reader(QThread::create([&] {
+        seen = facade()->getAccounts().size();
+        during = QSqlDatabase::connectionNames();
+    }));
+    reader->start();
+    QVERIFY(reader->wait(10000));
+    QCOMPARE(seen, 0);
+    QCOMPARE(during.size(), before.size() + 1); // a connection of its own to the customer file
+    QStringList after = QSqlDatabase::connectionNames();
+    after.sort();
+    QCOMPARE(after, before);
 }
 
 void tst_legacy_worker::worker_signals_are_relayed_once()

@@ -58,6 +58,8 @@ void cloudtestserver::incomingConnection(qintptr descriptor)
         return;
     }
     ++m_connections;
+    ++m_open;
+    connect(socket, &QObject::destroyed, this, [this] { --m_open; });
     socket->setLocalCertificate(m_certificate);
     socket->setPrivateKey(m_key);
     socket->setPeerVerifyMode(QSslSocket::VerifyNone);

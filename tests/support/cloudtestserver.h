@@ -54,6 +54,8 @@ public:
     QByteArray received() const { return m_received; }
     QList<QByteArray> request_lines() const { return m_request_lines; }
     int connection_count() const { return m_connections; }
+    // connections whose socket is still open on this side
+    int open_connections() const { return m_open; }
     int writes_of_last_answer() const { return m_writes; }
 
 protected:
@@ -86,5 +88,6 @@ private:
     QByteArray m_received;
     QList<QByteArray> m_request_lines;
     int m_connections = 0;
+    int m_open = 0;
     int m_writes = 0;
 };

@@ -74,6 +74,7 @@ private slots:
     void kept_edit_follows_renumbered_record_data();
     void kept_edit_follows_renumbered_record();
     void failed_rewrite_uploads_nothing_twice();
+    void worker_stopped_during_synchronisation_frees_its_client();
     void stop_commits_every_kept_write_data();
     void stop_commits_every_kept_write();
 
@@ -701,6 +702,21 @@ void tst_cloudops::failed_rewrite_uploads_nothing_twice()
     QVERIFY(wait_idle());
     QCOMPARE(server_summary(), QStringLiteral("A7/1:0 A8/1:0 M1/1@8:0"));
     QCOMPARE(syncrecords::summary(*file_content()), QStringLiteral("A7/1:1 A8/1:1 M1/1@8:1"));
+}
+
+// The client goes with the worker: its connection closes at once, not at the
+// end of the request's time-out.
+void tst_cloudops::worker_stopped_during_synchronisation_frees_its_client()
+{
+    start_linked({syncrecords::account(1, 1, 0)});
+    m_server->hold_answers(true);
+    UDB()->check_for_updates();
+    QVERIFY(wait_held(rq_getdata, 0));
+    QCOMPARE(m_server->open_connections(), 1);
+    ucontroller::exit();
+    ucontroller::shutdown();
+    QVERIFY(wait_until([this] { return m_server->open_connections() == 0; }, 5000));
+    m_fixture.reset();
 }
 
 void tst_cloudops::stop_commits_every_kept_write_data()

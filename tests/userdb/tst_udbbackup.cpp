@@ -4,6 +4,7 @@
 #include "support/damagedfile.h"
 #include "support/filesizelimit.h"
 #include "support/legacydbfixture.h"
+#include "support/logcapture.h"
 #include "support/otheruser.h"
 #include "support/udbworkerfixture.h"
 #include "udbfixture.h"
@@ -226,7 +227,12 @@ void tst_udbbackup::restore_replaces_everything()
 
     proxythread other;
     QSignalSpy updated(UDB(), &udbproxy::database_updated);
+    logcapture log;
+    UDB()->export_sqlite_backup(m_out->filePath(QStringLiteral("second.sqlite")));
     UDB()->import_sqlite_backup(backup);
+    // the files hold the options; the log holds none of their values
+    QVERIFY2(!log.all().contains(QLatin1String("Stored")) && !log.all().contains(QLatin1String("Changed")),
+             qPrintable(log.all()));
     QVERIFY(wait_until([&] { return !updated.isEmpty() && UDB()->state() == udbproxy::ups_ready; }));
     QCOMPARE(updated.last().at(0).toInt(), 31);
     QCOMPARE(surnames(), (QStringList{QStringLiteral("Muster"), QStringLiteral("Muster")}));
