@@ -63,6 +63,7 @@ int zarp::run(int argc, char** argv)
     static int s_argc;
     s_argc = argc;
     auto* app = new zarp(s_argc, argv);
+    app->model_armed = true;
     setApplicationName(QStringLiteral("Tellamo"));
     setOrganizationName(QStringLiteral("Tellamo"));
     setApplicationVersion(sw_version().toString());
@@ -167,7 +168,9 @@ void zarp::app_state_changed(Qt::ApplicationState newstate)
 
 void zarp::init()
 {
-    if (model_started)
+    // Only the process start (run) brings up the services; an application
+    // object made elsewhere (screen tests) sets up its own.
+    if (!model_armed || model_started)
         return;
     model_started = true;
     init_model();

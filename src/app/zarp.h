@@ -59,6 +59,7 @@ protected:
     void udb_state_changed();
 
     bool model_started = false;
+    bool model_armed = false; // set by run(): the model may start
     bool udb_stopped = false; // the user-database worker was flushed and stopped
     mainwindow* m_mainwindow = nullptr;
     dynamic_design* m_design = nullptr;
