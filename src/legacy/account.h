@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -48,6 +49,11 @@ public:
 
     std::vector<std::shared_ptr<measurement>> get_measurements() const;
     QList<std::shared_ptr<measurement>> get_measurementsQ() const;
+
+    // the cloud field list of the account, without its id (16 entries)
+    QStringList net_serialize() const;
+    // the same list with the id appended (17 entries)
+    QStringList net_serialize_with_id() const;
 
     quint32 id = 0;
     quint32 origin_id = 0;
