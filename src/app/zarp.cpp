@@ -93,7 +93,8 @@ void zarp::init()
 
 void zarp::init_model()
 {
-    // data folder, databases, translations and device managers come with the start-up
+    // The model start (data folder, databases, translations, device managers)
+    // is not wired into this object yet; the guard above keeps it to one run.
 }
 
 void zarp::deinit()
