@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -48,6 +49,11 @@ public:
 
     std::vector<std::shared_ptr<measurement>> get_measurements() const;
     QList<std::shared_ptr<measurement>> get_measurementsQ() const;
+
+    // the cloud field list: without the id for a new record, with the id last
+    // for a change or removal of one the server knows
+    QStringList net_serialize() const;
+    QStringList net_serialize_with_id() const;
 
     quint32 id = 0;
     quint32 origin_id = 0;

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 #include <memory>
@@ -47,6 +48,11 @@ public:
     std::shared_ptr<scenario> get_scenario() const;
     std::shared_ptr<parameter> get_parameter() const;
     void set_account(const std::shared_ptr<account>& a);
+
+    // the cloud field list: without the id for a new record, with the id last
+    // for a change or removal of one the server knows
+    QStringList net_serialize() const;
+    QStringList net_serialize_with_id() const;
 
     quint32 id = 0;
     quint32 origin_id = 0;
