@@ -111,7 +111,7 @@ void distdownload::process_versioncodes(QNetworkReply* r)
         if (!offer.app_version.valid || !offer.second_version.valid || !offer.firmware_version.valid) {
             qWarning() << "remote version codes invalid!";
             emit update_check_failed(4);
-        } else if (versioncode(zarp::sw_version()).olderThan(offer.app_version)) {
+        } else if (zarp::sw_version().olderThan(offer.app_version)) {
             m_status = 1;
             emit update_i_available(offer);
         } else {

@@ -4,6 +4,8 @@
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "legacy/legacy_metatypes.h"
+#include "ui/fragclass.h"
+#include "ui/fragmentcontroller.h"
 #include "userdb/udbcontainer.h"
 
 #include <QMetaType>
@@ -32,4 +34,9 @@ void register_metatypes()
 
     // legacy cloud line protocol: the row answers of its signals
     qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+
+    // screens
+    qRegisterMetaType<fragclass>("fragclass");
+    qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
+    qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
 }

@@ -2,6 +2,7 @@
 
 #include "legacy/links.h"
 #include "legacy/measurement.h"
+#include "legacy/protocol/netfields.h"
 #include "legacy/repository.h"
 
 namespace legacy {
@@ -96,6 +97,17 @@ QList<std::shared_ptr<measurement>> account::get_measurementsQ() const
 {
     const auto rows = get_measurements();
     return QList<std::shared_ptr<measurement>>(rows.begin(), rows.end());
+}
+
+QStringList account::net_serialize() const
+{
+    return {surname, forename, street, zipcode, city, customer_id, phone1, phone2, fax, email,
+            country, canton, notes, netfields::number_text(poolsize), poolnotes, gps};
+}
+
+QStringList account::net_serialize_with_id() const
+{
+    return net_serialize() << netfields::unsigned_text(id);
 }
 
 } // namespace legacy

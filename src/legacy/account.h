@@ -50,9 +50,9 @@ public:
     std::vector<std::shared_ptr<measurement>> get_measurements() const;
     QList<std::shared_ptr<measurement>> get_measurementsQ() const;
 
-    // the cloud field list: without the id for a new record, with the id last
-    // for a change or removal of one the server knows
+    // the cloud field list of the account, without its id (16 entries)
     QStringList net_serialize() const;
+    // the same list with the id appended (17 entries)
     QStringList net_serialize_with_id() const;
 
     quint32 id = 0;

@@ -149,6 +149,13 @@ bool contains(const QString& name)
     return QSqlDatabase::contains(name);
 }
 
+bool owned_here(const QString& name)
+{
+    QMutexLocker lock(&registry_lock());
+    auto it = registry().constFind(name);
+    return it != registry().constEnd() && it->owner == QThread::currentThread();
+}
+
 QString path(const QString& name)
 {
     QMutexLocker lock(&registry_lock());

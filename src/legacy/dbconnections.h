@@ -17,6 +17,8 @@ namespace legacy::dbconnections {
 bool add(const QString& name, const QString& path);
 // Whether a connection of that name is registered.
 bool contains(const QString& name);
+// Whether the calling thread registered the name.
+bool owned_here(const QString& name);
 // The file registered under name, empty when none.
 QString path(const QString& name);
 // Closes the calling thread's connection of that name and removes the name.

@@ -217,12 +217,9 @@ QList<std::shared_ptr<measurement>> dbinterface::getMeasurements()
 QList<std::shared_ptr<measurement>> dbinterface::getMeasurements(unsigned int account_id)
 {
     reset_result();
-    QList<std::shared_ptr<measurement>> out;
-    for (auto& m : m_worker->get_repository<measurement>()->find_all()) {
-        if (m->account_id == account_id)
-            out.append(std::move(m));
-    }
-    return out;
+    // the database filters: the same rows in the same order as filtering a full read
+    return to_list(
+        m_worker->get_repository<measurement>()->find_by(measurement::ACCOUNT_ID, QString::number(account_id)));
 }
 
 QList<std::shared_ptr<measurement>> dbinterface::get_unsyncd_measurements()

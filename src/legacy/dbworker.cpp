@@ -27,9 +27,10 @@ dbworker::dbworker() = default;
 
 dbworker::~dbworker()
 {
-    if (dbconnections::contains(chemistry))
+    // only this worker's own files: a second facade's worker may hold the names now
+    if (dbconnections::owned_here(chemistry))
         close_database(chemistry);
-    if (dbconnections::contains(customer))
+    if (dbconnections::owned_here(customer))
         close_database(customer);
     qDeleteAll(m_registry);
     qDebug() << "[dbworker] deleted";

@@ -3,6 +3,7 @@
 #include "legacy/account.h"
 #include "legacy/links.h"
 #include "legacy/parameter.h"
+#include "legacy/protocol/netfields.h"
 #include "legacy/repository.h"
 #include "legacy/scenario.h"
 
@@ -96,6 +97,26 @@ void measurement::set_account(const std::shared_ptr<account>& a)
 {
     if (a)
         account_id = a->id;
+}
+
+QStringList measurement::net_serialize() const
+{
+    return {netfields::unsigned_text(account_id),
+            netfields::seconds_text(timestamp),
+            dev_serial,
+            netfields::unsigned_text(scenario_id),
+            netfields::unsigned_text(parameter_id),
+            netfields::number_text(value),
+            netfields::number_text(ideal_low),
+            netfields::number_text(ideal_high),
+            netfields::seconds_text(last_edited),
+            operator_app,
+            comment};
+}
+
+QStringList measurement::net_serialize_with_id() const
+{
+    return net_serialize() << netfields::unsigned_text(id);
 }
 
 } // namespace legacy

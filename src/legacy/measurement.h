@@ -49,9 +49,10 @@ public:
     std::shared_ptr<parameter> get_parameter() const;
     void set_account(const std::shared_ptr<account>& a);
 
-    // the cloud field list: without the id for a new record, with the id last
-    // for a change or removal of one the server knows
+    // the cloud field list of the measurement, without its id and cloud status
+    // (11 entries)
     QStringList net_serialize() const;
+    // the same list with the id appended (12 entries)
     QStringList net_serialize_with_id() const;
 
     quint32 id = 0;

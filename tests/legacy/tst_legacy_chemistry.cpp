@@ -72,10 +72,12 @@ private slots:
 private:
     std::unique_ptr<legacyfixture> m_fx;
     std::shared_ptr<memorycredentialstore> m_store;
+    QNetworkProxy m_proxy_before;
 };
 
 void tst_legacy_chemistry::initTestCase()
 {
+    m_proxy_before = QNetworkProxy::applicationProxy();
     m_store = std::make_shared<memorycredentialstore>();
     credentialstore::install(m_store);
     m_fx = std::make_unique<legacyfixture>();
@@ -91,8 +93,8 @@ void tst_legacy_chemistry::init()
 void tst_legacy_chemistry::cleanup()
 {
     ci18n::deinit();
-    QNetworkProxy::setApplicationProxy(QNetworkProxy(QNetworkProxy::NoProxy));
     QNetworkProxyFactory::setUseSystemConfiguration(false);
+    QNetworkProxy::setApplicationProxy(m_proxy_before);
 }
 
 void tst_legacy_chemistry::cleanupTestCase()
@@ -359,8 +361,9 @@ void tst_legacy_chemistry::proxy_settings_data()
     QTest::addColumn<int>("applied");
     QTest::addColumn<QString>("user");
     QTest::addColumn<int>("rows");
-    QTest::newRow("no type") << "<none>" << "<none>" << int(QNetworkProxy::NoProxy) << "" << 1;
-    QTest::newRow("type 0 reads nothing more") << "0" << "<none>" << int(QNetworkProxy::NoProxy) << "" << 1;
+    const int unchanged = int(QNetworkProxy::applicationProxy().type());
+    QTest::newRow("no type") << "<none>" << "<none>" << unchanged << "" << 1;
+    QTest::newRow("type 0 reads nothing more") << "0" << "<none>" << unchanged << "" << 1;
     // type, auth, address, port and user; the password is a secret and has no row
     QTest::newRow("SOCKS5 creates its options") << "2" << "<none>" << int(QNetworkProxy::Socks5Proxy) << "" << 5;
     QTest::newRow("SOCKS5 with user") << "3" << "0" << int(QNetworkProxy::Socks5Proxy) << "carl" << 5;

@@ -462,8 +462,8 @@ void tst_legacy_records::singleton_life()
         dbinterface::deinit();
         QCOMPARE(log.lines(), QStringList{QStringLiteral("[DBi] deleting")});
     }
-    QObject owner;
-    dbinterface::initialize(&owner);
+    auto owner = std::make_unique<QObject>();
+    dbinterface::initialize(owner.get());
     dbinterface* first = dbinterface::instance();
     QCOMPARE(first->worker()->thread()->objectName(), QStringLiteral("worker:1"));
     QVERIFY(first->worker()->thread()->isRunning());
@@ -478,9 +478,14 @@ void tst_legacy_records::singleton_life()
         logcapture log(false);
         QVERIFY(!dbinterface::instance());
     }
-    // `owner` deletes the first facade, which stops its thread
     m_fx = std::make_unique<legacyfixture>();
     QVERIFY(m_fx->isValid());
+    // the owner deletes the first facade; its worker leaves the files of the current one alone
+    logcapture log(false);
+    owner.reset();
+    QVERIFY(dbinterface::instance()->database_loaded(QStringLiteral("customer")));
+    QCOMPARE(dbinterface::instance()->getScenarioGroup(2)->id, 2u);
+    QCOMPARE(log.warnings(), QStringList());
 }
 
 void tst_legacy_records::state_unknown_name_is_fatal()

@@ -85,6 +85,28 @@ void cloudtestserver::on_request(QSslSocket* socket, const QByteArray& line)
     m_request_lines.append(line);
     m_writes = 0;
     const QByteArray answer = answer_for(line) + '\n';
+    if (m_hold) {
+        m_held.append({QPointer<QSslSocket>(socket), answer});
+        return;
+    }
+    send_answer(socket, answer);
+}
+
+void cloudtestserver::hold_answers(bool held)
+{
+    m_hold = held;
+    if (held)
+        return;
+    const QList<held_answer> kept = m_held;
+    m_held.clear();
+    for (const held_answer& h : kept) {
+        if (h.socket)
+            send_answer(h.socket, h.answer);
+    }
+}
+
+void cloudtestserver::send_answer(QSslSocket* socket, const QByteArray& answer)
+{
     switch (m_behaviour) {
     case behaviour::answer:
         socket->write(answer);

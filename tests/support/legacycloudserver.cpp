@@ -138,7 +138,7 @@ void legacycloudserver::accept(qintptr descriptor)
         for (int lf = bytes.indexOf('\n'); lf >= 0; lf = bytes.indexOf('\n', from)) {
             line->append(bytes.mid(from, lf - from));
             from = lf + 1;
-            on_bytes(socket, *line);
+            on_request_line(socket, *line);
             line->clear();
         }
         line->append(bytes.mid(from));
@@ -151,7 +151,7 @@ void legacycloudserver::accept(qintptr descriptor)
     }
 }
 
-void legacycloudserver::on_bytes(QSslSocket* socket, const QByteArray& request_line)
+void legacycloudserver::on_request_line(QSslSocket* socket, const QByteArray& request_line)
 {
     reply r;
     bool have = false;

@@ -64,7 +64,7 @@ public:
 
 private:
     void accept(qintptr descriptor);
-    void on_bytes(QSslSocket* socket, const QByteArray& bytes);
+    void on_request_line(QSslSocket* socket, const QByteArray& request_line);
     void send(QSslSocket* socket, const reply& r);
     void write_chunks(QSslSocket* socket, QByteArray rest, int piece, int delay_ms);
 
