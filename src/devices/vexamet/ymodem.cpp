@@ -116,18 +116,26 @@ QString YModem::transfer()
 
     // A receiver may ask for the end block with "C" only after it was sent
     // once, so a "C" seen on an earlier attempt lets a lone ACK complete it.
+    // Every data byte was acknowledged before the EOT: a receiver that asked
+    // for the end block and then closed the link has ended the batch.
     const stoppkg end;
     bool askedForEnd = false;
+    auto closedAfterRequest = [&] {
+        if (!askedForEnd || m_link->is_open())
+            return false;
+        qWarning() << "YModem link closed after the end block was requested";
+        return true;
+    };
     for (;;) {
         send(end.wire());
         const char first = m_link->recvChar();
         if (first == CRC) {
             askedForEnd = true;
             const char second = m_link->recvChar();
-            if (second == ACK)
+            if (second == ACK || closedAfterRequest())
                 break;
             qDebug() << "YM Stop expected ACK, got " << byteText(second);
-        } else if (first == ACK && askedForEnd) {
+        } else if ((first == ACK && askedForEnd) || closedAfterRequest()) {
             break;
         } else {
             qDebug() << "YM Stop expected CRC16, got " << byteText(first);
