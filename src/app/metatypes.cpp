@@ -1,10 +1,20 @@
 #include "metatypes.h"
 
+#include "devices/vexamet/bt_adaptererrortype.h"
+#include "devices/vexamet/h2oaccount.h"
+#include "devices/vexamet/h2omeasurement.h"
 #include "devices/vexamet/update_information.h"
+#include "devices/vexamet/vx_codes.h"
+#include "devices/vexamet/vx_status.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "userdb/udbcontainer.h"
 
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothServiceInfo>
+#include <QList>
 #include <QMetaType>
+
+#include <vector>
 
 void register_metatypes()
 {
@@ -20,4 +30,16 @@ void register_metatypes()
     // Vexamet device link
     qRegisterMetaType<wp_minmax>("wp_minmax");
     qRegisterMetaType<update_information>("update_information");
+    qRegisterMetaType<vx_status>("vx_status");
+    qRegisterMetaType<vx_warning>("vx_warning");
+    qRegisterMetaType<vx_error>("vx_error");
+    qRegisterMetaType<updater_status>("updater_status");
+    qRegisterMetaType<QList<double>>("QList<double>");
+    qRegisterMetaType<h2oaccount>("h2oaccount");
+    qRegisterMetaType<h2omeasurement>("h2omeasurement");
+    qRegisterMetaType<std::vector<h2oaccount>>("std::vector<h2oaccount>");
+    qRegisterMetaType<std::vector<h2omeasurement>>("std::vector<h2omeasurement>");
+    qRegisterMetaType<QBluetoothServiceInfo>("QBluetoothServiceInfo");
+    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
+    qRegisterMetaType<bt_adaptererrortype>("bt_adaptererrortype");
 }

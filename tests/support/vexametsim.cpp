@@ -182,6 +182,18 @@ QList<vexametsim::received_file> vexametsim::files() const
     return m_files;
 }
 
+void vexametsim::set_measure_payload(const QString& payload)
+{
+    QMutexLocker l(&m_lock);
+    m_measure_payload = payload;
+}
+
+void vexametsim::set_colour_payload(const QString& payload)
+{
+    QMutexLocker l(&m_lock);
+    m_colour_payload = payload;
+}
+
 void vexametsim::send_raw(const QByteArray& bytes)
 {
     write(bytes);
@@ -441,6 +453,10 @@ void vexametsim::handle(const QString& line)
                 p = pf.join(QLatin1Char(';'));
             }
         }
+    } else if (command == QLatin1String("h2omea")) {
+        reply = ok + QLatin1Char(' ') + m_measure_payload;
+    } else if (command == QLatin1String("h2ogcd")) {
+        reply = ok + QLatin1Char(' ') + m_colour_payload;
     } else if (command == QLatin1String("h2omm")) {
         d.mode = arg.toInt();
     } else if (command == QLatin1String("h2ocal") || command == QLatin1String("h2osaup")

@@ -89,6 +89,10 @@ public:
     void clear_log();
     QList<received_file> files() const;
 
+    // payloads answered to "h2omea" (numbers joined by ";") and "h2ogcd" (by blanks)
+    void set_measure_payload(const QString& payload);
+    void set_colour_payload(const QString& payload);
+
     // writes bytes to the link as they stand / closes the simulator's end
     void send_raw(const QByteArray& bytes);
     void drop();
@@ -133,7 +137,8 @@ private:
     int m_connect_delay = 300;
     QStringList m_log;
     QList<received_file> m_files;
-    QList<double> m_unused;
+    QString m_measure_payload;
+    QString m_colour_payload;
 
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_stop{false};
