@@ -758,29 +758,34 @@ void vexametdevice::clearMeasurements_()
             return;
         }
     }
-    if (!linkAvailable("clearMeasurements_"))
-        return;
+    maintenance("clearMeasurements_", {{QStringLiteral("h2odmd"), QStringLiteral("0"), 5000}});
+}
+
+// Strict requests in order; a failure ends the session and skips the rest.
+bool vexametdevice::maintenance(const char* slot, const std::vector<maintenance_request>& requests,
+                                const std::function<void()>& done)
+{
+    if (!linkAvailable(slot))
+        return false;
+    bool success = false;
     try {
-        vx_request(link, QStringLiteral("h2odmd"), 5000, QStringLiteral("0"), false, true);
+        for (const maintenance_request& r : requests)
+            vx_request(link, r.command, r.timeout, r.argument, false, true);
+        if (done)
+            done();
         emit onDataChanged();
+        success = true;
     } catch (const vexametexception& e) {
         handleException(e);
     }
     _sleepAfterOperation();
+    return success;
 }
 
 void vexametdevice::clearDatabase_()
 {
-    if (!linkAvailable("clearDatabase_"))
-        return;
-    try {
-        vx_request(link, QStringLiteral("h2odmd"), 5000, QStringLiteral("0"), false, true);
-        vx_request(link, QStringLiteral("h2odu"), 5000, QStringLiteral("0"), false, true);
-        emit onDataChanged();
-    } catch (const vexametexception& e) {
-        handleException(e);
-    }
-    _sleepAfterOperation();
+    maintenance("clearDatabase_", {{QStringLiteral("h2odmd"), QStringLiteral("0"), 5000},
+                                   {QStringLiteral("h2odu"), QStringLiteral("0"), 5000}});
 }
 
 void vexametdevice::renameDevice_(QString newname)
@@ -790,30 +795,14 @@ void vexametdevice::renameDevice_(QString newname)
         emit onDataChanged();
         return;
     }
-    if (!linkAvailable("renameDevice_"))
-        return;
-    try {
-        vx_request(link, QStringLiteral("h2osdn"), 5000, helpers::b64encode(newname), false, true);
-        write_info([&](vx_info& i) { i.name = newname; });
-        emit onDataChanged();
+    if (maintenance("renameDevice_", {{QStringLiteral("h2osdn"), helpers::b64encode(newname), 5000}},
+                    [&] { write_info([&](vx_info& i) { i.name = newname; }); }))
         emit onNameChanged();
-    } catch (const vexametexception& e) {
-        handleException(e);
-    }
-    _sleepAfterOperation();
 }
 
 void vexametdevice::factoryReset_()
 {
-    if (!linkAvailable("factoryReset_"))
-        return;
-    try {
-        vx_request(link, QStringLiteral("h2ores"), 20000, QString(), false, true);
-        emit onDataChanged();
-    } catch (const vexametexception& e) {
-        handleException(e);
-    }
-    _sleepAfterOperation();
+    maintenance("factoryReset_", {{QStringLiteral("h2ores"), QString(), 20000}});
 }
 
 // --- accounts on the device --------------------------------------------------

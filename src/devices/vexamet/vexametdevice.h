@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <atomic>
+#include <functional>
 #include <vector>
 
 class QTimer;
@@ -135,6 +136,15 @@ private:
     void open_link(vx_connection* newLink, const QString& address);
     void connect_timed_out(vx_connection* which);
     void reloadInfo();
+    struct maintenance_request
+    {
+        QString command;
+        QString argument;
+        int timeout;
+    };
+    // strict requests in order, then done() and onDataChanged; false after a failure
+    bool maintenance(const char* slot, const std::vector<maintenance_request>& requests,
+                     const std::function<void()>& done = {});
     // one request per account, as the account operations send them
     struct account_step
     {
