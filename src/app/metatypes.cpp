@@ -1,5 +1,6 @@
 #include "metatypes.h"
 
+#include "app/fileinfo.h"
 #include "devices/vexamet/bt_adaptererrortype.h"
 #include "devices/vexamet/h2oaccount.h"
 #include "devices/vexamet/h2omeasurement.h"
@@ -7,12 +8,16 @@
 #include "devices/vexamet/vx_codes.h"
 #include "devices/vexamet/vx_status.h"
 #include "devices/vexamet/wp_minmax.h"
+#include "legacy/legacy_metatypes.h"
+#include "ui/fragclass.h"
+#include "ui/fragmentcontroller.h"
 #include "userdb/udbcontainer.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QBluetoothServiceInfo>
 #include <QList>
 #include <QMetaType>
+#include <QStringList>
 
 #include <vector>
 
@@ -42,4 +47,18 @@ void register_metatypes()
     qRegisterMetaType<QBluetoothServiceInfo>("QBluetoothServiceInfo");
     qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
     qRegisterMetaType<bt_adaptererrortype>("bt_adaptererrortype");
+
+    // software-update client: the local file hashes from the hashing thread
+    qRegisterMetaType<std::vector<fileinfo>>("std::vector<fileinfo>");
+
+    // legacy database service: records, results and share levels of its queued calls
+    legacy::register_metatypes();
+
+    // legacy cloud line protocol: the row answers of its signals
+    qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+
+    // screens
+    qRegisterMetaType<fragclass>("fragclass");
+    qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
+    qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
 }

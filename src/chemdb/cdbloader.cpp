@@ -68,6 +68,7 @@ bool cdbloader::clear_data()
         QThread::msleep(guard_poll_ms);
     }
     const cdblstate before = get_state();
+    m_generation.fetch_add(1, std::memory_order_acq_rel);
     _set_state(cdbl_empty, before != cdbl_empty);
     // records still used by views stay alive through their shared owners
     m_languages.clear();

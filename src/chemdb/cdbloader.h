@@ -48,6 +48,8 @@ public:
 
     cdblstate get_state() const { return cdblstate(m_state.load(std::memory_order_acquire)); }
     cdb_exception get_error() const;
+    // counts the loads begun; lists copied under one generation belong together
+    quint64 get_generation() const { return m_generation.load(std::memory_order_acquire); }
 
     // shared hold of the copy guard, for readers of the lists
     void lock_copy() { m_guard.lockForRead(); }
@@ -98,6 +100,7 @@ private:
     mutable QMutex m_error_mutex;
     cdb_exception m_error;
     std::atomic<int> m_state{cdbl_empty};
+    std::atomic<quint64> m_generation{0};
     QReadWriteLock m_guard;
     records<d_language> m_languages;
     records<d_group> m_groups;

@@ -113,12 +113,8 @@ void cdbproxy::proxy_init(int language)
     }
     switch (m_loader->get_state()) {
     case cdbl_base:
-        if (copy_data())
-            _set_state(cps_base, true);
-        break;
     case cdbl_complete:
-        if (copy_data())
-            _set_state(cps_complete, true);
+        copy_and_follow(false);
         break;
     case cdbl_error:
         _set_state(cps_loader_error, true);
@@ -137,11 +133,41 @@ void cdbproxy::source_sqlite(const QString& path)
         throw cdb_exception("cdbproxy: failed to invoke() load_database()", cdb_ex_service);
 }
 
+void cdbproxy::copy_and_follow(bool through_base)
+{
+    // the state comes from what was copied, never from an earlier look at the
+    // loader: a proxy is never complete over a copy of the base tables alone
+    switch (copy_data()) {
+    case cdbl_base:
+        _set_state(cps_base, true);
+        break;
+    case cdbl_complete:
+        if (through_base)
+            _set_state(cps_base, true);
+        _set_state(cps_complete, true);
+        break;
+    case cdbl_empty:
+    case cdbl_loading:
+        _set_state(cps_waiting, true);
+        break;
+    default:
+        break;
+    }
+}
+
 void cdbproxy::cdbloader_state_changed()
 {
     if (!m_loader)
         return;
-    switch (m_loader->get_state()) {
+    const cdblstate loader_state = m_loader->get_state();
+    if (loaded() && loader_state != cdbl_empty && m_generation != m_loader->get_generation()) {
+        // the loader began another load after the copy (this notification was
+        // queued before it): the copy is stale, whatever the loader's state now
+        _set_state(cps_clearing, true);
+        clear_data();
+        _set_state(cps_waiting, true);
+    }
+    switch (loader_state) {
     case cdbl_empty:
         if (loaded()) {
             _set_state(cps_clearing, true);
@@ -152,16 +178,13 @@ void cdbproxy::cdbloader_state_changed()
     case cdbl_loading:
         break;
     case cdbl_base:
-        if (m_state == cps_waiting && copy_data())
-            _set_state(cps_base, true);
+        if (m_state == cps_waiting)
+            copy_and_follow(true);
         break;
     case cdbl_complete:
-        if (m_state == cps_waiting) {
-            if (!copy_data())
-                break;
-            _set_state(cps_base, true);
-        }
-        if (m_state == cps_base)
+        if (m_state == cps_waiting)
+            copy_and_follow(true);
+        else if (m_state == cps_base)
             _set_state(cps_complete, true);
         break;
     case cdbl_error:
@@ -170,17 +193,19 @@ void cdbproxy::cdbloader_state_changed()
     }
 }
 
-bool cdbproxy::copy_data()
+cdblstate cdbproxy::copy_data()
 {
     // views left by an earlier failed copy are discarded, not appended to
     clear_data();
     bool failed = false;
     cdb_exception failure;
+    cdblstate loader_state;
     {
         copy_guard guard(m_loader);
-        const cdblstate loader_state = m_loader->get_state();
+        loader_state = m_loader->get_state();
         if (loader_state != cdbl_base && loader_state != cdbl_complete)
-            return false;
+            return loader_state == cdbl_error ? cdbl_error : cdbl_empty;
+        m_generation = m_loader->get_generation();
         try {
             for (const auto& record : m_loader->get_units())
                 m_units.append(std::make_shared<cq_unit>(record));
@@ -190,22 +215,24 @@ bool cdbproxy::copy_data()
                 m_parameters.append(std::make_shared<cq_parameter>(record, m_units));
             const cq_texts& texts = m_loader->get_ci18n();
             for (const auto& record : m_loader->get_scenarios())
-                m_scenarios.append(std::make_shared<cq_scenario>(record, m_language, texts, &m_groups, m_parameters));
+                m_scenarios.append(std::make_shared<cq_scenario>(record, m_language, texts, m_groups, m_parameters));
             for (const auto& record : m_loader->get_groups())
-                m_groups.append(std::make_shared<cq_group>(record, m_language, texts, m_scenarios));
+                m_groups->append(std::make_shared<cq_group>(record, m_language, texts, m_scenarios));
         } catch (...) {
             failed = true;
             failure = current_failure("Untyped exception in copy_data()");
         }
     }
-    if (failed)
+    if (failed) {
         _set_err_state(failure, true);
-    return !failed;
+        return cdbl_error;
+    }
+    return loader_state;
 }
 
 void cdbproxy::clear_data()
 {
-    m_groups.clear();
+    m_groups = std::make_shared<QList<cq_group_ptr>>();
     m_units.clear();
     m_parameters.clear();
     m_scenarios.clear();
@@ -213,14 +240,14 @@ void cdbproxy::clear_data()
 
 QList<cq_group_ptr> cdbproxy::get_groups_sort_i18n() const
 {
-    QList<cq_group_ptr> sorted = m_groups;
+    QList<cq_group_ptr> sorted = *m_groups;
     std::stable_sort(sorted.begin(), sorted.end(), [](const cq_group_ptr& a, const cq_group_ptr& b) {
         return a->get_name().toUpper() < b->get_name().toUpper();
     });
     return sorted;
 }
 
-cq_group_ptr cdbproxy::get_group(int id) const { return find_by_id(m_groups, id); }
+cq_group_ptr cdbproxy::get_group(int id) const { return find_by_id(*m_groups, id); }
 cq_unit_ptr cdbproxy::get_unit(int id) const { return find_by_id(m_units, id); }
 cq_parameter_ptr cdbproxy::get_parameter(int id) const { return find_by_id(m_parameters, id); }
 cq_scenario_ptr cdbproxy::get_scenario(int id) const { return find_by_id(m_scenarios, id); }

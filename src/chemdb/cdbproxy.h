@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdb_exception.h"
+#include "cdbloader.h"
 #include "cq_model.h"
 
 #include <QObject>
@@ -42,7 +43,7 @@ public:
     cdb_exception get_loader_error() const;
     cdb_exception get_proxy_error() const { return m_error; }
 
-    const QList<cq_group_ptr>& get_groups() const { return m_groups; }
+    const QList<cq_group_ptr>& get_groups() const { return *m_groups; }
     const QList<cq_unit_ptr>& get_units() const { return m_units; }
     const QList<cq_parameter_ptr>& get_parameters() const { return m_parameters; }
     const QList<cq_scenario_ptr>& get_scenarios() const { return m_scenarios; }
@@ -66,7 +67,11 @@ private slots:
     void cdbloader_state_changed();
 
 private:
-    bool copy_data();
+    // copies the loader's lists; the loader state they were copied in (base or
+    // complete), empty when there was nothing to copy, error on a failure
+    cdblstate copy_data();
+    // copies and takes the state of what was copied
+    void copy_and_follow(bool through_base);
     void clear_data();
     void _set_state(cproxystate state, bool notify);
     void _set_err_state(const cdb_exception& e, bool notify);
@@ -76,7 +81,11 @@ private:
     int m_language = 0;
     cdb_exception m_error;
     bool m_connected = false;
-    QList<cq_group_ptr> m_groups;
+    // the loader's generation that the views were copied from
+    quint64 m_generation = 0;
+    // shared, so that the scenarios can look their group up as long as the
+    // list lives; replaced, not emptied, by a clear
+    std::shared_ptr<QList<cq_group_ptr>> m_groups = std::make_shared<QList<cq_group_ptr>>();
     QList<cq_unit_ptr> m_units;
     QList<cq_parameter_ptr> m_parameters;
     QList<cq_scenario_ptr> m_scenarios;

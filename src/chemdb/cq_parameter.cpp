@@ -2,6 +2,7 @@
 
 #include "cq_unit.h"
 #include "d_parameter.h"
+#include "common/decimals.h"
 
 #include <QDebug>
 
@@ -33,15 +34,5 @@ cq_unit_ptr cq_parameter::get_unit()
 
 int cq_parameter::get_format_decimals() const
 {
-    // bounds slightly above each power of ten absorb rounding in stored values;
-    // zero and negative resolutions give 5, NaN falls through to 0
-    static const struct {
-        double bound;
-        int decimals;
-    } rows[] = {{1.0001e-5, 5}, {1.0001e-4, 4}, {0.0010001, 3}, {0.010001, 2}, {0.10001, 1}};
-    for (const auto& row : rows) {
-        if (resolution <= row.bound)
-            return row.decimals;
-    }
-    return 0;
+    return helpers::format_decimals(resolution);
 }

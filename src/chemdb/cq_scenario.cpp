@@ -7,7 +7,8 @@
 #include <QDebug>
 
 cq_scenario::cq_scenario(std::shared_ptr<d_scenario> record, int language, const cq_texts& texts,
-                         const QList<cq_group_ptr>* groups, const QList<cq_parameter_ptr>& parameters)
+                         std::weak_ptr<const QList<cq_group_ptr>> groups,
+                         const QList<cq_parameter_ptr>& parameters)
     : cq_model(record)
     , language(language)
     , id(record->get_int(QStringLiteral("id")))
@@ -15,7 +16,7 @@ cq_scenario::cq_scenario(std::shared_ptr<d_scenario> record, int language, const
     , group_id(record->get_int(QStringLiteral("group_id")))
     , parameter_id(record->get_int(QStringLiteral("parameter_id")))
     , device_internal_id(record->get_int(QStringLiteral("device_internal_id")))
-    , m_groups(groups)
+    , m_groups(std::move(groups))
     , m_parameters(parameters)
 {
     cpstr(QStringLiteral("name_internal"), &name_internal);
@@ -34,10 +35,12 @@ cq_group_ptr cq_scenario::get_group()
 {
     if (cq_group_ptr cached = m_group.lock())
         return cached;
-    for (const cq_group_ptr& g : *m_groups) {
-        if (g->get_id() == group_id) {
-            m_group = g;
-            return g;
+    if (const auto groups = m_groups.lock()) {
+        for (const cq_group_ptr& g : *groups) {
+            if (g->get_id() == group_id) {
+                m_group = g;
+                return g;
+            }
         }
     }
     qCritical() << "scenario group not found, id:" << group_id;

@@ -11,10 +11,11 @@ class cq_scenario : public cq_model
     Q_OBJECT
 
 public:
-    // groups: the proxy's group list (filled later, read at lookup time);
+    // groups: the proxy's group list (filled later, read at lookup time; a
+    // scenario kept after the proxy dropped that list finds no group);
     // parameters: every parameter view of the proxy
     cq_scenario(std::shared_ptr<d_scenario> record, int language, const cq_texts& texts,
-                const QList<cq_group_ptr>* groups, const QList<cq_parameter_ptr>& parameters);
+                std::weak_ptr<const QList<cq_group_ptr>> groups, const QList<cq_parameter_ptr>& parameters);
 
     void load_i18n(const cq_texts& texts);
     cq_group_ptr get_group();
@@ -30,7 +31,7 @@ public:
     int device_internal_id;
 
 private:
-    const QList<cq_group_ptr>* m_groups;
+    std::weak_ptr<const QList<cq_group_ptr>> m_groups;
     QList<cq_parameter_ptr> m_parameters;
     // weak: a group holds its scenarios
     std::weak_ptr<cq_group> m_group;

@@ -104,11 +104,41 @@ void cloudclient::sync_data(QString email, QString password, int suid, qint64 ti
     m_synced = std::make_unique<udbcontainer>();
     m_unsynced = std::make_unique<udbcontainer>();
     data->split_database(m_synced.get(), m_unsynced.get());
+    remember_origins();
+    // what went up last time without reaching the file is the server's copy now
+    m_unwritten.apply_to_uploaded(m_unsynced.get());
+    record_moves(2, m_unsynced->mdl_accounts, k_account_id);
+    record_moves(4, m_unsynced->mdl_measurements, k_measurement_id);
+    record_moves(8, m_unsynced->mdl_wtps, k_wtp_id);
     m_timestamp = timestamp;
     m_email = std::move(email);
     m_password = std::move(password);
     m_suid = suid;
     send(rq_getdata, m_timestamp, QString(), &cloudclient::nc_result_getdata, st_getting_data);
+}
+
+void cloudclient::remember_origins()
+{
+    m_origins.clear();
+    auto remember = [this](const auto& list, const QString& idcol) {
+        for (const auto* r : list)
+            m_origins.insert(r, qMakePair(r->get_int(idcol), r->get_int(k_revision_id)));
+    };
+    remember(m_unsynced->mdl_accounts, k_account_id);
+    remember(m_unsynced->mdl_measurements, k_measurement_id);
+    remember(m_unsynced->mdl_wtps, k_wtp_id);
+}
+
+template <class T>
+void cloudclient::record_moves(int table, const QList<T*>& records, const QString& idcol)
+{
+    for (const T* r : records) {
+        const udbrenumbering::revision_key origin = m_origins.value(r);
+        const udbrenumbering::revision_key now(r->get_int(idcol), r->get_int(k_revision_id));
+        if (origin.second == 1)
+            m_renumbering.set_id(table, origin.first, now.first);
+        m_renumbering.set_revision(table, origin, now);
+    }
 }
 
 void cloudclient::cancel()
@@ -282,6 +312,10 @@ void cloudclient::mark_new_records()
 void cloudclient::push_data(qint64 timestamp)
 {
     qDebug() << "---------------200";
+    // the final ids and revisions of what goes up
+    record_moves(2, m_unsynced->mdl_accounts, k_account_id);
+    record_moves(4, m_unsynced->mdl_measurements, k_measurement_id);
+    record_moves(8, m_unsynced->mdl_wtps, k_wtp_id);
     netpayload payload;
     for (const d_account* r : qAsConst(m_unsynced->mdl_accounts))
         payload.append(*r);
@@ -304,6 +338,7 @@ void cloudclient::nc_result_pushdata(bool success, QAbstractSocket::SocketError 
         response.deserialize(&output);
         switch (response.response_type()) {
         case rs_success: {
+            m_uploaded = true;
             const qint64 cloud_timestamp = response.get_int64(k_timestamp);
             if (commit_data(cloud_timestamp))
                 finish_sync(ops_success, cloud_timestamp);

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "cloud/netrequest.h"
+#include "userdb/udbrenumbering.h"
 
 #include <QAbstractSocket>
 #include <QByteArray>
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -52,6 +54,15 @@ public:
     // the database file that a synchronisation rewrites
     void set_database_path(const QString& path) { m_database_path = path; }
 
+    // What an earlier synchronisation uploaded but could not write to the file:
+    // the local records it names are taken as the server's copies, so that
+    // nothing is uploaded twice.
+    void set_unwritten_upload(const udbrenumbering& uploaded) { m_unwritten = uploaded; }
+    // After a synchronisation: the ids its local records moved to (valid after
+    // success), and whether its upload reached the server.
+    const udbrenumbering& renumbering() const { return m_renumbering; }
+    bool uploaded() const { return m_uploaded; }
+
     void register_account(QString email, QString password);
     void login_account(QString email, QString password);
     // Splits the caller's container into copies at once; the caller must leave
@@ -92,6 +103,10 @@ private:
                         void (cloudclient::*finished)(int, qlonglong));
     void merge_download(const QByteArray& datab64);
     void mark_new_records();
+    // the local (id, revision) of every record handed in unsynced
+    void remember_origins();
+    // records the local record's move to the (id, revision) it carries now
+    template <class T> void record_moves(int table, const QList<T*>& records, const QString& idcol);
     void push_data(qint64 timestamp);
     void emit_started();
     void finish_sync(int status, qint64 timestamp);
@@ -109,4 +124,8 @@ private:
     QString m_password;
     int m_suid = 0;
     QString m_database_path;
+    udbrenumbering m_unwritten;
+    udbrenumbering m_renumbering;
+    QHash<const void*, udbrenumbering::revision_key> m_origins;
+    bool m_uploaded = false;
 };

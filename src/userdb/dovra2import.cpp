@@ -9,6 +9,7 @@
 #include "userdb/udb_exception.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QDebug>
 #include <QFileInfo>
 #include <QSqlDatabase>
@@ -86,17 +87,68 @@ void set_common(mdl_base& record, qint64 revision_time)
     record.set(QStringLiteral("sync_state"), 0);
 }
 
+enum class time_reading { ok, moved, missing, integer, unreadable, impossible };
+
 // An ISO 8601 date and time (local time unless it carries an offset) as
-// seconds since the epoch; false for a null or unreadable value.
-bool to_secs(const QVariant& v, qint64* secs)
+// seconds since the epoch. A local time inside a daylight-saving gap becomes
+// the first valid time after it.
+time_reading to_secs(const QVariant& v, qint64* secs)
 {
     if (is_null(v))
-        return false;
-    const QDateTime dt = QDateTime::fromString(v.toString().trimmed(), Qt::ISODateWithMs);
-    if (!dt.isValid())
-        return false;
-    *secs = dt.toSecsSinceEpoch();
-    return true;
+        return time_reading::missing;
+    switch (v.userType()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return time_reading::integer;
+    default:
+        break;
+    }
+    const QString text = v.toString().trimmed();
+    const QDateTime dt = QDateTime::fromString(text, Qt::ISODateWithMs);
+    if (dt.isValid()) {
+        *secs = dt.toSecsSinceEpoch();
+        return time_reading::ok;
+    }
+    // a number, whether the column kept it as one or as its text
+    static const QRegularExpression number(QStringLiteral("^[+-]?\\d+$"));
+    if (number.match(text).hasMatch())
+        return time_reading::integer;
+    static const QRegularExpression local(QStringLiteral(
+        "^(\\d{4})-(\\d{2})-(\\d{2})[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:\\.\\d{1,3})?)?$"));
+    const QRegularExpressionMatch m = local.match(text);
+    if (!m.hasMatch())
+        return time_reading::unreadable;
+    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!date.isValid() || !time.isValid())
+        return time_reading::impossible;
+    // a valid date and time that is no valid local time lies in a gap, and
+    // gaps end on a whole minute: walk the wall clock forward to its end
+    const QDateTime wall(date, QTime(time.hour(), time.minute()), Qt::UTC);
+    for (int minute = 1; minute <= 24 * 60; ++minute) {
+        const QDateTime later = wall.addSecs(minute * 60);
+        const QDateTime candidate(later.date(), later.time(), Qt::LocalTime);
+        if (candidate.isValid()) {
+            *secs = candidate.toSecsSinceEpoch();
+            return time_reading::moved;
+        }
+    }
+    return time_reading::impossible;
+}
+
+bool is_time(time_reading r)
+{
+    return r == time_reading::ok || r == time_reading::moved;
+}
+
+// ends a read loop: a failed step is a damaged file, not the last row
+void finish_rows(const QSqlQuery& query, const QString& table)
+{
+    if (query.lastError().type() == QSqlError::NoError)
+        return;
+    throw QString(QStringLiteral("DOVRA2SQL reading %1 failed: %2").arg(table, query.lastError().databaseText()));
 }
 
 device_type device_type_of(const QString& serial)
@@ -177,6 +229,17 @@ void dovra2import::importDB()
         read_wtps(query, now);
     read_options(query);
 
+    if (result.skipped() > 0 || result.gap_times_moved > 0)
+        qWarning().noquote() << QStringLiteral("DOVRA2SQL measurements skipped: %1 without time, %2 with a number "
+                                               "as time, %3 with an unreadable time, %4 with a date or time that "
+                                               "does not exist, %5 without account, parameter or scenario; %6 "
+                                               "times in a daylight-saving gap moved to its end")
+                                    .arg(result.time_missing)
+                                    .arg(result.time_integer)
+                                    .arg(result.time_unreadable)
+                                    .arg(result.time_impossible)
+                                    .arg(result.reference_missing)
+                                    .arg(result.gap_times_moved);
     qDebug().noquote() << QStringLiteral("DOVRA2SQL loaded: %1 accounts, %2 measurements, %3 wtps, %4 options")
                               .arg(accounts.size())
                               .arg(measurements.size())
@@ -199,6 +262,7 @@ void dovra2import::read_accounts(QSqlQuery& query, qint64 now)
             account->set(key, as_text(account->getC(key)));
         accounts.append(account.release());
     }
+    finish_rows(query, QStringLiteral("accounts"));
 }
 
 void dovra2import::read_measurements(QSqlQuery& query, const d_account& account)
@@ -211,12 +275,21 @@ void dovra2import::read_measurements(QSqlQuery& query, const d_account& account)
         m->fromSQL_partial(query);
         qint64 timestamp = 0;
         qint64 last_edited = 0;
-        const bool has_time = to_secs(m->getC(QStringLiteral("timestamp")), &timestamp);
-        const bool has_edit = to_secs(m->getC(QStringLiteral("revision_time")), &last_edited);
-        if (!has_time || is_null(m->getC(QStringLiteral("account_id")))
-            || is_null(m->getC(QStringLiteral("parameter_id")))
-            || is_null(m->getC(QStringLiteral("scenario_id"))))
+        const time_reading time = to_secs(m->getC(QStringLiteral("timestamp")), &timestamp);
+        const bool has_edit = is_time(to_secs(m->getC(QStringLiteral("revision_time")), &last_edited));
+        switch (time) {
+        case time_reading::missing: ++result.time_missing; continue;
+        case time_reading::integer: ++result.time_integer; continue;
+        case time_reading::unreadable: ++result.time_unreadable; continue;
+        case time_reading::impossible: ++result.time_impossible; continue;
+        case time_reading::moved: ++result.gap_times_moved; break;
+        case time_reading::ok: break;
+        }
+        if (is_null(m->getC(QStringLiteral("account_id"))) || is_null(m->getC(QStringLiteral("parameter_id")))
+            || is_null(m->getC(QStringLiteral("scenario_id")))) {
+            ++result.reference_missing;
             continue;
+        }
 
         // Both revisions keep the older file's times: the first was made when the
         // measurement was taken, an added second one at its last edit.
@@ -239,6 +312,7 @@ void dovra2import::read_measurements(QSqlQuery& query, const d_account& account)
         }
         measurements.append(m.release());
     }
+    finish_rows(query, QStringLiteral("measurements"));
 }
 
 void dovra2import::read_wtps(QSqlQuery& query, qint64 now)
@@ -258,6 +332,7 @@ void dovra2import::read_wtps(QSqlQuery& query, qint64 now)
         set_if_null(*wtp, QStringLiteral("product_change"), 0.0);
         wtps.append(wtp.release());
     }
+    finish_rows(query, QStringLiteral("user_chemicals"));
 }
 
 void dovra2import::read_options(QSqlQuery& query)
@@ -280,6 +355,7 @@ void dovra2import::read_options(QSqlQuery& query)
         option->set(QStringLiteral("value"), value);
         options.append(option.release());
     }
+    finish_rows(query, QStringLiteral("options"));
 }
 
 bool dovra2import::_prepare(QSqlQuery& query, const QString& sql)

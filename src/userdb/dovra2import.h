@@ -1,5 +1,7 @@
 #pragma once
 
+#include "userdb/dovra2result.h"
+
 #include <QList>
 #include <QString>
 
@@ -28,6 +30,8 @@ public:
     QList<d_option*> options;
     // the older file's "var_cloud_active" holds 1
     bool cloud_active = false;
+    // the measurements left out, by reason
+    dovra2result result;
 
 private:
     void open();

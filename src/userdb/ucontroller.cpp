@@ -54,15 +54,19 @@ ucontroller::ucontroller()
 
 ucontroller::~ucontroller()
 {
-    if (m_thread->isRunning()) {
+    if (m_thread->isRunning())
         m_thread->quit();
-        if (!m_thread->wait(5000)) {
-            qCritical() << "UCTRL: Worker thread timeout";
-            m_thread->terminate();
-            m_thread->wait(2000);
-        }
-    }
+    stop_thread();
     delete m_thread;
+}
+
+void ucontroller::stop_thread()
+{
+    if (m_thread->isRunning() && !m_thread->wait(5000)) {
+        qCritical() << "UCTRL: Worker thread timeout";
+        m_thread->terminate();
+        m_thread->wait(2000);
+    }
 }
 
 void ucontroller::initialize()
@@ -82,6 +86,17 @@ void ucontroller::shutdown()
 
 void ucontroller::flush_and_stop()
 {
+    if (!s_instance)
+        return;
+    if (s_proxies.hasLocalData() && s_proxies.localData())
+        s_proxies.localData()->flush_pending();
+    // queued behind every hand-over made so far; the worker ends its own event
+    // loop once all of them are committed, and the bound of the destructor holds
+    QThread* thread = s_instance->m_thread;
+    if (thread->isRunning()
+        && !QMetaObject::invokeMethod(s_instance->m_backend, "flush_and_quit", Qt::QueuedConnection))
+        qCritical() << "UCTRL: flush_and_quit() could not be queued";
+    s_instance->stop_thread();
     shutdown();
 }
 

@@ -34,6 +34,8 @@ public:
 private:
     ucontroller();
     ~ucontroller();
+    // waits up to 5000 ms for the worker thread to end, then terminates it
+    void stop_thread();
 
     QThread* m_thread;
     udbbackend* m_backend;

@@ -7,6 +7,7 @@ enum udb_extype {
     udb_ex_none = 0,          // no error
     udb_ex_file = 1,          // database file missing or already present
     udb_ex_sql = 2,           // SQL open, prepare, execute or commit failure
+    udb_ex_copy = 3,          // a backup or restore copy failed or was refused
     udb_ex_model = 4,         // data or model error
     udb_ex_not_writeable = 6, // proxy not writeable
     udb_ex_internal = 7,      // misuse, wrong state, unexpected exception

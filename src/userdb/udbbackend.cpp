@@ -11,12 +11,20 @@
 #include "umdl_exception.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QDebug>
 #include <QMetaObject>
 #include <QMutexLocker>
 #include <QStringList>
 #include <QThread>
 #include <QTimer>
+
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#include <unistd.h>
 
 namespace {
 
@@ -43,6 +51,13 @@ udbbackend::udbbackend(QObject* parent)
 
 udbbackend::~udbbackend()
 {
+    // a worker stopped during a cloud operation frees its client and the copies
+    // of the user data it holds
+    if (m_cloud_client) {
+        m_cloud_client->disconnect(this);
+        m_cloud_client->cancel();
+        delete m_cloud_client;
+    }
     qDeleteAll(m_deferred);
     delete m_master;
 }
@@ -57,12 +72,33 @@ QString udbbackend::get_sql_database_path() const { return m_sql_database_path; 
 
 bool udbbackend::commit_data(udbcontainer* newdata)
 {
+    return commit_data(newdata, renumber_generation());
+}
+
+bool udbbackend::commit_data(udbcontainer* newdata, quint64 renumber_mark)
+{
     if (get_state() != ubs_loaded || !newdata) {
         qCritical() << "commit_data() aborted (state != loaded)";
         return false;
     }
+    return queue_commit(newdata, renumber_mark);
+}
+
+bool udbbackend::flush_data(udbcontainer* newdata, quint64 renumber_mark)
+{
+    const udbbstate state = get_state();
+    if ((state != ubs_loaded && state != ubs_committing) || !newdata) {
+        qCritical() << "flush_data() aborted (state" << int(state) << ")";
+        return false;
+    }
+    return queue_commit(newdata, renumber_mark);
+}
+
+bool udbbackend::queue_commit(udbcontainer* newdata, quint64 renumber_mark)
+{
     // the worker's own copy, taken on the caller's thread before returning
     auto* copy = new udbcontainer(newdata);
+    copy->renumber_mark = renumber_mark;
     copy->moveToThread(thread());
     if (!QMetaObject::invokeMethod(this, "commit_data_slot", Qt::QueuedConnection,
                                    Q_ARG(udbcontainer*, copy))) {
@@ -71,6 +107,23 @@ bool udbbackend::commit_data(udbcontainer* newdata)
         return false;
     }
     return true;
+}
+
+quint64 udbbackend::renumber(udbcontainer* batch, quint64 mark) const
+{
+    for (const auto& generation : m_renumberings) {
+        if (generation.first > mark)
+            generation.second.apply_to_batch(batch);
+    }
+    return m_renumber_seq.load();
+}
+
+void udbbackend::record_renumbering(const udbrenumbering& renumbering)
+{
+    QMutexLocker lock(&m_copy_lock);
+    const quint64 next = m_renumber_seq.load() + 1;
+    m_renumberings.append(qMakePair(next, renumbering));
+    m_renumber_seq.store(next);
 }
 
 void udbbackend::clear_data()
@@ -197,8 +250,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     if (get_state() == ubs_committing || m_cloud_client) {
         // a cloud operation was requested after the hand-over was accepted: keep
         // the batch and commit it once the operation has ended
-        qDebug() << "udbbackend: batch kept until the synchronisation ends";
-        m_deferred.append(newdata);
+        keep_batch(newdata);
         return;
     }
     if (!m_deferred.isEmpty()) {
@@ -221,6 +273,8 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     const int mask = newdata->get_repomask();
     guarded("commit_data_slot", [&] {
         QMutexLocker lock(&m_copy_lock);
+        // a batch made before a synchronisation renumbered its records follows them
+        newdata->renumber_mark = renumber(newdata, newdata->renumber_mark);
         m_master->prepare_commit(newdata);
         newdata->set_sync_state(0);
         udbsqlite sql(m_master, m_sql_database_path, false);
@@ -234,6 +288,24 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     emit database_updated(mask);
     if (mask & (rm_accounts | rm_measurements | rm_wtps))
         start_resync_timer();
+}
+
+void udbbackend::keep_batch(udbcontainer* newdata)
+{
+    qDebug() << "udbbackend: batch kept until the cloud operation ends";
+    m_deferred.append(newdata);
+    // the proxy that handed it over empties its pending container and, like
+    // every other proxy, goes on collecting writes until the worker is back
+    if (get_state() == ubs_loaded)
+        _set_state(ubs_committing, true);
+}
+
+void udbbackend::end_keeping()
+{
+    if (get_state() != ubs_committing)
+        return;
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_none);
 }
 
 void udbbackend::commit_deferred()
@@ -266,6 +338,9 @@ void udbbackend::start_resync_timer()
 
 void udbbackend::clear_database()
 {
+    // a running synchronisation would write back the records read before the reset
+    cancel_cloud_operation();
+    m_unwritten_upload.clear();
     _set_state(ubs_committing, true);
     disable_cloud_link();
     reset_userdata();
@@ -322,6 +397,8 @@ void udbbackend::start_account_operation(bool registering, const QString& email,
         finish_account_operation(registering, ops_network_error, 0);
         return;
     }
+    m_cloud_operation = registering ? co_registering : co_logging_in;
+    m_cloud_busy.store(true);
     if (registering) {
         connect(m_cloud_client, &cloudclient::register_account_finished, this,
                 &udbbackend::cc_register_finished);
@@ -351,8 +428,28 @@ void udbbackend::release_cloud_client()
         m_cloud_client->deleteLater();
         m_cloud_client = nullptr;
     }
+    m_cloud_operation = co_none;
+    m_cloud_busy.store(false);
     if (!m_deferred.isEmpty() && get_state() == ubs_loaded)
         QMetaObject::invokeMethod(this, "commit_deferred", Qt::QueuedConnection);
+}
+
+void udbbackend::cancel_cloud_operation()
+{
+    if (!m_cloud_client)
+        return;
+    const cloud_operation operation = m_cloud_operation;
+    qDebug() << "udbbackend: cancelling the running cloud operation";
+    m_cloud_client->cancel();
+    release_cloud_client();
+    if (operation == co_registering || operation == co_logging_in) {
+        m_cloud_email.clear();
+        m_cloud_credential.clear();
+        m_cloud_timestamp = 0;
+        m_cloud_active.store(false);
+        m_syncup = false;
+        emit_account_result(operation == co_registering, ops_network_error);
+    }
 }
 
 void udbbackend::finish_account_operation(bool registering, int opstatus, qint64 timestamp)
@@ -371,6 +468,7 @@ void udbbackend::finish_account_operation(bool registering, int opstatus, qint64
         m_cloud_timestamp = 0;
         m_cloud_active.store(false);
         m_syncup = false;
+        end_keeping();
         emit_account_result(registering, opstatus);
         return;
     }
@@ -420,6 +518,9 @@ void udbbackend::cloud_resync()
     m_cloud_client = new_cloud_client();
     if (!m_cloud_client)
         return;
+    m_cloud_operation = co_syncing;
+    m_cloud_busy.store(true);
+    m_cloud_client->set_unwritten_upload(m_unwritten_upload);
     connect(m_cloud_client, &cloudclient::sync_finished, this, &udbbackend::cc_sync_finished);
     connect(m_cloud_client, &cloudclient::sync_started, this, &udbbackend::cc_sync_started);
     QMutexLocker lock(&m_copy_lock);
@@ -433,6 +534,17 @@ void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
 {
     Q_UNUSED(timestamp)
     qDebug() << "sync result:" << opstatus;
+    if (m_cloud_client) {
+        if (opstatus == 0) {
+            m_unwritten_upload.clear();
+            if (!m_cloud_client->renumbering().empty())
+                record_renumbering(m_cloud_client->renumbering());
+        } else if (m_cloud_client->uploaded()) {
+            // the server holds the upload, the file does not: remembered so
+            // that the next synchronisation sends none of it again
+            m_unwritten_upload.merge(m_cloud_client->renumbering());
+        }
+    }
     release_cloud_client();
     if (opstatus == 0) {
         // the file was rewritten from the merged data
@@ -470,6 +582,9 @@ void udbbackend::disable_cloud_link()
 
 void udbbackend::cloud_disable()
 {
+    // a running synchronisation would set the sync states back
+    cancel_cloud_operation();
+    m_unwritten_upload.clear();
     disable_cloud_link();
     _set_state(ubs_committing, true);
     _set_state(ubs_loaded, true);
@@ -558,4 +673,109 @@ bool udbbackend::set_all_unsync()
         udbsqlite sql(m_master, m_sql_database_path, false);
         sql.set_data_desync();
     });
+}
+
+void udbbackend::commit_kept_now()
+{
+    cancel_cloud_operation();
+    end_keeping();
+    if (get_state() == ubs_loaded && !m_deferred.isEmpty())
+        commit_deferred();
+}
+
+void udbbackend::flush_and_quit()
+{
+    // every batch handed over or kept is committed before the thread ends
+    commit_kept_now();
+    if (!m_deferred.isEmpty()) {
+        qCritical() << "udbbackend: stopping with" << m_deferred.size() << "uncommitted batches";
+        qDeleteAll(m_deferred);
+        m_deferred.clear();
+    }
+    thread()->quit();
+}
+
+void udbbackend::require_ready(const char* operation) const
+{
+    const udbbstate state = get_state();
+    if (state != ubs_loaded && state != ubs_committing)
+        throw udb_exception(udb_ex_internal, QStringLiteral("%1: the user database is not ready (state %2)")
+                                                 .arg(QLatin1String(operation))
+                                                 .arg(int(state)));
+}
+
+void udbbackend::export_backup(const QString& target)
+{
+    require_ready("export_backup");
+    // batches kept for a cloud operation belong in the copy too
+    if (!m_deferred.isEmpty())
+        commit_kept_now();
+    if (get_state() == ubs_error)
+        throw get_error();
+    udbsqlite sql(m_master, m_sql_database_path, false);
+    sql.export_copy(target);
+    qDebug() << "udbbackend: backup written";
+}
+
+void udbbackend::import_backup(const QString& source)
+{
+    require_ready("import_backup");
+    // refused before anything changes
+    udbsqlite::check_backup(source);
+    commit_kept_now();
+    if (get_state() == ubs_error)
+        throw get_error();
+
+    // the file as it is, kept under a second name until the restored one loads
+    const QString path = m_sql_database_path;
+    const QString kept = path + QStringLiteral(".before-restore");
+    if (QFileInfo::exists(kept))
+        QFile::remove(kept);
+    if (::link(QFile::encodeName(path).constData(), QFile::encodeName(kept).constData()) != 0
+        && !QFile::copy(path, kept))
+        throw udb_exception(udb_ex_copy, QStringLiteral("Database restore cannot keep the current file: ") + path);
+    auto put_back = [&] {
+        std::error_code error;
+        std::filesystem::rename(QFile::encodeName(kept).toStdString(), QFile::encodeName(path).toStdString(), error);
+        if (error)
+            qCritical() << "udbbackend: the database file could not be put back:" << QString::fromStdString(error.message());
+    };
+    try {
+        udbsqlite::replace_with(path, source);
+    } catch (...) {
+        QFile::remove(kept);
+        throw;
+    }
+
+    auto fresh = std::make_unique<udbcontainer>();
+    QString failure;
+    try {
+        udbsqlite sql(fresh.get(), path, false);
+        sql.load_data();
+    } catch (const udb_exception& e) {
+        failure = e.message();
+    } catch (const mdl_exception& e) {
+        failure = e.message();
+    } catch (...) {
+        failure = QStringLiteral("untyped exception");
+    }
+    if (!failure.isEmpty()) {
+        put_back();
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup %1 could not be loaded: %2").arg(source, failure));
+    }
+    QFile::remove(kept);
+
+    _set_state(ubs_committing, true);
+    {
+        QMutexLocker lock(&m_copy_lock);
+        delete m_master;
+        m_master = fresh.release();
+    }
+    m_unwritten_upload.clear();
+    read_cloud_settings();
+    migrate_credential();
+    load_credential();
+    qDebug() << "udbbackend: database restored from a backup";
+    _set_state(ubs_loaded, true);
+    emit database_updated(rm_all);
 }

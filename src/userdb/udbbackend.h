@@ -1,9 +1,11 @@
 #pragma once
 
 #include "udb_exception.h"
+#include "udbrenumbering.h"
 
 #include <QList>
 #include <QMutex>
+#include <QPair>
 #include <QObject>
 #include <QString>
 #include <QVariant>
@@ -42,8 +44,33 @@ public:
     void unlock_copy() { m_copy_lock.unlock(); }
     QString get_sql_database_path() const;
     bool is_cloud_active() const { return m_cloud_active.load(); }
+    // true from the start of a register, log-in or synchronisation to its result
+    bool cloud_operation_running() const { return m_cloud_busy.load(); }
     // hands a batch over: copies it on the calling thread and queues the commit
     bool commit_data(udbcontainer* newdata);
+    // the same for a batch whose ids follow the given renumbering generation
+    bool commit_data(udbcontainer* newdata, quint64 renumber_mark);
+    // Hands a batch over in any state but unloaded or failed: while the worker
+    // commits or a cloud operation runs it is kept and committed afterwards.
+    // For the last changes before the worker stops.
+    bool flush_data(udbcontainer* newdata, quint64 renumber_mark);
+    // Each synchronisation that renumbered local records starts a new generation.
+    // renumber() moves a batch made against the ids of generation mark onto the
+    // current ones and returns the current generation. Call it with the copy
+    // lock held (or on the worker thread).
+    quint64 renumber_generation() const { return m_renumber_seq.load(); }
+    quint64 renumber(udbcontainer* batch, quint64 mark) const;
+
+    // on the worker thread only; both throw udb_exception (kind 3 for a copy
+    // that failed or a backup that was refused) and leave the worker ready
+    // Commits every batch handed over so far, then writes a complete copy of
+    // the file to target.
+    void export_backup(const QString& target);
+    // Checks the file, commits what was handed over, cancels the running cloud
+    // operation, puts a copy of the file in place of udb.sqlite and loads it;
+    // every proxy then gets database_updated(31). On any failure udb.sqlite
+    // stays as it was.
+    void import_backup(const QString& source);
     void write_data() {}
     void clear_data();
 
@@ -67,11 +94,17 @@ public slots:
     void cc_login_finished(int opstatus, qint64 timestamp);
     void cc_sync_started();
     void cc_sync_finished(int opstatus, qint64 timestamp);
+    // cancels a running cloud operation (its result changes nothing), commits
+    // every batch handed over or kept, and ends the worker thread's event loop
+    void flush_and_quit();
 
 private slots:
     void commit_deferred();
 
 private:
+    enum cloud_operation { co_none, co_registering, co_logging_in, co_syncing };
+
+    bool queue_commit(udbcontainer* newdata, quint64 renumber_mark);
     void _set_state(udbbstate newstate, bool announce);
     void _set_err_state(const udb_exception& error, bool announce);
     // Runs body; whatever it throws becomes the last error (state 4).
@@ -99,6 +132,22 @@ private:
     void finish_account_operation(bool registering, int opstatus, qint64 timestamp);
     // releases the client after its result signal; held batches follow
     void release_cloud_client();
+    // Stops the running cloud operation before a reset, a disable or the stop:
+    // its answer and its rewrite of the file never come. An account operation
+    // reports a network failure once.
+    void cancel_cloud_operation();
+    // keeps a batch handed over while a cloud operation runs; the proxies are
+    // told that the worker commits, so that they go on collecting
+    void keep_batch(udbcontainer* newdata);
+    // back to state 2 after a cloud operation that kept batches without a
+    // commit cycle of its own
+    void end_keeping();
+    // cancels the running cloud operation and commits every kept batch now
+    void commit_kept_now();
+    // refuses an export or import while nothing is loaded or the worker failed
+    void require_ready(const char* operation) const;
+    // the renumbering of a successful synchronisation becomes a new generation
+    void record_renumbering(const udbrenumbering& renumbering);
     void emit_account_result(bool registering, int opresult);
 
     bool merge_options(QList<d_option*> options);
@@ -114,6 +163,14 @@ private:
     QString m_sql_database_path;
     udbcontainer* m_master = nullptr;
     cloudclient* m_cloud_client = nullptr;
+    cloud_operation m_cloud_operation = co_none;
+    std::atomic<bool> m_cloud_busy{false};
+    // what a synchronisation uploaded when the rewrite of the file failed after
+    // it; the next synchronisation takes those local records as uploaded
+    udbrenumbering m_unwritten_upload;
+    // renumberings of the synchronisations, by generation (under the copy lock)
+    QList<QPair<quint64, udbrenumbering>> m_renumberings;
+    std::atomic<quint64> m_renumber_seq{0};
     std::atomic<bool> m_cloud_active{false};
     QString m_cloud_email;
     QString m_cloud_credential;

@@ -27,6 +27,10 @@ public:
     QList<d_cloudshare*> mdl_cloudshares;   // repomask 16
     QList<d_option*> mdl_options;           // repomask 1
 
+    // For a batch handed to the worker: the worker's renumbering generation
+    // whose ids its records carry (not copied with the container).
+    quint64 renumber_mark = 0;
+
     udbcontainer();
     // deep copy of all five lists of the source
     explicit udbcontainer(udbcontainer* source);

@@ -297,12 +297,66 @@ void udbproxy::commit_to_backend()
         set_state(ups_ready);
         return;
     }
-    if (m_worker->commit_data(m_pending)) {
+    if (m_worker->commit_data(m_pending, m_renumber_mark)) {
         set_state(ups_handed_over);
     } else {
         set_state(ups_buffering);
         start_countdown();
     }
+}
+
+void udbproxy::run_on_worker(const std::function<void()>& operation)
+{
+    if (!m_worker || !m_worker->thread()->isRunning())
+        throw udb_exception(udb_ex_internal, QStringLiteral("udbproxy: ubackend not ready"));
+    udb_exception failure;
+    bool failed = false;
+    auto guarded = [&] {
+        try {
+            operation();
+        } catch (const udb_exception& e) {
+            failure = e;
+            failed = true;
+        } catch (...) {
+            failure = udb_exception(udb_ex_internal, QStringLiteral("untyped exception on the worker"));
+            failed = true;
+        }
+    };
+    if (QThread::currentThread() == m_worker->thread())
+        guarded();
+    else if (!QMetaObject::invokeMethod(m_worker, guarded, Qt::BlockingQueuedConnection))
+        throw udb_exception(udb_ex_internal, QStringLiteral("udbproxy: the worker cannot be reached"));
+    if (failed)
+        throw failure;
+}
+
+void udbproxy::export_sqlite_backup(const QString& path)
+{
+    // what this proxy collected goes first, so that the copy holds it
+    flush_pending();
+    run_on_worker([this, path] { m_worker->export_backup(path); });
+}
+
+void udbproxy::import_sqlite_backup(const QString& path)
+{
+    flush_pending();
+    run_on_worker([this, path] { m_worker->import_backup(path); });
+}
+
+bool udbproxy::flush_pending()
+{
+    // a handed-over batch is the worker's already; anything else pending goes now
+    if (!m_pending || m_pending->empty() || m_state == ups_handed_over || !m_worker)
+        return false;
+    if (!m_worker->flush_data(m_pending, m_renumber_mark))
+        return false;
+    if (m_commit_timer) {
+        m_commit_timer->stop();
+        m_commit_timer->deleteLater();
+        m_commit_timer = nullptr;
+    }
+    set_state(ups_handed_over);
+    return true;
 }
 
 // --- copies ------------------------------------------------------------------
@@ -338,6 +392,7 @@ void udbproxy::copy_data()
             throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
         m_copy = new udbcontainer(master);
         m_pending = new udbcontainer();
+        m_renumber_mark = m_worker->renumber_generation();
         m_objects = new udbqdata(m_copy);
     });
     if (!ok)
@@ -367,6 +422,9 @@ void udbproxy::ubackend_database_updated(int repomask)
         pacing::sleep_ms(delta_pause_ms);
         qDebug() << "qdata reload";
         m_objects->refresh_partial(m_copy, repomask);
+        // writes collected against ids that a synchronisation has renumbered
+        // since follow the records, as the refreshed copy does
+        m_renumber_mark = m_worker->renumber(m_pending, m_renumber_mark);
     });
     if (!ok)
         return;
@@ -613,7 +671,7 @@ void udbproxy::save_scenario_idealranges(sc_idealrange* range)
     set_option(sc_idealrange::option_key(range->scenario_id), range->to_option_text());
 }
 
-void udbproxy::import_dovra2DB(const QString& path)
+dovra2result udbproxy::import_dovra2DB(const QString& path)
 {
     qDebug() << "importing legacy db at" << path;
     admit_write();
@@ -627,6 +685,7 @@ void udbproxy::import_dovra2DB(const QString& path)
     // the older cloud login is not carried over
     if (reader.cloud_active)
         qDebug() << "import_dovra2DB() cloud flag is set active";
+    return reader.result;
 }
 
 // --- writes ------------------------------------------------------------------

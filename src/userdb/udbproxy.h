@@ -1,5 +1,6 @@
 #pragma once
 
+#include "dovra2result.h"
 #include "udb_exception.h"
 #include "udbenums.h"
 
@@ -9,6 +10,8 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+
+#include <functional>
 
 class QTimer;
 class d_account;
@@ -60,8 +63,18 @@ public:
     udb_exception get_backend_error() const;
     // clears the user data and the cloud login on the worker thread; returns when done
     void reset_database();
-    void export_sqlite_backup(const QString&) {}
-    void import_sqlite_backup(const QString&) {}
+    // Hands the collected writes to the worker at once, whatever the worker is
+    // doing (it keeps them until it can commit); for the stop of the worker.
+    // False when there was nothing the worker could take.
+    bool flush_pending();
+    // Writes a complete copy of udb.sqlite, with every write made so far, to
+    // path (used as given); returns when it is there. Throws udb_exception
+    // (kind 3 with the cause) and leaves a file at path as it was.
+    void export_sqlite_backup(const QString& path);
+    // Replaces the user database with the backup at path and returns when every
+    // proxy has been told (database_updated(31)). Throws udb_exception (kind 3
+    // with the reason) and leaves the database as it was.
+    void import_sqlite_backup(const QString& path);
 
     // reads
     QList<q_account*> get_accounts(datasort sort = ds_stored) const;
@@ -96,8 +109,9 @@ public:
     void load_scenario_idealranges(int scenario_id, sc_idealrange* range);
     void save_scenario_idealranges(sc_idealrange* range);
     // queues the older generation's database at path as new records and
-    // options; throws udb_exception (kind 6 when the proxy cannot write)
-    void import_dovra2DB(const QString& path);
+    // options; throws udb_exception (kind 6 when the proxy cannot write).
+    // Returns what the import left out.
+    dovra2result import_dovra2DB(const QString& path);
 
     // writes; a refused write throws udb_exception kind 6 "proxy not writeable"
     void add_account(q_account* account);
@@ -153,6 +167,8 @@ public slots:
 
 private:
     void set_state(uproxystate newstate);
+    // runs the operation on the worker thread and waits; rethrows its failure
+    void run_on_worker(const std::function<void()>& operation);
     void set_proxy_error(const udb_exception& error);
     void drop_data();
     // the write rule: admits a write or throws
@@ -182,4 +198,6 @@ private:
     QTimer* m_commit_timer = nullptr;
     udb_exception m_last_error;
     bool m_ready_announced = false;
+    // the worker's renumbering generation that the pending writes follow
+    quint64 m_renumber_mark = 0;
 };

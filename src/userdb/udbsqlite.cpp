@@ -8,14 +8,21 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
 
+#include <cerrno>
+#include <cstdio>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace udbcolumns;
 
@@ -23,6 +30,7 @@ namespace {
 
 const QString k_connection = QStringLiteral("usqlite");
 const QString k_static_connection = QStringLiteral("usqlitestatic");
+const QString k_check_connection = QStringLiteral("usqlitecheck");
 
 const char* const k_schema[] = {
     "CREATE TABLE options (key TEXT PRIMARY KEY, value TEXT NOT NULL)",
@@ -104,6 +112,152 @@ void prepare_or_throw(QSqlQuery& query, const QString& statement)
                                             + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
 }
 
+// a read loop ends at the last row or at a failed step; only the first is the end
+void finish_rows_or_throw(const QSqlQuery& query, const QString& table)
+{
+    const QSqlError error = query.lastError();
+    if (error.type() == QSqlError::NoError)
+        return;
+    qWarning().noquote() << "reading" << table << "failed:" << driver_error(error);
+    throw udb_exception(udb_ex_sql, QStringLiteral("USQL reading %1 failed: %2").arg(table, error.databaseText()));
+}
+
+// the names of the INT columns of a table, as the file declares them
+QSet<QString> integer_columns(const QSqlDatabase& db, const QString& table)
+{
+    QSet<QString> columns;
+    QSqlQuery info(db);
+    if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(table)))
+        throw udb_exception(udb_ex_sql, QStringLiteral("USQL reading the columns of %1 failed: %2")
+                                            .arg(table, driver_error(info.lastError())));
+    while (info.next()) {
+        if (info.value(2).toString().compare(QLatin1String("INT"), Qt::CaseInsensitive) == 0
+            || info.value(2).toString().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0)
+            columns.insert(info.value(1).toString());
+    }
+    finish_rows_or_throw(info, table);
+    return columns;
+}
+
+bool is_integer(const QVariant& v)
+{
+    switch (v.userType()) {
+    case QMetaType::LongLong:
+    case QMetaType::Int:
+    case QMetaType::ULongLong:
+    case QMetaType::UInt:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Builds a new, empty database beside path and links it into place only when
+// complete, so that no half-created file can ever stand at path. Refuses to
+// replace a file that appeared at path meanwhile.
+void create_atomically(const QString& path, const std::function<void()>& create_schema)
+{
+    const QString temporary = path + QStringLiteral(".new");
+    // a leftover of an interrupted creation is ours to replace
+    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
+        throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be created: ") + temporary);
+    try {
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
+            db.setDatabaseName(temporary);
+            if (!db.open())
+                throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
+            create_schema();
+        }
+        close_connection();
+    } catch (...) {
+        close_connection();
+        QFile::remove(temporary);
+        throw;
+    }
+    const QByteArray from = QFile::encodeName(temporary);
+    const QByteArray to = QFile::encodeName(path);
+    int linked = ::link(from.constData(), to.constData());
+    if (linked != 0 && (errno == EPERM || errno == EOPNOTSUPP) && !QFileInfo::exists(path)) {
+        // a file system without hard links: a rename, after the check above
+        linked = std::rename(from.constData(), to.constData());
+    }
+    if (linked != 0) {
+        const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+        QFile::remove(temporary);
+        throw udb_exception(errno == EEXIST ? udb_ex_file : udb_ex_sql,
+                            (errno == EEXIST ? QStringLiteral("UDB database file already exists: ")
+                                             : QStringLiteral("UDB database file could not be created: "))
+                                + path + (errno == EEXIST ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
+    }
+    QFile::remove(temporary);
+}
+
+// forces the file's content onto the disk before it is renamed into place
+bool sync_file(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
+}
+
+// the one step that makes a complete file visible at to; from goes on failure
+void rename_over(const QString& from, const QString& to, udb_extype kind, const QString& operation)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
+    if (error) {
+        QFile::remove(from);
+        throw udb_exception(kind, QStringLiteral("%1 cannot replace %2: %3")
+                                      .arg(operation, to, QString::fromStdString(error.message())));
+    }
+}
+
+// a leftover of an interrupted operation is ours to replace
+void remove_leftover(const QString& path, udb_extype kind, const QString& operation)
+{
+    if (QFileInfo::exists(path) && !QFile::remove(path))
+        throw udb_exception(kind, QStringLiteral("%1 cannot remove %2").arg(operation, path));
+}
+
+// why the open file is no sound user database; empty when it is one
+QString backup_problem(const QSqlDatabase& db)
+{
+    QSqlQuery query(db);
+    if (!query.exec(QStringLiteral("PRAGMA integrity_check")))
+        return QStringLiteral("it is no sound SQLite database (%1)").arg(query.lastError().databaseText());
+    QStringList findings;
+    while (query.next())
+        findings << query.value(0).toString();
+    if (query.lastError().type() != QSqlError::NoError)
+        return QStringLiteral("it cannot be read (%1)").arg(query.lastError().databaseText());
+    if (findings != QStringList{QStringLiteral("ok")})
+        return QStringLiteral("it fails the integrity check (%1)").arg(findings.value(0));
+    const std::unique_ptr<mdl_base> tables[] = {
+        std::make_unique<d_option>(), std::make_unique<d_account>(), std::make_unique<d_measurement>(),
+        std::make_unique<d_wtp>(), std::make_unique<d_cloudshare>(),
+    };
+    for (const auto& table : tables) {
+        const QString name = table->get_table_name();
+        QSet<QString> columns;
+        QSqlQuery info(db);
+        if (!info.exec(QStringLiteral("PRAGMA table_info(%1)").arg(name)))
+            return QStringLiteral("its table %1 cannot be read (%2)").arg(name, info.lastError().databaseText());
+        while (info.next())
+            columns.insert(info.value(1).toString());
+        if (columns.isEmpty())
+            return QStringLiteral("it has no table %1").arg(name);
+        for (const QString& column : table->keys()) {
+            if (!columns.contains(column))
+                return QStringLiteral("its table %1 has no column %2").arg(name, column);
+        }
+    }
+    return QString();
+}
+
 void exec_or_throw(QSqlQuery& query, const QString& statement)
 {
     if (!query.exec()) {
@@ -126,6 +280,8 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
     if (!create && !exists)
         throw udb_exception(udb_ex_file, QStringLiteral("UDB database file not found: ") + path);
     try {
+        if (create)
+            create_atomically(path, [this] { create_database(); });
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
         db.setDatabaseName(path);
         if (!db.open()) {
@@ -133,8 +289,6 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
             qDebug() << driver_error(db.lastError());
             throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
         }
-        if (create)
-            create_database();
     } catch (const udb_exception&) {
         close_connection();
         throw;
@@ -168,7 +322,14 @@ bool udbsqlite::_exec(QSqlQuery& query, const QString& statement)
 void udbsqlite::in_transaction(const QString& commit_error, const std::function<void()>& body)
 {
     QSqlDatabase db = connection();
-    db.transaction(); // a failure to begin leaves every statement committing by itself
+    // without a transaction every statement would commit by itself, and a later
+    // failure would leave the file changed while the bound store is not
+    if (!db.transaction()) {
+        const QString error = driver_error(db.lastError());
+        qWarning() << "begin failed:" << error;
+        throw udb_exception(udb_ex_sql, commit_error + QStringLiteral(" (cannot begin: ") + error
+                                            + QLatin1Char(')'));
+    }
     m_in_transaction = true;
     m_staged = std::make_unique<udbcontainer>();
     m_pending.clear();
@@ -230,12 +391,19 @@ void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*tar
     _prepare(query, statement);
     _exec(query, statement);
     QList<T*>& list = m_store->*target;
+    // the fields, in the record's order, that the file declares as INT
+    const QSet<QString> declared = integer_columns(connection(), empty.get_table_name());
+    QVector<bool> integer;
+    for (const QString& key : empty.keys())
+        integer.append(declared.contains(key));
     // The first row goes through the full checks and fixes the column of each
     // field; the rest are read by position into copies of the empty record
     // (a copy of its column map costs less than building one).
     QVector<int> columns;
     bool first = true;
+    int row = 0;
     while (query.next()) {
+        ++row;
         T* record = new T(empty);
         try {
             if (first) {
@@ -245,11 +413,29 @@ void udbsqlite::read_table(const QString& order_by, QList<T*> udbcontainer::*tar
             } else {
                 record->fromSQL_columns(query, columns);
             }
+            check_integers(*record, integer, row);
         } catch (...) {
             delete record;
             throw;
         }
         list.append(record);
+    }
+    finish_rows_or_throw(query, empty.get_table_name());
+}
+
+// A text where the file declares an integer (an id, revision, account or
+// time) would read as 0: the load refuses the row instead.
+void udbsqlite::check_integers(const mdl_base& record, const QVector<bool>& integer, int row)
+{
+    const mdl_fields& fields = *const_cast<mdl_base&>(record).get_fields();
+    int i = 0;
+    for (auto it = fields.cbegin(); it != fields.cend(); ++it, ++i) {
+        if (!integer.at(i) || is_integer(it.value()))
+            continue;
+        throw udb_exception(udb_ex_model, QStringLiteral("USQL %1.%2 of row %3 is not an integer: \"%4\"")
+                                            .arg(record.get_table_name(), it.key())
+                                            .arg(row)
+                                            .arg(it.value().toString().left(40)));
     }
 }
 
@@ -261,12 +447,30 @@ void udbsqlite::load_data()
     read_measurements();
     read_wtps();
     read_cloudshares();
+    check_writable();
     qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
                               .arg(m_store->mdl_cloudshares.size())
                               .arg(m_store->mdl_wtps.size());
+}
+
+// A file or folder that cannot be written would let the first change fail at
+// its commit and be lost: the load proves a write, then takes it back.
+void udbsqlite::check_writable()
+{
+    QSqlDatabase db = connection();
+    QSqlQuery probe(db);
+    const bool begun = probe.exec(QStringLiteral("BEGIN IMMEDIATE"));
+    const bool written = begun && probe.exec(QStringLiteral("CREATE TABLE udb_write_probe (x INT)"));
+    const QString error = driver_error(probe.lastError());
+    if (begun)
+        QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+    if (!written) {
+        qWarning().noquote() << "udb.sqlite cannot be written:" << error;
+        throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file cannot be written: %1 (%2)").arg(m_path, error));
+    }
 }
 
 void udbsqlite::read_options()
@@ -517,12 +721,85 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
     return result;
 }
 
+void udbsqlite::export_copy(const QString& target)
+{
+    const QString operation = QStringLiteral("Database backup");
+    const QString temporary = target + QStringLiteral(".part");
+    remove_leftover(temporary, udb_ex_copy, operation);
+    QString cause;
+    {
+        // a consistent snapshot of the committed file, written by SQLite itself
+        QSqlQuery query(connection());
+        if (!query.prepare(QStringLiteral("VACUUM INTO ?")))
+            cause = driver_error(query.lastError());
+        query.addBindValue(temporary);
+        if (cause.isEmpty() && !query.exec())
+            cause = driver_error(query.lastError());
+    }
+    if (cause.isEmpty() && !sync_file(temporary))
+        cause = QString::fromLocal8Bit(std::strerror(errno));
+    if (!cause.isEmpty()) {
+        QFile::remove(temporary);
+        throw udb_exception(udb_ex_copy, QStringLiteral("%1 to %2 failed: %3").arg(operation, target, cause));
+    }
+    rename_over(temporary, target, udb_ex_copy, operation);
+}
+
+void udbsqlite::check_backup(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup file does not exist: ") + path);
+    if (!info.isFile())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup is not a file: ") + path);
+    QString problem;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_check_connection);
+        db.setDatabaseName(path);
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
+        problem = db.open() ? backup_problem(db)
+                            : QStringLiteral("it cannot be opened (%1)").arg(driver_error(db.lastError()));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(k_check_connection);
+    if (!problem.isEmpty())
+        throw udb_exception(udb_ex_copy, QStringLiteral("The backup %1 is refused: %2").arg(path, problem));
+}
+
+void udbsqlite::replace_with(const QString& path, const QString& source)
+{
+    const QString operation = QStringLiteral("Database restore");
+    const QString temporary = path + QStringLiteral(".restore");
+    remove_leftover(temporary, udb_ex_copy, operation);
+    QString cause;
+    {
+        QFile in(source);
+        QFile out(temporary);
+        if (!in.open(QIODevice::ReadOnly))
+            cause = in.errorString();
+        else if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            cause = out.errorString();
+        while (cause.isEmpty() && !in.atEnd()) {
+            const QByteArray block = in.read(1 << 20);
+            if (block.isEmpty() && in.error() != QFileDevice::NoError)
+                cause = in.errorString();
+            else if (out.write(block) != block.size())
+                cause = out.errorString();
+        }
+        if (cause.isEmpty() && (!out.flush() || ::fsync(out.handle()) != 0))
+            cause = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+    }
+    if (!cause.isEmpty()) {
+        QFile::remove(temporary);
+        throw udb_exception(udb_ex_copy, QStringLiteral("%1 from %2 failed: %3").arg(operation, source, cause));
+    }
+    rename_over(temporary, path, udb_ex_copy, operation);
+}
+
 void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
 {
     const QString temporary = path + QStringLiteral(".new");
-    // a leftover of an interrupted rewrite is ours to replace
-    if (QFileInfo::exists(temporary) && !QFile::remove(temporary))
-        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot remove ") + temporary);
+    remove_leftover(temporary, udb_ex_sql, QStringLiteral("rewrite_database()"));
     try {
         udbcontainer scratch;
         udbsqlite file(&scratch, temporary, true);
@@ -531,11 +808,5 @@ void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
         QFile::remove(temporary);
         throw;
     }
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(temporary).toStdString(), QFile::encodeName(path).toStdString(), error);
-    if (error) {
-        QFile::remove(temporary);
-        throw udb_exception(udb_ex_sql, QStringLiteral("rewrite_database() cannot replace %1: %2")
-                                            .arg(path, QString::fromStdString(error.message())));
-    }
+    rename_over(temporary, path, udb_ex_sql, QStringLiteral("rewrite_database()"));
 }

@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <functional>
 #include <memory>
@@ -58,6 +59,19 @@ public:
     // one option straight from a file; null when the file, table or key is missing
     static QVariant get_saved_option(QString path, QString key);
 
+    // Writes a complete, consistent copy of the bound file to target: built
+    // beside target and renamed over it, so that a file there is replaced only
+    // by a complete copy. Throws udb_exception kind 3 with the cause.
+    void export_copy(const QString& target);
+    // Refuses (kind 3, with the reason) a file that is not a sound user
+    // database: missing, a folder, not SQLite, failing its integrity check, or
+    // lacking one of the five tables or one of their columns. Opens it read-only.
+    static void check_backup(const QString& path);
+    // Copies source beside path and renames the copy over path; the file at
+    // path stays whole until the copy is complete. No udbsqlite object may be
+    // alive during the call. Throws udb_exception kind 3.
+    static void replace_with(const QString& path, const QString& source);
+
     // Writes the source into a new file beside path and renames it over path;
     // the old file stays untouched until the new one is complete. No udbsqlite
     // object may be alive during the call. Throws udb_exception kind 2.
@@ -74,6 +88,8 @@ private:
     void on_commit(std::function<void()> change);
     template <class T> void write_list(const QList<T*>& list, QList<T*> udbcontainer::*target);
     template <class T> void read_table(const QString& order_by, QList<T*> udbcontainer::*target);
+    static void check_integers(const mdl_base& record, const QVector<bool>& integer, int row);
+    void check_writable();
 
     udbcontainer* m_store;
     QString m_path;

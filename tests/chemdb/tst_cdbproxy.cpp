@@ -8,6 +8,7 @@
 #include "chemdb/cq_scenario.h"
 #include "chemdb/cq_vx1state.h"
 
+#include <QElapsedTimer>
 #include <QThread>
 #include <QtTest>
 
@@ -309,6 +310,39 @@ private slots:
         QVERIFY(CDB()->get_vx1states(10, 0).isEmpty());
         QVERIFY(CDB()->get_vx1states(held, 0).isEmpty());
         QCOMPARE(held->name, QStringLiteral("pH"));
+    }
+
+    void scenario_outlives_its_proxy()
+    {
+        QVERIFY(load_complete(m_path));
+        const cq_scenario_ptr looked_up = CDB()->get_scenario(10);
+        const cq_group_ptr group = looked_up->get_group();
+        const cq_scenario_ptr never_looked_up = CDB()->get_scenario(11);
+        ccontroller::exit(); // deletes this thread's proxy and its group list
+        QCOMPARE(looked_up->get_group(), group);
+        QCOMPARE(looked_up->get_group()->get_name(), QStringLiteral("Chlorine"));
+        // the list it would search is gone: no group, no crash
+        QVERIFY(!never_looked_up->get_group());
+    }
+
+    void late_notifications_never_leave_a_stale_copy()
+    {
+        QVERIFY(load_complete(m_path));
+        QCOMPARE(CDB()->get_groups().size(), 4);
+        const QString fewer = m_fx.create(QStringLiteral("fewer.sqlite"), {"DELETE FROM groups WHERE id = 4"});
+        cdbloader* loader = ccontroller::get_loader();
+        const quint64 before = loader->get_generation();
+        CDB()->source_sqlite(fewer);
+        // the whole reload ends before this thread handles any of its notifications
+        QElapsedTimer waited;
+        waited.start();
+        while (!(loader->get_generation() > before && loader->get_state() == cdbl_complete)
+               && waited.elapsed() < 10000)
+            QThread::msleep(1);
+        QCOMPARE(loader->get_state(), cdbl_complete);
+        QTRY_COMPARE(CDB()->get_groups().size(), 3);
+        QCOMPARE(CDB()->state(), cps_complete);
+        QCOMPARE(CDB()->get_vx1states(10, 0).size(), 3);
     }
 
     void reload_keeps_handed_out_views()

@@ -41,7 +41,8 @@ cq_texts texts_of(const QStringList& rows)
     return texts;
 }
 
-cq_scenario_ptr scenario(int id, int group_id, const QString& name, const QList<cq_group_ptr>* groups = nullptr,
+cq_scenario_ptr scenario(int id, int group_id, const QString& name,
+                         std::weak_ptr<const QList<cq_group_ptr>> groups = {},
                          int parameter_id = 0, const QList<cq_parameter_ptr>& parameters = {})
 {
     return std::make_shared<cq_scenario>(
@@ -135,7 +136,7 @@ private slots:
             name = g.get_name();
         } else if (kind == "scenario") {
             cq_scenario s(record<d_scenario>({{"id", 5}, {"name_internal", "internal"}}), language,
-                          texts_of(texts), nullptr, {});
+                          texts_of(texts), {}, {});
             name = s.name;
         } else {
             name = step({{"text_template_id", kind == "step" ? 5 : 0}}, language, texts_of(texts))->text;
@@ -167,11 +168,11 @@ private slots:
 
     void linked_lookups_log_every_miss()
     {
-        QList<cq_group_ptr> groups;
+        auto groups = std::make_shared<QList<cq_group_ptr>>();
         const QList<cq_parameter_ptr> params{parameter(4, 1, 0.1)};
-        const cq_scenario_ptr lost = scenario(1, 99, "lost", &groups, 5, params);
-        const cq_scenario_ptr found = scenario(2, 7, "found", &groups, 4, params);
-        groups << std::make_shared<cq_group>(record<d_group>({{"id", 7}, {"name_internal", "g"}}), 1,
+        const cq_scenario_ptr lost = scenario(1, 99, "lost", groups, 5, params);
+        const cq_scenario_ptr found = scenario(2, 7, "found", groups, 4, params);
+        *groups << std::make_shared<cq_group>(record<d_group>({{"id", 7}, {"name_internal", "g"}}), 1,
                                              texts_of({"groups|1|7|G"}), QList<cq_scenario_ptr>{lost, found});
         logcapture log(false);
         QVERIFY(!lost->get_group());
@@ -181,7 +182,7 @@ private slots:
                                                     "scenario group not found, id: 99",
                                                     "scenario parameter not found, id: 5"}));
         log.clear();
-        QCOMPARE(found->get_group(), groups[0]);
+        QCOMPARE(found->get_group(), groups->at(0));
         QCOMPARE(found->get_parameter(), params[0]);
         QCOMPARE(found->get_parameter(), params[0]);
         QVERIFY(log.warnings().isEmpty());

@@ -2,23 +2,11 @@
 
 #include "cloud/netresponse.h"
 
-#include <QFile>
 #include <QPointer>
-#include <QProcess>
 #include <QSslSocket>
 #include <QTimer>
 
 #include <memory>
-
-namespace {
-
-QByteArray read_file(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-} // namespace
 
 cloudtestserver::cloudtestserver(QObject* parent)
     : QTcpServer(parent)
@@ -28,35 +16,12 @@ cloudtestserver::cloudtestserver(QObject* parent)
 
 bool cloudtestserver::make_identity(const cloudtestserver* issuer)
 {
-    if (!m_dir.isValid()) {
-        m_error = QStringLiteral("no temporary folder");
+    if (!m_identity.generate(issuer ? &issuer->m_identity : nullptr)) {
+        m_error = m_identity.error();
         return false;
     }
-    const QString key = m_dir.filePath(QStringLiteral("key.pem"));
-    const QString cert = m_dir.filePath(QStringLiteral("cert.pem"));
-    QStringList args{QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                     QStringLiteral("ec"), QStringLiteral("-pkeyopt"),
-                     QStringLiteral("ec_paramgen_curve:prime256v1"), QStringLiteral("-nodes"),
-                     QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert,
-                     QStringLiteral("-days"), QStringLiteral("2"), QStringLiteral("-subj"),
-                     QStringLiteral("/CN=localhost")};
-    if (issuer)
-        args << QStringLiteral("-CA") << issuer->m_dir.filePath(QStringLiteral("cert.pem"))
-             << QStringLiteral("-CAkey") << issuer->m_dir.filePath(QStringLiteral("key.pem"));
-    QProcess openssl;
-    openssl.setProcessChannelMode(QProcess::MergedChannels);
-    openssl.start(QStringLiteral("openssl"), args);
-    if (!openssl.waitForFinished(30000) || openssl.exitStatus() != QProcess::NormalExit
-        || openssl.exitCode() != 0) {
-        m_error = QStringLiteral("openssl failed: ") + QString::fromLocal8Bit(openssl.readAll());
-        return false;
-    }
-    m_certificate = QSslCertificate(read_file(cert), QSsl::Pem);
-    m_key = QSslKey(read_file(key), QSsl::Ec, QSsl::Pem);
-    if (m_certificate.isNull() || m_key.isNull()) {
-        m_error = QStringLiteral("generated key or certificate unreadable");
-        return false;
-    }
+    m_certificate = m_identity.certificate();
+    m_key = m_identity.key();
     return true;
 }
 
@@ -120,6 +85,28 @@ void cloudtestserver::on_request(QSslSocket* socket, const QByteArray& line)
     m_request_lines.append(line);
     m_writes = 0;
     const QByteArray answer = answer_for(line) + '\n';
+    if (m_hold) {
+        m_held.append({QPointer<QSslSocket>(socket), answer});
+        return;
+    }
+    send_answer(socket, answer);
+}
+
+void cloudtestserver::hold_answers(bool held)
+{
+    m_hold = held;
+    if (held)
+        return;
+    const QList<held_answer> kept = m_held;
+    m_held.clear();
+    for (const held_answer& h : kept) {
+        if (h.socket)
+            send_answer(h.socket, h.answer);
+    }
+}
+
+void cloudtestserver::send_answer(QSslSocket* socket, const QByteArray& answer)
+{
     switch (m_behaviour) {
     case behaviour::answer:
         socket->write(answer);

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QPointer>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QString>
 #include <QTcpServer>
-#include <QTemporaryDir>
+
+#include "testtlsidentity.h"
 
 class QSslSocket;
 
@@ -44,6 +46,11 @@ public:
     // the answer is exactly this line (a line feed is added); for answers that are not valid
     void set_raw_answer(const QByteArray& line) { m_answer = line; }
 
+    // While held, every answer is computed as the request arrives but kept
+    // back; releasing (held false) sends the kept answers in order.
+    void hold_answers(bool held);
+    int held_answers() const { return m_held.size(); }
+
     QByteArray received() const { return m_received; }
     QList<QByteArray> request_lines() const { return m_request_lines; }
     int connection_count() const { return m_connections; }
@@ -60,7 +67,17 @@ private:
     void on_request(QSslSocket* socket, const QByteArray& line);
     void write_split(QSslSocket* socket, QByteArray rest, int piece);
 
-    QTemporaryDir m_dir;
+    testtlsidentity m_identity;
+    struct held_answer
+    {
+        QPointer<QSslSocket> socket;
+        QByteArray answer;
+    };
+
+    void send_answer(QSslSocket* socket, const QByteArray& answer);
+
+    bool m_hold = false;
+    QList<held_answer> m_held;
     QSslCertificate m_certificate;
     QSslKey m_key;
     QString m_error;

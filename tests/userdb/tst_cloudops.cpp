@@ -7,7 +7,9 @@
 #include "cloud/netpayload.h"
 #include "cloud/netrequest.h"
 #include "cloud/netresponse.h"
+#include "cloud/cloudsettings.h"
 #include "support/cloudsyncserver.h"
+#include "support/filesizelimit.h"
 #include "support/logcapture.h"
 #include "support/memorycredentialstore.h"
 #include "support/syncrecords.h"
@@ -65,12 +67,28 @@ private slots:
     void older_credential_option_moves_to_store_data();
     void older_credential_option_moves_to_store();
     void second_operation_is_refused();
+    void writes_during_request_are_kept_data();
+    void writes_during_request_are_kept();
+    void reset_or_disable_cancels_synchronisation_data();
+    void reset_or_disable_cancels_synchronisation();
+    void kept_edit_follows_renumbered_record_data();
+    void kept_edit_follows_renumbered_record();
+    void failed_rewrite_uploads_nothing_twice();
+    void stop_commits_every_kept_write_data();
+    void stop_commits_every_kept_write();
 
 private:
     // service with a loaded main proxy on a file holding the given records
     void start(const QList<mdl_base*>& records, const QList<d_option*>& options = {});
     // logs in through the main proxy and waits for the first synchronisation
     void login_and_sync(bool syncup);
+    // a file holding the records with the cloud link active, its credential in
+    // the store, and a client time-out long enough for held answers
+    void start_linked(const QList<mdl_base*>& records);
+    // waits until the service has computed, and holds, an answer to that request type
+    bool wait_held(int request_type, int before);
+    // the records the service holds for the user, as syncrecords::summary gives them
+    QString server_summary() const;
     // the file's records and options, read while the worker holds nothing open
     std::unique_ptr<udbcontainer> file_content();
     bool wait_idle(int ms = 8000);
@@ -153,7 +171,12 @@ std::unique_ptr<udbcontainer> tst_cloudops::file_content()
 bool tst_cloudops::wait_idle(int ms)
 {
     udbbackend* b = m_fixture->backend();
-    auto idle = [b] { return b->get_state() == udbbackend::ubs_loaded && UDB()->state() == udbproxy::ups_ready; };
+    // no cloud operation waits for the service either: a synchronisation
+    // leaves state 2 only once its answer has arrived
+    auto idle = [b] {
+        return b->get_state() == udbbackend::ubs_loaded && !b->cloud_operation_running()
+               && UDB()->state() == udbproxy::ups_ready;
+    };
     if (!wait_until(idle, ms))
         return false;
     // and still so a moment later: no step of an operation was pending
@@ -169,6 +192,33 @@ void tst_cloudops::login_and_sync(bool syncup)
     QVERIFY(result.wait(8000));
     QCOMPARE(ints(result), QList<int>{0});
     QVERIFY(wait_until([&] { return ints(updated).contains(31) && UDB()->state() == udbproxy::ups_ready; }, 8000));
+}
+
+void tst_cloudops::start_linked(const QList<mdl_base*>& records)
+{
+    cloudsettings settings = cloudsettings::current();
+    settings.timeout_ms = 30000;
+    cloudsettings::set_current(settings);
+    QVERIFY(m_store->write(k_entry, k_digest) == credentialstore::result::ok);
+    start(records, {syncrecords::option(QStringLiteral("var_cloud_active"), 1),
+                    syncrecords::option(QStringLiteral("var_cloud_account_email"), k_email),
+                    syncrecords::option(QStringLiteral("var_cloud_timestamp"), 0)});
+    QVERIFY(UDB()->is_cloud_active());
+}
+
+bool tst_cloudops::wait_held(int request_type, int before)
+{
+    return wait_until([&] { return m_server->requests_of(request_type) > before && m_server->held_answers() > 0; }, 8000);
+}
+
+QString tst_cloudops::server_summary() const
+{
+    const netpayload payload = m_server->data_of(k_email);
+    udbcontainer c;
+    c.mdl_accounts = payload.records<d_account>();
+    c.mdl_measurements = payload.records<d_measurement>();
+    c.mdl_wtps = payload.records<d_wtp>();
+    return syncrecords::summary(c);
 }
 
 void tst_cloudops::account_results_data()
@@ -453,6 +503,250 @@ void tst_cloudops::second_operation_is_refused()
     QCOMPARE(ints(result), (QList<int>{1, 1})); // refused at once, then the time-out
     QVERIFY(wait_idle());
     QVERIFY(!UDB()->is_cloud_active());
+}
+
+void tst_cloudops::writes_during_request_are_kept_data()
+{
+    QTest::addColumn<int>("request");
+    QTest::newRow("log-in") << int(rq_login);
+    QTest::newRow("synchronisation") << int(rq_getdata);
+}
+
+// Writes made while a request is on the network are collected and handed over
+// as usual; the worker keeps them until the operation ends and then commits them.
+void tst_cloudops::writes_during_request_are_kept()
+{
+    QFETCH(int, request);
+    start_linked({syncrecords::account(1, 1, 0)});
+    proxythread other;
+    if (request == rq_getdata) {
+        QVERIFY(wait_idle());
+        m_server->hold_answers(true);
+        UDB()->check_for_updates();
+    } else {
+        m_server->hold_answers(true);
+        UDB()->login_account(k_email, k_password, true);
+    }
+    QVERIFY(wait_held(request, 0));
+
+    auto write_account = [](const QString& surname) {
+        q_account a;
+        a.set_surname(surname);
+        UDB()->add_account(&a);
+    };
+    try {
+        write_account(QStringLiteral("First"));
+        // handed over, kept by the worker; the proxy goes on collecting
+        QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_backend_committing; }));
+        write_account(QStringLiteral("Second"));
+        QVERIFY(UDB()->set_option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo")));
+    } catch (const udb_exception& e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QCOMPARE(UDB()->get_option(QStringLiteral("var_operator_user_name"), QVariant()).toString(), QStringLiteral("Jo"));
+
+    m_server->hold_answers(false);
+    QVERIFY(wait_until([] { return UDB()->get_accounts().size() == 3; }, 8000));
+    QTest::qWait(1500); // the synchronisation after the commits
+    QVERIFY(wait_idle());
+
+    const std::unique_ptr<udbcontainer> file = file_content();
+    QStringList surnames;
+    for (d_account* a : qAsConst(file->mdl_accounts))
+        surnames << a->get_string(QStringLiteral("surname"));
+    surnames.sort();
+    QCOMPARE(surnames.size(), 3);
+    QVERIFY(surnames.contains(QStringLiteral("First")));
+    QVERIFY(surnames.contains(QStringLiteral("Second")));
+    QCOMPARE(file->get_option(QStringLiteral("var_operator_user_name")).toString(), QStringLiteral("Jo"));
+    QCOMPARE(m_server->record_count(k_email), 3);
+    int other_accounts = 0;
+    QString other_name;
+    QVERIFY(wait_until([&] {
+        other.run([&] {
+            other_accounts = other.proxy()->get_accounts().size();
+            other_name = other.proxy()->get_option(QStringLiteral("var_operator_user_name"), QVariant()).toString();
+        });
+        return other_accounts == 3 && other_name == QStringLiteral("Jo");
+    }));
+}
+
+void tst_cloudops::reset_or_disable_cancels_synchronisation_data()
+{
+    QTest::addColumn<bool>("reset");
+    QTest::newRow("reset") << true;
+    QTest::newRow("disable") << false;
+}
+
+// A reset or disable during a synchronisation cancels it: the answer that
+// arrives afterwards changes nothing.
+void tst_cloudops::reset_or_disable_cancels_synchronisation()
+{
+    QFETCH(bool, reset);
+    start({syncrecords::account(1, 1, 0), syncrecords::measurement(1, 1, 1, 0)});
+    login_and_sync(true);
+    cloudsettings settings = cloudsettings::current();
+    settings.timeout_ms = 30000;
+    cloudsettings::set_current(settings);
+    std::unique_ptr<d_account> remote(syncrecords::account(2, 1, 0));
+    m_server->put(k_email, *remote);
+
+    const int before = m_server->requests_of(rq_getdata);
+    m_server->hold_answers(true);
+    UDB()->check_for_updates();
+    QVERIFY(wait_held(rq_getdata, before));
+    QSignalSpy updated(UDB(), &udbproxy::database_updated);
+    if (reset)
+        UDB()->reset_database();
+    else
+        UDB()->disable_cloud();
+    QVERIFY(wait_until([&] { return !updated.isEmpty(); }));
+    m_server->hold_answers(false);
+    QTest::qWait(300);
+    QVERIFY(wait_idle());
+
+    const std::unique_ptr<udbcontainer> file = file_content();
+    QCOMPARE(syncrecords::summary(*file), reset ? QString() : QStringLiteral("A1/1:0 M1/1@1:0"));
+    QCOMPARE(file->get_option(QStringLiteral("var_cloud_active")).toInt(), 0);
+    QVERIFY(!m_store->contains(k_entry));
+    QCOMPARE(UDB()->get_accounts().size(), reset ? 0 : 1);
+    // ready and writable
+    q_account a;
+    a.set_surname(QStringLiteral("After"));
+    UDB()->add_account(&a);
+    QVERIFY(wait_until([&] { return UDB()->get_accounts().size() == (reset ? 1 : 2); }));
+    QVERIFY(wait_idle());
+    QCOMPARE(file_content()->mdl_accounts.size(), reset ? 1 : 2);
+}
+
+void tst_cloudops::kept_edit_follows_renumbered_record_data()
+{
+    QTest::addColumn<bool>("handed_over");
+    QTest::newRow("edit kept by the worker") << true;
+    QTest::newRow("edit collected by the proxy") << false;
+}
+
+// Local account 7 was never synchronised and the service holds another
+// account 7: the synchronisation renumbers the local one, and an edit of it
+// made meanwhile becomes its next revision, not one of the service's account.
+void tst_cloudops::kept_edit_follows_renumbered_record()
+{
+    QFETCH(bool, handed_over);
+    start_linked({syncrecords::account(7, 1, 0, {{QStringLiteral("surname"), QStringLiteral("Local")}}),
+                  syncrecords::measurement(1, 1, 7, 0)});
+    std::unique_ptr<d_account> remote(syncrecords::account(7, 1, 0, {{QStringLiteral("surname"), QStringLiteral("Remote")}}));
+    m_server->put(k_email, *remote);
+
+    m_server->hold_answers(true);
+    UDB()->check_for_updates();
+    QVERIFY(wait_held(rq_getdata, 0));
+    if (!handed_over) {
+        // an earlier write is kept, so the edit stays in the proxy's batch
+        QVERIFY(UDB()->set_option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo")));
+        QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_backend_committing; }));
+    }
+    q_account* local = UDB()->get_account(7);
+    QVERIFY(local);
+    local->set_surname(QStringLiteral("Edited"));
+    UDB()->edit_account(local);
+    if (handed_over)
+        QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_backend_committing; }));
+    else
+        QCOMPARE(UDB()->state(), udbproxy::ups_backend_committing);
+
+    m_server->hold_answers(false);
+    QVERIFY(wait_until([] { q_account* a = UDB()->get_account(8); return a && a->get_surname() == QStringLiteral("Edited"); }, 8000));
+    QTest::qWait(1500);
+    QVERIFY(wait_idle());
+
+    const std::unique_ptr<udbcontainer> file = file_content();
+    QCOMPARE(syncrecords::summary(*file), QStringLiteral("A7/1:1 A8/1:1 A8/2:1 M1/1@8:1"));
+    QCOMPARE(server_summary(), QStringLiteral("A7/1:0 A8/1:0 A8/2:0 M1/1@8:0"));
+    for (d_account* a : qAsConst(file->mdl_accounts)) {
+        const int id = a->get_int(QStringLiteral("account_id"));
+        const int revision = a->get_int(QStringLiteral("revision_id"));
+        const QString expected = id == 7 ? QStringLiteral("Remote") : revision == 1 ? QStringLiteral("Local") : QStringLiteral("Edited");
+        QCOMPARE(a->get_string(QStringLiteral("surname")), expected);
+    }
+    QCOMPARE(UDB()->get_account(7)->get_surname(), QStringLiteral("Remote"));
+}
+
+// The upload succeeds, the rewrite of the file fails: the next synchronisation
+// recognises what went up and sends none of it again.
+void tst_cloudops::failed_rewrite_uploads_nothing_twice()
+{
+    start_linked({syncrecords::account(7, 1, 0), syncrecords::measurement(1, 1, 7, 0)});
+    std::unique_ptr<d_account> remote(syncrecords::account(7, 1, 0, {{QStringLiteral("surname"), QStringLiteral("Remote")}}));
+    m_server->put(k_email, *remote);
+
+    std::unique_ptr<filesizelimit> limit;
+    m_server->set_before_answer([&](int type) {
+        if (type == rq_pushdata && !limit)
+            limit = std::make_unique<filesizelimit>(4096); // the new file cannot grow past one page
+    });
+    QSignalSpy updated(UDB(), &udbproxy::database_updated);
+    UDB()->check_for_updates();
+    QVERIFY(wait_until([&] { return ints(updated).contains(0); }, 8000));
+    QVERIFY(limit && limit->isValid());
+    limit.reset();
+    m_server->set_before_answer(nullptr);
+    QVERIFY(wait_idle());
+    QCOMPARE(server_summary(), QStringLiteral("A7/1:0 A8/1:0 M1/1@8:0"));
+    // the file keeps its records as they were
+    QCOMPARE(syncrecords::summary(*file_content()), QStringLiteral("A7/1:0 M1/1@7:0"));
+
+    updated.clear();
+    UDB()->check_for_updates();
+    QVERIFY(wait_until([&] { return ints(updated).contains(31); }, 8000));
+    QVERIFY(wait_idle());
+    QCOMPARE(server_summary(), QStringLiteral("A7/1:0 A8/1:0 M1/1@8:0"));
+    QCOMPARE(syncrecords::summary(*file_content()), QStringLiteral("A7/1:1 A8/1:1 M1/1@8:1"));
+}
+
+void tst_cloudops::stop_commits_every_kept_write_data()
+{
+    QTest::addColumn<bool>("synchronising");
+    QTest::newRow("idle") << false;
+    QTest::newRow("during a synchronisation") << true;
+}
+
+// The stop hands the last writes over and commits them, cancelling a running
+// synchronisation, within the stop's time bound.
+void tst_cloudops::stop_commits_every_kept_write()
+{
+    QFETCH(bool, synchronising);
+    start_linked({syncrecords::account(1, 1, 0)});
+    QVERIFY(wait_idle());
+    std::unique_ptr<d_account> remote(syncrecords::account(2, 1, 0));
+    m_server->put(k_email, *remote);
+    if (synchronising) {
+        const int before = m_server->requests_of(rq_getdata);
+        m_server->hold_answers(true);
+        UDB()->check_for_updates();
+        QVERIFY(wait_held(rq_getdata, before));
+        q_account a;
+        a.set_surname(QStringLiteral("Kept"));
+        UDB()->add_account(&a);
+        QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_backend_committing; }));
+    }
+    // written immediately before the stop: still in the proxy's batch
+    QVERIFY(UDB()->set_option(QStringLiteral("var_application_language"), 4));
+    QElapsedTimer took;
+    took.start();
+    ucontroller::flush_and_stop();
+    QVERIFY(took.elapsed() < 5000);
+    QVERIFY(!ucontroller::get_backend());
+
+    const QString path = m_fixture->path();
+    QCOMPARE(ucontroller::get_saved_option(path, QStringLiteral("var_application_language")).toInt(), 4);
+    udbcontainer file;
+    syncrecords::read_file(path, &file);
+    QCOMPARE(syncrecords::summary(file), synchronising ? QStringLiteral("A1/1:0 A2/1:0") : QStringLiteral("A1/1:0"));
+    if (synchronising) {
+        // the kept account; the service's account 2 never arrived
+        QCOMPARE(file.mdl_accounts.last()->get_string(QStringLiteral("surname")), QStringLiteral("Kept"));
+    }
+    m_fixture.reset();
 }
 
 QTEST_MAIN(tst_cloudops)

@@ -6,6 +6,7 @@
 #include "userdb/d_wtp.h"
 #include "userdb/dovra2import.h"
 #include "userdb/sc_idealrange.h"
+#include "support/damagedfile.h"
 #include "support/logcapture.h"
 #include "userdb/udb_exception.h"
 
@@ -18,6 +19,8 @@
 #include <QtTest>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -72,6 +75,9 @@ private slots:
     void older_file_is_never_written();
     void failures_data();
     void failures();
+    void odd_times_are_counted();
+    void damaged_file_reads_nothing_data();
+    void damaged_file_reads_nothing();
 
     void idealrange_load_data();
     void idealrange_load();
@@ -544,6 +550,99 @@ void tst_dovra2import::idealrange_save()
         QVERIFY(back.enabled);
         QCOMPARE(back.to_option_text(), saved);
     }
+}
+
+
+// Every measurement left out is counted by its reason; a local time inside a
+// daylight-saving gap is kept, at the first valid time after the gap.
+void tst_dovra2import::odd_times_are_counted()
+{
+    const QByteArray saved_tz = qgetenv("TZ");
+    qputenv("TZ", "Europe/Berlin");
+    tzset();
+    {
+        legacydbfixture f(path());
+        QVariantMap account = legacydbfixture::account_row(QStringLiteral("Anna"));
+        account.insert(QStringLiteral("id"), 1);
+        f.insert(QStringLiteral("accounts"), account);
+        const QString ts = QStringLiteral("2021-03-04T05:06:07");
+        auto row = [](const QVariant& time) {
+            QVariantMap m = legacydbfixture::measurement_row(1, QString(), QStringLiteral("X"));
+            m.insert(QStringLiteral("timestamp"), time);
+            return m;
+        };
+        QVariantMap no_scenario = row(ts);
+        no_scenario.insert(QStringLiteral("scenario_id"), QVariant());
+        for (const QVariantMap& m : {row(QStringLiteral("2021-03-28T02:30:00")), row(QVariant()),
+                                     row(qint64(1600000000)), row(QStringLiteral("yesterday")),
+                                     row(QStringLiteral("2019-02-30T10:00:00")), row(QStringLiteral("2019-05-03T24:30:00")),
+                                     no_scenario, row(ts)})
+            f.insert(QStringLiteral("measurements"), m);
+    }
+    logcapture log;
+    dovra2import reader(path());
+    qputenv("TZ", saved_tz);
+    if (saved_tz.isNull())
+        qunsetenv("TZ");
+    tzset();
+
+    QCOMPARE(reader.result.time_missing, 1);
+    QCOMPARE(reader.result.time_integer, 1);
+    QCOMPARE(reader.result.time_unreadable, 1);
+    QCOMPARE(reader.result.time_impossible, 2);
+    QCOMPARE(reader.result.reference_missing, 1);
+    QCOMPARE(reader.result.gap_times_moved, 1);
+    QCOMPARE(reader.result.skipped(), 6);
+    QCOMPARE(reader.measurements.size(), 2);
+    // 03:00 summer time, the end of the gap
+    const qint64 gap_end = QDateTime(QDate(2021, 3, 28), QTime(1, 0), Qt::UTC).toSecsSinceEpoch();
+    QCOMPARE(reader.measurements.first()->get_int64(QStringLiteral("timestamp")), gap_end);
+    QStringList counted;
+    for (const QString& line : log.lines()) {
+        if (line.contains(QLatin1String("measurements skipped")))
+            counted << line;
+    }
+    QCOMPARE(counted.size(), 1);
+    QVERIFY2(counted.first().contains(QLatin1String("1 without time, 1 with a number as time, 1 with an unreadable "
+                                                    "time, 2 with a date or time that does not exist, 1 without "
+                                                    "account, parameter or scenario; 1 times")),
+             qPrintable(counted.first()));
+}
+
+void tst_dovra2import::damaged_file_reads_nothing_data()
+{
+    QTest::addColumn<bool>("truncate");
+    QTest::newRow("zeroed leaf page of the measurements") << false;
+    QTest::newRow("last page cut off") << true;
+}
+
+// A damaged file raises a data error wherever the damage lies; nothing of it is kept.
+void tst_dovra2import::damaged_file_reads_nothing()
+{
+    QFETCH(bool, truncate);
+    {
+        legacydbfixture f(path());
+        QVariantMap account = legacydbfixture::account_row(QStringLiteral("Anna"));
+        account.insert(QStringLiteral("id"), 1);
+        f.insert(QStringLiteral("accounts"), account);
+        for (int i = 0; i < 400; ++i) {
+            QVariantMap m = legacydbfixture::measurement_row(1, QStringLiteral("2021-03-04T05:06:07"), QStringLiteral("X"));
+            m.insert(QStringLiteral("comment"), QString(QStringLiteral("comment %1 ")).arg(i).repeated(8));
+            f.insert(QStringLiteral("measurements"), m);
+        }
+        f.add_option(QStringLiteral("var_operator_user_name"), QStringLiteral("Bob"));
+    }
+    QVERIFY(truncate ? damagedfile::truncate_last_page(path()) : damagedfile::zero_leaf_page(path()));
+    const QByteArray before = damagedfile::digest(path());
+    try {
+        dovra2import reader(path());
+        QFAIL(qPrintable(QStringLiteral("read %1 measurements of a damaged file").arg(reader.measurements.size())));
+    } catch (const udb_exception& e) {
+        QCOMPARE(int(e.etype()), 4);
+        QVERIFY2(e.message().contains(QLatin1String("malformed")), qPrintable(e.message()));
+    }
+    QVERIFY(!QSqlDatabase::contains(import_connection));
+    QCOMPARE(damagedfile::digest(path()), before);
 }
 
 QTEST_GUILESS_MAIN(tst_dovra2import)

@@ -17,6 +17,8 @@
 #include <QPointer>
 #include <QSemaphore>
 #include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTest>
 #include <QTimer>
 
@@ -60,6 +62,7 @@ private slots:
     void commit_masks_and_resync_timer();
     void empty_batch_changes_nothing();
     void failed_commit_is_error_state();
+    void locked_file_refuses_batch_unchanged();
     void batch_meeting_sync_start_is_kept_data();
     void batch_meeting_sync_start_is_kept();
     void kept_batches_commit_before_later_ones();
@@ -303,6 +306,52 @@ void tst_udbbackend::batch_meeting_sync_start_is_kept_data()
 
 // A hand-over accepted in state 2 whose commit runs after a synchronisation
 // has started is committed once the synchronisation is over.
+// Another connection holds the write lock: the batch is refused as a failed
+// write, nothing of it reaches the file or the master, and once the lock is
+// gone a reload and the next commit succeed.
+void tst_udbbackend::locked_file_refuses_batch_unchanged()
+{
+    udbworkerfixture f;
+    QVERIFY(f.load_main_proxy());
+    auto bytes = [&f] {
+        QFile file(f.path());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QByteArray before = bytes();
+    const QString locker_name = QStringLiteral("locker");
+    {
+        QSqlDatabase locker = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), locker_name);
+        locker.setDatabaseName(f.path());
+        QVERIFY(locker.open());
+        QSqlQuery lock(locker);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+
+        QSignalSpy states(f.backend(), &udbbackend::state_changed);
+        udbcontainer batch;
+        batch.mdl_accounts << account(0, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
+        batch.mdl_options << option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo"));
+        QVERIFY(f.backend()->commit_data(&batch));
+        QVERIFY(wait_until([&] { return ints(states).contains(4); }, 20000));
+        QCOMPARE(int(f.backend()->get_error().etype()), 2);
+        int accounts = -1;
+        QVariant name;
+        f.on_worker([&] {
+            accounts = f.backend()->get_data()->mdl_accounts.size();
+            name = f.backend()->get_data()->get_option(QStringLiteral("var_operator_user_name"));
+        });
+        QCOMPARE(accounts, 0);
+        QVERIFY(name.isNull());
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+    }
+    QSqlDatabase::removeDatabase(locker_name);
+    QCOMPARE(bytes(), before);
+
+    UDB()->source_sqlite(f.path());
+    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }));
+    QVERIFY(UDB()->set_option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo")));
+    QVERIFY(wait_until([f = &f] { return ucontroller::get_saved_option(f->path(), QStringLiteral("var_operator_user_name")).toString() == QStringLiteral("Jo"); }));
+}
+
 void tst_udbbackend::batch_meeting_sync_start_is_kept()
 {
     QFETCH(int, opstatus);

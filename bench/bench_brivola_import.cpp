@@ -1,0 +1,125 @@
+// Importing 256 Brivola records into a user database of 100,000 stored
+// measurements, from the import call to the erase command, beside handing the
+// same 256 measurements to add_measurements alone until the proxy reports them.
+#include "devices/brivola/ble_device.h"
+#include "devices/brivola/brivolamgr.h"
+#include "model/pacing.h"
+#include "support/simbrivola.h"
+#include "support/udbworkerfixture.h"
+#include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
+#include "userdb/q_measurement.h"
+#include "userdb/ucontroller.h"
+#include "userdb/udbcontainer.h"
+#include "userdb/udbenums.h"
+#include "userdb/udbproxy.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QtDebug>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int stored = 100000;
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type >= QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+void fill(udbworkerfixture& f)
+{
+    udbcontainer content;
+    content.mdl_accounts << udbrecords::account(1, 1, QStringLiteral("Pool"), QStringLiteral("Owner"));
+    // worst case: every stored measurement comes from the same device
+    for (int i = 1; i <= stored; ++i) {
+        d_measurement* m = udbrecords::measurement(i, 1, 1, 1600000000 + i, 421 + i % 37);
+        m->set(QStringLiteral("device_serial"), QStringLiteral("DD-EE-FF"));
+        content.mdl_measurements << m;
+    }
+    f.write_file(&content);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    double import_ms = 0;
+    double baseline_ms = 0;
+
+    {
+        udbworkerfixture f;
+        fill(f);
+        if (!f.load_main_proxy())
+            return 1;
+        simbrivola sim;
+        sim.install();
+        sim.preset_full_rows(19);
+        sim.address = QByteArray::fromHex("AABBCCDDEEFF");
+        pacing::set_factor(0.01);
+        brivolamgr mgr(nullptr);
+        bool connected = false;
+        bool imported = false;
+        QString failure;
+        QElapsedTimer t;
+        QObject::connect(&mgr, &brivolamgr::device_connected, [&](bool c) { connected = c; });
+        QObject::connect(&mgr, &brivolamgr::device_measures_imported, [&] {
+            import_ms = t.nsecsElapsed() / 1e6;
+            imported = true;
+        });
+        QObject::connect(&mgr, &brivolamgr::device_import_failed, [&](const QString& e) { failure = e; });
+        mgr.connect_device(QBluetoothDeviceInfo(QBluetoothAddress(QStringLiteral("00:A0:50:11:22:33")),
+                                                QStringLiteral("Brivola 1"), 0));
+        if (!wait_until([&] { return connected; }, 20000))
+            return 1;
+        // the confirmation wait at its production length
+        pacing::set_factor(1.0);
+        t.start();
+        mgr.import_measurements();
+        if (!wait_until([&] { return imported || !failure.isEmpty(); }, 60000) || !failure.isEmpty()) {
+            std::fprintf(stderr, "import failed: %s\n", qPrintable(failure));
+            return 1;
+        }
+        if (UDB()->get_measurements(-1).size() != stored + 256)
+            std::fprintf(stderr, "unexpected count %d\n", int(UDB()->get_measurements(-1).size()));
+        mgr.disconnect_device();
+    }
+    {
+        udbworkerfixture f;
+        fill(f);
+        if (!f.load_main_proxy())
+            return 1;
+        QList<q_measurement*> list;
+        for (int i = 0; i < 256; ++i) {
+            auto* m = new q_measurement();
+            m->set_account_id(1);
+            m->set_timestamp(1700000000 + i);
+            m->set_scenario_id(421 + i % 37);
+            m->set_value(i / 10.0);
+            m->set_device_serial(QStringLiteral("DD-EE-FF"));
+            list << m;
+        }
+        bool done = false;
+        udbproxy* udb = UDB();
+        QObject::connect(udb, &udbproxy::database_updated, [&](int mask) {
+            if (mask & rm_measurements)
+                done = true;
+        });
+        QElapsedTimer t;
+        t.start();
+        udb->add_measurements(list);
+        if (!wait_until([&] { return done; }, 60000))
+            return 1;
+        baseline_ms = t.nsecsElapsed() / 1e6;
+        qDeleteAll(list);
+    }
+    std::printf("import of 256 records into %d stored measurements, call to erase command: %.1f ms\n", stored,
+                import_ms);
+    std::printf("baseline, add_measurements of the 256 until the proxy reports them: %.1f ms\n", baseline_ms);
+    return 0;
+}

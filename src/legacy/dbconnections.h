@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QString>
+
+// Named SQLite connections of the legacy stack, one per thread. The thread that
+// registers a name (the worker) owns the connection of that name; any other
+// thread that runs a statement on the name gets a connection of its own to the
+// same file on first use, kept until the thread ends or the name is closed.
+// Qt's SQL connections must not be shared between threads, and a connection
+// per thread lets reads on the caller's thread run beside the worker's writes.
+namespace legacy::dbconnections {
+
+// Registers a QSQLITE connection under name on the calling thread and opens the
+// file at path. Returns whether it opened; a failed open leaves nothing
+// registered, so a later attempt tries again.
+bool add(const QString& name, const QString& path);
+// Whether a connection of that name is registered.
+bool contains(const QString& name);
+// Whether the calling thread registered the name.
+bool owned_here(const QString& name);
+// The file registered under name, empty when none.
+QString path(const QString& name);
+// Closes the calling thread's connection of that name and removes the name.
+// Other threads drop their connection to it at their next use or their end.
+void remove(const QString& name);
+// The calling thread's open connection of that name. A name registered only
+// with Qt (not through add) is handed out as Qt holds it.
+QSqlDatabase database(const QString& name);
+
+} // namespace legacy::dbconnections

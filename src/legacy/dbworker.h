@@ -1,0 +1,106 @@
+#pragma once
+
+#include "legacy/cloud_exception.h"
+#include "legacy/cloud_result.h"
+#include "legacy/repository.h"
+#include "legacy/share_type.h"
+
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QObject>
+#include <QString>
+
+class QTimer;
+
+namespace legacy {
+
+// The worker of the legacy database service, on its own thread "worker:1": it
+// owns the named connections, the repository registry, the options and the
+// cloud timer. Its slots are reached through queued or blocking queued calls.
+class dbworker : public QObject
+{
+    Q_OBJECT
+
+public:
+    dbworker();
+    ~dbworker() override;
+
+    // The one repository of T's table, created on first request (which creates
+    // a writable table). The registry is shared with the facade's readers.
+    template <class T>
+    repository<T>* get_repository()
+    {
+        QMutexLocker lock(&m_registry_lock);
+        auto it = m_registry.constFind(T::TABLE_NAME);
+        if (it != m_registry.constEnd())
+            return static_cast<repository<T>*>(*it);
+        auto* repo = new repository<T>();
+        m_registry.insert(T::TABLE_NAME, repo);
+        return repo;
+    }
+
+    bool var_cloud_active();
+    void set_var_cloud_active(bool active);
+    QString var_shared_account_username();
+    void set_var_shared_account_username(const QString& username);
+    bool var_using_shared_account();
+    share_type var_current_privilege();
+    void var_set_privilege(share_type level);
+    unsigned int var_timestamp_localcopy();
+    void set_var_timestamp_localcopy(unsigned int timestamp);
+    unsigned int var_cloud_last_check();
+    void set_var_cloud_last_check(unsigned int when);
+    QString var_cloud_username();
+    void set_var_cloud_username(const QString& username);
+    QString var_cloud_passwd();
+    void set_var_cloud_passwd(const QString& digest);
+
+    static QString sha256_hex(const QString& text);
+    static QString b64encode(const QString& text);
+    static QString b64decode(const QString& text);
+
+    static void begin_transaction();
+    static void commit_transaction();
+    static void rollback_transaction();
+
+    void handleException(const cloud_exception& e);
+
+signals:
+    void loaded_database(QString database_name, QString database_location);
+    void legacy_database_imported(int numaccounts, int nummeasurements, int numuserchem);
+    void userdata_updated();
+    void option_changed(QString key, QString value);
+    void on_cloud_login_state(bool logged_in);
+    void on_cloud_synchronized(uint when);
+    void on_cloud_shares_updated();
+    void on_cloud_operation_started();
+    void on_cloud_result(cloud_result c);
+    void on_cloud_progress(uint bytes_transferred);
+
+public slots:
+    void initialize();
+    void set_option(QString optionname, QString value);
+    void set_optioni(QString optionname, int value);
+    QString get_option(QString optionname, QString default_value);
+    int get_optioni(QString optionname, int default_value);
+    int get_optioni(QString optionname, QString default_value);
+    bool load_database(QString database_name, QString database_location);
+    bool database_loaded(QString database_name);
+    void close_database(QString database_name);
+    void set_timers(bool start);
+
+private slots:
+    void onUpdateTimer();
+    void onCloudTimer();
+
+private:
+    void create_customer_tables();
+
+    QMutex m_registry_lock;
+    QMap<QString, repository_parent*> m_registry;
+    QTimer* m_update_timer = nullptr;
+    QTimer* m_cloud_timer = nullptr;
+};
+
+} // namespace legacy

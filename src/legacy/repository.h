@@ -1,0 +1,404 @@
+#pragma once
+
+#include "legacy/dbconnections.h"
+#include "legacy/repository_parent.h"
+#include "model/model_exception.h"
+
+#include <QDebug>
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QStringList>
+#include <QVariant>
+#include <QVariantList>
+
+#include <algorithm>
+#include <atomic>
+#include <memory>
+#include <typeinfo>
+#include <vector>
+
+namespace legacy {
+
+// What one statement did: whether it ran, its own last-insert id and the number
+// of rows it changed.
+struct statement_outcome
+{
+    bool ok = false;
+    QVariant insert_id;
+    int rows_affected = 0;
+};
+
+// Logs the refusal of a write to a read-only table and of the unsupported key lookup.
+void log_not_supported();
+
+// The table access of one entity type T, derived from T's statics (TABLE_NAME,
+// DATABASE_GROUP, ID, FIELDS, NUM_FIELDS, READ_ONLY) and its get/set by column
+// name. Statement texts come only from those statics; every value is bound.
+template <class T>
+class repository : public repository_parent
+{
+public:
+    using pointer = std::shared_ptr<T>;
+    using list = std::vector<pointer>;
+
+    repository() { initialize(); }
+
+    void emit_changed() override { emit changed(); }
+
+    void initialize()
+    {
+        qDebug() << "REPOSITORY  <" << typeid(T).name() << ">  INITIALIZED";
+        m_transaction_open = false;
+        if (!T::READ_ONLY && !s_initialized.exchange(true))
+            create_table();
+    }
+
+    // Runs the table creation (IF NOT EXISTS) on the calling thread's connection.
+    bool create_table()
+    {
+        statement_outcome out;
+        sql_execute(query_create_table(), {}, &out);
+        return out.ok;
+    }
+
+    pointer find(unsigned int id) { return find_one_by(T::ID, QString::number(id)); }
+
+    pointer find_one_by(const QString& column, const QString& value)
+    {
+        QMap<QString, QString> filter;
+        filter.insert(column, value);
+        return find_one_by(filter);
+    }
+
+    pointer find_one_by(const QMap<QString, QString>& filter)
+    {
+        const list rows = find_by_db(filter, sort_argument(QString(), ASC), QStringLiteral("1"), QString());
+        if (rows.empty())
+            throw model_exception<me_not_found>();
+        return rows.front();
+    }
+
+    list find_all() { return find_by_db({}, DEFAULT_SORT(), QString(), QString()); }
+
+    list find_by(const QString& column, const QString& value)
+    {
+        QMap<QString, QString> filter;
+        filter.insert(column, value);
+        return find_by_db(filter, DEFAULT_SORT(), QString(), QString());
+    }
+
+    list find_by(const QMap<QString, QString>& filter, const sort_argument& sort, const QString& count,
+                 const QString& offset)
+    {
+        return find_by_db(filter, sort, count, offset);
+    }
+
+    // count: at most that many rows; offset (only with a count): rows skipped first.
+    // Both must be non-negative integers. Filter keys and the sort column must be
+    // columns of T; anything else is refused before a statement is built.
+    list find_by_db(const QMap<QString, QString>& filter, const sort_argument& sort, const QString& count,
+                    const QString& offset)
+    {
+        QStringList conditions;
+        QVariantList values;
+        for (auto it = filter.constBegin(); it != filter.constEnd(); ++it) {
+            if (!is_column(it.key())) {
+                qCritical() << "[SQL] refused filter on unknown column" << it.key() << "of" << T::TABLE_NAME;
+                return {};
+            }
+            conditions << it.key() + QStringLiteral(" = ?");
+            values << bindable(it.value());
+        }
+        const QString where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+
+        QString order;
+        if (!sort.first.isEmpty()) {
+            if (!is_column(sort.first)) {
+                qCritical() << "[SQL] refused sort on unknown column" << sort.first << "of" << T::TABLE_NAME;
+                return {};
+            }
+            order = QStringLiteral(" ORDER BY ") + sort.first + (sort.second == DESC ? QStringLiteral(" DESC") : QStringLiteral(" ASC"));
+        }
+
+        QString limit;
+        if (!count.isEmpty()) {
+            bool count_ok = false, offset_ok = true;
+            const qlonglong n = count.toLongLong(&count_ok);
+            qlonglong skip = 0;
+            if (!offset.isEmpty())
+                skip = offset.toLongLong(&offset_ok);
+            if (!count_ok || !offset_ok || n < 0 || skip < 0) {
+                qCritical() << "[SQL] refused row count" << count << "or offset" << offset << "on" << T::TABLE_NAME;
+                return {};
+            }
+            limit = QStringLiteral("LIMIT ?");
+            values << n;
+            if (!offset.isEmpty()) {
+                limit += QStringLiteral(" OFFSET ?");
+                values << skip;
+            }
+        }
+        return sql_execute(query_select(where, order, limit), values);
+    }
+
+    // Sorted by to_string(), compared case-insensitively by character codes.
+    list find_all_sorted_by_locale()
+    {
+        list rows = find_all();
+        std::vector<std::pair<QString, pointer>> keyed;
+        keyed.reserve(rows.size());
+        for (auto& r : rows)
+            keyed.emplace_back(r->to_string(), std::move(r));
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+        });
+        for (std::size_t i = 0; i < keyed.size(); ++i)
+            rows[i] = std::move(keyed[i].second);
+        return rows;
+    }
+
+    pointer find_or_create_key(const QString&, const QString&)
+    {
+        log_not_supported();
+        return {};
+    }
+
+    // Inserts the record as a new row; an id of 0 lets SQLite choose it. On
+    // success the record's id and origin_id both take the new row's id, so a
+    // later update of the same object finds its row.
+    bool persist(T* record)
+    {
+        if (T::READ_ONLY) {
+            log_not_supported();
+            return false;
+        }
+        QStringList entries;
+        QVariantList values;
+        for (const column_entry& f : T::FIELDS) {
+            const QVariant v = record->get(f.name);
+            if (f.name == T::ID && v.toUInt() == 0) {
+                entries << QStringLiteral("NULL");
+                continue;
+            }
+            entries << QStringLiteral("?");
+            values << bindable(v);
+        }
+        statement_outcome out;
+        sql_execute(query_insert(entries.join(QStringLiteral(", "))), values, &out);
+        if (!out.ok)
+            return false;
+        record->set(T::ID, out.insert_id);
+        record->set(QStringLiteral("origin_id"), out.insert_id);
+        return true;
+    }
+    bool persist(const pointer& record) { return persist(record.get()); }
+
+    // Writes every column, id included, to the row read under origin_id.
+    bool update(T* record)
+    {
+        if (T::READ_ONLY) {
+            log_not_supported();
+            return false;
+        }
+        QStringList assignments;
+        QVariantList values;
+        for (const column_entry& f : T::FIELDS) {
+            assignments << f.name + QStringLiteral(" = ?");
+            values << bindable(record->get(f.name));
+        }
+        values << bindable(record->get(QStringLiteral("origin_id")));
+        return run_write(query_update(assignments.join(QStringLiteral(", ")), QStringLiteral("id = ?")), values,
+                         "update");
+    }
+    bool update(const pointer& record) { return update(record.get()); }
+
+    bool remove(T* record)
+    {
+        if (T::READ_ONLY) {
+            log_not_supported();
+            return false;
+        }
+        return run_write(query_delete(QStringLiteral("id = ?")), {bindable(record->get(T::ID))}, "remove");
+    }
+    bool remove(const pointer& record) { return remove(record.get()); }
+
+    bool clear()
+    {
+        if (T::READ_ONLY) {
+            log_not_supported();
+            return false;
+        }
+        statement_outcome out;
+        sql_execute(query_delete(QStringLiteral("1")), {}, &out);
+        return out.ok;
+    }
+
+    void begin_transaction()
+    {
+        if (m_transaction_open) {
+            qWarning() << "[SQLite REPOSITORY   <" << typeid(T).name() << ">   ] TRANSACTION ALREADY OPEN";
+            return;
+        }
+        QSqlDatabase db = dbconnections::database(T::DATABASE_GROUP);
+        m_transaction_open = db.transaction();
+        if (!m_transaction_open)
+            qWarning() << "[SQLite REPOSITORY   <" << typeid(T).name() << ">   ] TRANSACTION OPEN FAILED WITH ERROR "
+                       << db.lastError().text();
+    }
+
+    void commit_transaction() { end_transaction(true); }
+    void rollback_transaction() { end_transaction(false); }
+
+    // Runs one statement on the calling thread's connection of T's database.
+    list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr)
+    {
+        list rows;
+        QSqlQuery q(dbconnections::database(T::DATABASE_GROUP));
+        q.setForwardOnly(true);
+        bool ok = q.prepare(statement);
+        if (ok) {
+            for (const QVariant& v : values)
+                q.addBindValue(v);
+            ok = q.exec();
+        }
+        if (!ok) {
+            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+            return rows;
+        }
+        const QVariant id = q.lastInsertId();
+        {
+            QMutexLocker lock(&s_insert_id_lock);
+            s_insert_id = id;
+        }
+        if (outcome) {
+            outcome->ok = true;
+            outcome->insert_id = id;
+            outcome->rows_affected = q.numRowsAffected();
+        }
+        if (q.isSelect()) {
+            while (q.next())
+                rows.push_back(load_object_from_result(q));
+        }
+        return rows;
+    }
+
+    pointer load_object_from_result(const QSqlQuery& q)
+    {
+        auto record = std::make_shared<T>();
+        const QSqlRecord columns = q.record();
+        for (const column_entry& f : T::FIELDS)
+            record->set(f.name, q.value(columns.indexOf(f.name)));
+        record->set(QStringLiteral("origin_id"), q.value(columns.indexOf(T::ID)));
+        return record;
+    }
+
+    QString query_select(const QString& where, const QString& order, const QString& limit) const
+    {
+        return QStringLiteral("SELECT ") + field_names() + QStringLiteral(" FROM ") + T::TABLE_NAME + QLatin1Char(' ')
+            + where + QLatin1Char(' ') + order + QLatin1Char(' ') + limit + QLatin1Char(';');
+    }
+
+    QString query_insert(const QString& values) const
+    {
+        return QStringLiteral("INSERT INTO ") + T::TABLE_NAME + QStringLiteral(" (") + field_names()
+            + QStringLiteral(") VALUES (") + values + QStringLiteral(");");
+    }
+
+    QString query_update(const QString& set, const QString& where) const
+    {
+        return QStringLiteral("UPDATE ") + T::TABLE_NAME + QStringLiteral(" SET ") + set + QStringLiteral(" WHERE ")
+            + where + QLatin1Char(';');
+    }
+
+    QString query_delete(const QString& where) const
+    {
+        return QStringLiteral("DELETE FROM ") + T::TABLE_NAME + QStringLiteral(" WHERE ") + where + QLatin1Char(';');
+    }
+
+    QString query_create_table() const
+    {
+        QStringList definitions;
+        for (const column_entry& f : T::FIELDS) {
+            definitions << f.name + QLatin1Char(' ') + f.type + (f.nullable ? QString() : QStringLiteral(" NOT NULL"))
+                    + QLatin1Char(' ') + f.constraint;
+        }
+        return QStringLiteral("CREATE TABLE IF NOT EXISTS ") + T::TABLE_NAME + QStringLiteral(" (")
+            + definitions.join(QStringLiteral(", ")) + QStringLiteral(");");
+    }
+
+    // The last-insert id of the last statement of any repository of T.
+    static QVariant insert_id()
+    {
+        QMutexLocker lock(&s_insert_id_lock);
+        return s_insert_id;
+    }
+    // Whether the table of T was created (or its creation tried) in this process.
+    static bool initialized() { return s_initialized; }
+
+    bool transaction_open() const { return m_transaction_open; }
+
+private:
+    static bool is_column(const QString& name)
+    {
+        return std::any_of(std::begin(T::FIELDS), std::end(T::FIELDS),
+                           [&](const column_entry& f) { return f.name == name; });
+    }
+
+    static QString field_names()
+    {
+        QStringList names;
+        for (const column_entry& f : T::FIELDS)
+            names << f.name;
+        return names.join(QStringLiteral(", "));
+    }
+
+    // The text form of a value; an empty text stays the empty text (Qt binds a
+    // null QString as NULL, which NOT NULL text columns refuse).
+    static QVariant bindable(const QVariant& v)
+    {
+        QString s = v.toString();
+        if (s.isNull())
+            s = QLatin1String("");
+        return s;
+    }
+
+    bool run_write(const QString& statement, const QVariantList& values, const char* what)
+    {
+        statement_outcome out;
+        sql_execute(statement, values, &out);
+        if (out.ok && out.rows_affected == 0)
+            qWarning() << "[SQL]" << what << "of" << T::TABLE_NAME << "changed no row";
+        return out.ok;
+    }
+
+    void end_transaction(bool commit)
+    {
+        if (!m_transaction_open) {
+            qWarning() << "[SQLite REPOSITORY   <" << typeid(T).name() << ">   ] NO TRANSACTION OPEN";
+            return;
+        }
+        QSqlDatabase db = dbconnections::database(T::DATABASE_GROUP);
+        const bool ok = commit ? db.commit() : db.rollback();
+        m_transaction_open = false;
+        if (!ok) {
+            if (commit)
+                qWarning() << "[SQLite REPOSITORY   <" << typeid(T).name()
+                           << ">   ] TRANSACTION COMMIT FAILED WITH ERROR " << db.lastError().text();
+            else
+                qWarning() << "[SQLite REPOSITORY   <" << typeid(T).name()
+                           << ">   ] TRANSACTION ROLLBACK FAILED WITH ERROR " << db.lastError().text();
+        }
+    }
+
+    bool m_transaction_open = false;
+
+    static inline std::atomic<bool> s_initialized{false};
+    static inline QMutex s_insert_id_lock;
+    static inline QVariant s_insert_id;
+};
+
+} // namespace legacy

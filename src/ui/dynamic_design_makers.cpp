@@ -1,0 +1,134 @@
+// The widget makers of dynamic_design: standard controls in the design's look.
+#include "ui/cst_iconlabel.h"
+#include "ui/cst_toolbutton.h"
+#include "ui/design.h"
+#include "ui/dynamic_design.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QIcon>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+
+namespace {
+
+double pixel_ratio()
+{
+    const dynamic_design* dd = dynamic_design::instance();
+    return dd ? dd->screenDPI() : 1.0;
+}
+
+enum class scaling { width, height, square };
+
+void scale_onto(QLabel* label, const QString& path, unsigned int size, scaling how)
+{
+    if (size == 0)
+        return;
+    const double r = pixel_ratio();
+    QPixmap pixmap(path);
+    pixmap.setDevicePixelRatio(r);
+    const int target = int(size * r);
+    switch (how) {
+    case scaling::width: pixmap = pixmap.scaledToWidth(target, Qt::FastTransformation); break;
+    case scaling::height: pixmap = pixmap.scaledToHeight(target, Qt::FastTransformation); break;
+    case scaling::square:
+        pixmap = pixmap.scaled(target, target, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        break;
+    }
+    pixmap.setDevicePixelRatio(r);
+    label->setPixmap(pixmap);
+}
+
+// the button font: sizes XS to L take fonts 5 to 8, anything else 7
+QFont button_font(dyn_buttonsize size)
+{
+    return dynamic_design::get_font(dynamic_design::get_button_font_size(size));
+}
+
+} // namespace
+
+void dynamic_design::setLabelImageScaleW(QLabel* label, const QString& path, unsigned int width)
+{
+    scale_onto(label, path, width, scaling::width);
+}
+
+void dynamic_design::setLabelImageScaleH(QLabel* label, const QString& path, unsigned int height)
+{
+    scale_onto(label, path, height, scaling::height);
+}
+
+void dynamic_design::setLabelImageScaleSquare(QLabel* label, const QString& name, unsigned int edge)
+{
+    scale_onto(label, image_name_to_path(name), edge, scaling::square);
+}
+
+QLabel* dynamic_design::mkIconLabel(const QString& name, dyn_iconsize size)
+{
+    auto* label = new QLabel();
+    setLabelImageScaleSquare(label, name, unsigned(get_icon_size(size)));
+    return label;
+}
+
+void dynamic_design::setButtonIcon(QAbstractButton* button, const QString& name, dyn_buttonsize size)
+{
+    button->setIcon(QIcon(image_name_to_path(name)));
+    button->setIconSize(get_btn_size(size));
+}
+
+void dynamic_design::setButtonImage(QAbstractButton* button, const QString& name, int width, int height)
+{
+    button->setIcon(QIcon(image_name_to_path(name)));
+    button->setIconSize(QSize(width, height));
+}
+
+QAbstractButton* dynamic_design::mkIconButton(dyn_buttonsize size, const QString& name, bool shadow)
+{
+    auto* button = new QPushButton();
+    button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Minimum);
+    setButtonIcon(button, name, size);
+    button->setFont(button_font(size));
+    button->setStyleSheet(QStringLiteral("QPushButton { background-color: ")
+                          + design::rgb(design::color_button_bg_normal)
+                          + QStringLiteral("; border-style: none; padding: 5px; } QPushButton:hover { "
+                                           "background-color: ")
+                          + design::rgb(design::color_button_bg_hover)
+                          + QStringLiteral("; } QPushButton:disabled { background-color: ")
+                          + design::rgb(design::color_button_bg_disabled) + QStringLiteral("; } "));
+    if (shadow)
+        setDropShadow(button, design::color_button_dropshadow);
+    return button;
+}
+
+QAbstractButton* dynamic_design::mkPushButton(dyn_buttonsize size, bool shadow, const QString& text,
+                                              const QString& name)
+{
+    QAbstractButton* button = mkIconButton(size, name, shadow);
+    button->setText(text);
+    return button;
+}
+
+cst_toolbutton* dynamic_design::mkToolButton(const QString& text, dyn_buttonsize size, const QString& name)
+{
+    return new cst_toolbutton(image_name_to_path(name), get_btn_size(size), text, button_font(size));
+}
+
+cst_iconlabel* dynamic_design::mkCstIconLabel(const QString& name, dyn_iconsize size, dyn_icocolor colour)
+{
+    return new cst_iconlabel(image_name_to_path(name), size, 4, icocolor2QColor(colour), 50, false, false, false);
+}
+
+QCheckBox* dynamic_design::mkCheckBox(const QString& text, dyn_fontsize font)
+{
+    auto* box = new QCheckBox(text);
+    box->setFont(get_font(font));
+    const dynamic_design* dd = instance();
+    const QString edge = QString::number(dd ? dd->checkbox_size() : 34);
+    box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: ") + edge + QStringLiteral("px; height: ")
+                       + edge
+                       + QStringLiteral("px; color: red; } QCheckBox::text { color: white; } "
+                                        "QCheckBox::indicator:checked { image:url(")
+                       + image_name_to_path(QStringLiteral("check_teal"))
+                       + QStringLiteral("); } QCheckBox { spacing: 8px; border: 0px; padding: 4px; margin: 4px; } "));
+    return box;
+}

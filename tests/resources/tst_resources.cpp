@@ -1,0 +1,400 @@
+#include <QDirIterator>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QLocale>
+#include <QMovie>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QXmlStreamReader>
+#include <QtEndian>
+#include <QtTest>
+
+namespace {
+
+const QString sourceDir = QStringLiteral(TELLAMO_SOURCE_DIR);
+
+struct tableImage
+{
+    QString name;
+    int width;
+    int height;
+};
+
+// Every image the icon table names, with its edge.
+QVector<tableImage> iconTable()
+{
+    QVector<tableImage> rows;
+    QFile f(sourceDir + QStringLiteral("/resources/images/icons.txt"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    while (!f.atEnd()) {
+        const QString line = QString::fromUtf8(f.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(QLatin1Char('#')))
+            continue;
+        const QStringList parts = line.split(QRegularExpression(QStringLiteral("\\s+")));
+        QString name = parts.at(0);
+        if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".jpg")))
+            name += QLatin1String(".png");
+        rows.append({name, parts.value(2).toInt(), parts.value(2).toInt()});
+    }
+    return rows;
+}
+
+// Unescapes the body of a C++ string literal as the translation extractor does
+// for the common escapes.
+QString unescape(const QString& s)
+{
+    QString out;
+    for (int i = 0; i < s.size(); ++i) {
+        if (s.at(i) == QLatin1Char('\\') && i + 1 < s.size()) {
+            const QChar c = s.at(++i);
+            out += c == QLatin1Char('n') ? QStringLiteral("\n") : c == QLatin1Char('t') ? QStringLiteral("\t") : QString(c);
+        } else {
+            out += s.at(i);
+        }
+    }
+    return out;
+}
+
+// The ids used in src/ with the English text of the "//%" lines above them.
+QMap<QString, QString> sourceTexts()
+{
+    static const QRegularExpression meta(QStringLiteral("^\\s*//%(.*)$"));
+    static const QRegularExpression literal(QStringLiteral("\"((?:[^\"\\\\]|\\\\.)*)\""));
+    static const QRegularExpression call(QStringLiteral("\\bqtTrId\\s*\\(\\s*\"([^\"]*)\""));
+    QMap<QString, QString> texts;
+    QDirIterator it(sourceDir + QStringLiteral("/src"), {QStringLiteral("*.cpp"), QStringLiteral("*.h")}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile f(it.next());
+        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QString pending;
+        bool inMeta = false;
+        while (!f.atEnd()) {
+            const QString line = QString::fromUtf8(f.readLine());
+            const auto m = meta.match(line);
+            if (m.hasMatch()) {
+                if (!inMeta)
+                    pending.clear();
+                inMeta = true;
+                auto lit = literal.globalMatch(m.captured(1));
+                while (lit.hasNext())
+                    pending += unescape(lit.next().captured(1));
+                continue;
+            }
+            inMeta = false;
+            auto c = call.globalMatch(line);
+            while (c.hasNext()) {
+                const auto hit = c.next();
+                const int comment = line.indexOf(QLatin1String("//"));
+                if (comment >= 0 && comment < hit.capturedStart())
+                    continue;
+                // an id repeated without text keeps the text given elsewhere
+                if (!pending.isEmpty() || !texts.contains(hit.captured(1)))
+                    texts.insert(hit.captured(1), pending);
+                pending.clear();
+            }
+        }
+    }
+    return texts;
+}
+
+// Finished translations of a committed catalogue: id -> text.
+QMap<QString, QString> committedTranslations(const QString& code)
+{
+    QMap<QString, QString> out;
+    QFile f(sourceDir + QStringLiteral("/resources/i18n/sw.%1.ts").arg(code));
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    QXmlStreamReader xml(&f);
+    QString id;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == QLatin1String("message")) {
+            id = xml.attributes().value(QLatin1String("id")).toString();
+        } else if (xml.name() == QLatin1String("translation")) {
+            const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
+            const QString text = xml.readElementText();
+            if (finished && !id.isEmpty() && !text.isEmpty())
+                out.insert(id, text);
+        }
+    }
+    return out;
+}
+
+int colourCount(const QImage& image, int limit)
+{
+    QSet<QRgb> seen;
+    const QImage img = image.convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height() && seen.size() < limit; ++y)
+        for (int x = 0; x < img.width() && seen.size() < limit; ++x)
+            seen.insert(img.pixel(x, y));
+    return seen.size();
+}
+
+} // namespace
+
+class tst_resources : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void images_data();
+    void images();
+    void loadingAnimation();
+    void clickSound();
+    void fonts();
+    void flags_data();
+    void flags();
+    void catalogues_data();
+    void catalogues();
+    void qtCatalogueTranslates();
+    void englishTexts_data();
+    void englishTexts();
+    void committedTranslationsSurvive();
+    void idCheck_data();
+    void idCheck();
+};
+
+void tst_resources::images_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    const QVector<tableImage> table = iconTable();
+    QVERIFY2(table.size() > 20, "icon table not found or nearly empty");
+    for (const tableImage& row : table)
+        QTest::newRow(qPrintable(row.name)) << QStringLiteral(":/images/") + row.name << row.width << row.height;
+    // drawn images, with the sizes the reports lay out
+    QTest::newRow("start_screen") << QStringLiteral(":/images/start_screen.png") << 400 << 400;
+    QTest::newRow("menu_banner") << QStringLiteral(":/images/menu_banner.png") << 600 << 160;
+    QTest::newRow("logo_report2") << QStringLiteral(":/images/logo_report2.png") << 450 << 102;
+    QTest::newRow("vexalogo") << QStringLiteral(":/images/vexalogo.png") << 281 << 61;
+    QTest::newRow("wendrak-stamp") << QStringLiteral(":/images/wendrak-stamp.jpg") << 644 << 283;
+}
+
+void tst_resources::images()
+{
+    QFETCH(QString, path);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QImage image(path);
+    QVERIFY2(!image.isNull(), qPrintable(path));
+    QCOMPARE(image.size(), QSize(width, height));
+    // a drawn shape, not a blank square
+    QVERIFY(colourCount(image, 3) > 1);
+    if (path.endsWith(QLatin1String(".jpg")))
+        QCOMPARE(QImageReader(path).format(), QByteArray("jpeg"));
+    else
+        QCOMPARE(QImageReader(path).format(), QByteArray("png"));
+}
+
+void tst_resources::loadingAnimation()
+{
+    QMovie movie(QStringLiteral(":/images/loading.gif"));
+    QVERIFY(movie.isValid());
+    QVERIFY2(movie.frameCount() >= 8, qPrintable(QString::number(movie.frameCount())));
+    // every frame decodes (the LZW stream of each ends cleanly) and the picture moves
+    QVector<QImage> frames;
+    for (int i = 0; i < movie.frameCount(); ++i) {
+        QVERIFY(i == 0 ? movie.jumpToFrame(0) : movie.jumpToNextFrame());
+        frames.append(movie.currentImage());
+        QVERIFY(!frames.last().isNull());
+        QCOMPARE(frames.last().size(), frames.first().size());
+    }
+    QVERIFY(colourCount(frames.first(), 3) > 1);
+    QVERIFY(frames.at(frames.size() / 2) != frames.first());
+    // a transparent background, so the box behind shows through
+    QCOMPARE(frames.first().pixelColor(0, 0).alpha(), 0);
+}
+
+void tst_resources::clickSound()
+{
+    QFile f(QStringLiteral(":/sound/click.wav"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray w = f.readAll();
+    QVERIFY(w.size() > 44);
+    const auto u16 = [&w](int at) { return qFromLittleEndian<quint16>(w.constData() + at); };
+    const auto u32 = [&w](int at) { return qFromLittleEndian<quint32>(w.constData() + at); };
+    QCOMPARE(w.left(4), QByteArray("RIFF"));
+    QCOMPARE(u32(4), quint32(w.size() - 8));
+    QCOMPARE(w.mid(8, 8), QByteArray("WAVEfmt "));
+    QCOMPARE(u32(16), quint32(16));
+    QCOMPARE(u16(20), quint16(1)); // PCM
+    const quint16 channels = u16(22);
+    const quint32 rate = u32(24);
+    const quint16 bits = u16(34);
+    QVERIFY(channels >= 1 && channels <= 2);
+    QVERIFY(rate >= 8000);
+    QCOMPARE(u16(32), quint16(channels * bits / 8));
+    QCOMPARE(u32(28), rate * channels * bits / 8);
+    QCOMPARE(w.mid(36, 4), QByteArray("data"));
+    QCOMPARE(u32(40), quint32(w.size() - 44));
+    // short, and not silence
+    QVERIFY(u32(40) / (rate * channels * bits / 8.0) < 0.5);
+    int peak = 0;
+    for (int i = 44; i + 1 < w.size(); i += 2)
+        peak = std::max(peak, std::abs(int(qFromLittleEndian<qint16>(w.constData() + i))));
+    QVERIFY(peak > 1000);
+}
+
+void tst_resources::fonts()
+{
+    const int sans = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoSans-Regular.ttf"));
+    QVERIFY(sans >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(sans), QStringList{QStringLiteral("Noto Sans")});
+    const int mono = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMono-Regular.ttf"));
+    QVERIFY(mono >= 0);
+    QCOMPARE(QFontDatabase::applicationFontFamilies(mono), QStringList{QStringLiteral("Noto Mono")});
+}
+
+void tst_resources::flags_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("sameAs");
+    QTest::newRow("de") << "de" << "";
+    QTest::newRow("ar is a country") << "ar" << "";
+    QTest::newRow("en") << "en" << "gb";
+    QTest::newRow("fa") << "fa" << "ir";
+    QTest::newRow("he") << "he" << "il";
+    QTest::newRow("ja") << "ja" << "jp";
+    QTest::newRow("zh") << "zh" << "cn";
+}
+
+void tst_resources::flags()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, sameAs);
+    const QImage flag(QStringLiteral(":/flags/flags/%1.png").arg(code));
+    QVERIFY(!flag.isNull());
+    QVERIFY(colourCount(flag, 3) > 1);
+    if (!sameAs.isEmpty())
+        QCOMPARE(flag, QImage(QStringLiteral(":/flags/flags/%1.png").arg(sameAs)));
+}
+
+void tst_resources::catalogues_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("prefix");
+    for (const char* c : {"ar", "br", "de", "en", "es", "fa", "fr", "he", "hu", "id", "it", "ja", "nl", "pl", "pt",
+                          "ru", "se", "tr", "zh"})
+        QTest::newRow(qPrintable(QStringLiteral("sw.") + QLatin1String(c))) << c << "sw" << ".";
+    for (const char* c : {"ca", "cs", "da", "de", "en", "fi", "fr", "he", "hu", "it", "ja", "ko", "lv", "pl", "ru",
+                          "sk", "uk"})
+        QTest::newRow(qPrintable(QStringLiteral("qt_") + QLatin1String(c))) << c << "qt" << "_";
+}
+
+void tst_resources::catalogues()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, file);
+    QFETCH(QString, prefix);
+    QTranslator t;
+    QVERIFY(t.load(QLocale(code), file, prefix, QStringLiteral(":/i18n"), QStringLiteral(".qm")));
+    QCOMPARE(t.filePath(), QStringLiteral(":/i18n/%1%2%3.qm").arg(file, prefix, code));
+    if (code != QLatin1String("en") || file == QLatin1String("sw"))
+        QVERIFY(!t.isEmpty());
+}
+
+void tst_resources::qtCatalogueTranslates()
+{
+    QTranslator t;
+    QVERIFY(t.load(QLocale(QStringLiteral("de")), QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/i18n"),
+                   QStringLiteral(".qm")));
+    QCOMPARE(t.translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+    QCOMPARE(t.translate("QPlatformTheme", "Save"), QStringLiteral("Speichern"));
+}
+
+void tst_resources::englishTexts_data()
+{
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("english");
+    const QMap<QString, QString> texts = sourceTexts();
+    QVERIFY2(!texts.isEmpty(), "no qtTrId found in src/");
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
+}
+
+void tst_resources::englishTexts()
+{
+    QFETCH(QString, id);
+    QFETCH(QString, english);
+    QTranslator en;
+    QVERIFY(en.load(QStringLiteral("sw.en"), QStringLiteral(":/i18n")));
+    QVERIFY(QCoreApplication::installTranslator(&en));
+    const QString text = qtTrId(id.toUtf8().constData());
+    QCoreApplication::removeTranslator(&en);
+    QVERIFY2(!english.isEmpty(), "no //% text above the call");
+    QCOMPARE(text, english);
+}
+
+// Translations written into the committed catalogues are kept when the build
+// merges in the ids of the current sources.
+void tst_resources::committedTranslationsSurvive()
+{
+    const QMap<QString, QString> texts = sourceTexts();
+    const QMap<QString, QString> german = committedTranslations(QStringLiteral("de"));
+    QTranslator de;
+    QVERIFY(de.load(QLocale(QStringLiteral("de")), QStringLiteral("sw"), QStringLiteral("."), QStringLiteral(":/i18n"),
+                    QStringLiteral(".qm")));
+    int checked = 0;
+    for (auto it = german.cbegin(); it != german.cend(); ++it) {
+        if (!texts.contains(it.key()))
+            continue;
+        QCOMPARE(de.translate(nullptr, it.key().toUtf8().constData()), it.value());
+        ++checked;
+    }
+    QVERIFY2(checked > 0, "no German translation of an id in use");
+}
+
+void tst_resources::idCheck_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reported");
+    QTest::newRow("with text") << "//% \"Hello\"\nauto a = qtTrId(\"x_hello\");\n" << 0 << "";
+    QTest::newRow("text over two lines") << "//% \"Hello \"\n//% \"world\"\nauto a = qtTrId(\"x_hello\");\n" << 0 << "";
+    QTest::newRow("dynamic id") << "auto a = qtTrId(key.constData());\n" << 0 << "";
+    QTest::newRow("call in a comment") << "// see qtTrId(\"x_doc\")\n" << 0 << "";
+    QTest::newRow("id repeated, its text given once")
+        << "//% \"Hello\"\nauto a = qtTrId(\"x_hello\");\nauto b = qtTrId(\"x_hello\");\n" << 0 << "";
+    QTest::newRow("missing text") << "int a;\nauto b = qtTrId(\"x_bare\");\n" << 1 << "bad.cpp:2: qtTrId(\"x_bare\")";
+    QTest::newRow("one text for two calls")
+        << "//% \"One\"\nauto a = qtTrId(\"x_one\");\nauto b = qtTrId(\"x_two\");\n" << 1 << "bad.cpp:3: qtTrId(\"x_two\")";
+}
+
+// The build runs this check over src/; a call without an English text stops it.
+void tst_resources::idCheck()
+{
+    QFETCH(QString, source);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reported);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath(QStringLiteral("sub")));
+    QFile f(dir.filePath(QStringLiteral("sub/bad.cpp")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(source.toUtf8());
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral(TELLAMO_RENDER_EXE), {QStringLiteral("check-trid"), dir.path()});
+    QVERIFY(p.waitForFinished(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitCode() == exitCode, qPrintable(err));
+    if (!reported.isEmpty())
+        QVERIFY2(err.contains(reported), qPrintable(err));
+}
+
+QTEST_MAIN(tst_resources)
+#include "tst_resources.moc"

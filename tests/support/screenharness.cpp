@@ -1,0 +1,117 @@
+#include "screenharness.h"
+
+#include "app/metatypes.h"
+#include "chemdb/ccontroller.h"
+#include "chemdb/cdbproxy.h"
+#include "support/udbworkerfixture.h"
+#include "ui/centralwidget.h"
+#include "ui/design.h"
+#include "ui/dynamic_design.h"
+#include "ui/fragmentcontroller.h"
+#include "ui/mainwindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QtTest>
+
+screenharness::screenharness(bool build)
+{
+    register_metatypes();
+    apply_design();
+
+    // chemistry: the embedded database extracted under the temporary HOME
+    const QString cdb_path = m_home.path() + QStringLiteral("/cdb.sqlite");
+    if (!ccontroller::extract_database(cdb_path))
+        return;
+    ccontroller::initialize();
+    m_cdb = true;
+    CDB()->proxy_init(1);
+    CDB()->source_sqlite(cdb_path);
+    if (!wait_until([] { return CDB()->loaded(); }, 10000))
+        return;
+
+    m_udb.reset(new udbworkerfixture());
+    if (!m_udb->load_main_proxy())
+        return;
+
+    m_window = new mainwindow();
+    m_window->resize(1000, 700);
+    m_window->show();
+    if (!QTest::qWaitForWindowExposed(m_window))
+        return;
+    new dynamic_design(m_window, qApp);
+    m_ready = build ? build_screens() : true;
+}
+
+screenharness::~screenharness()
+{
+    delete m_window;
+    m_udb.reset();
+    if (m_cdb) {
+        ccontroller::exit();
+        ccontroller::shutdown();
+    }
+}
+
+fragmentcontroller* screenharness::controller() const
+{
+    return m_window ? m_window->get_centralwidget()->controller() : nullptr;
+}
+
+bool screenharness::build_screens(int timeout_ms)
+{
+    m_window->init();
+    fragmentcontroller* c = controller();
+    if (!c)
+        return false;
+    // the menu lock ends when the lazy creation has run
+    return wait_until([c] { return !c->is_menu_locked(); }, timeout_ms);
+}
+
+bool screenharness::show(fragclass c, unsigned int a, void* p, int timeout_ms)
+{
+    fragmentcontroller* ctl = controller();
+    if (!ctl)
+        return false;
+    QSignalSpy changed(ctl, &fragmentcontroller::fragment_changed);
+    ctl->showfragment(c, a, p);
+    if (changed.isEmpty() && !changed.wait(timeout_ms))
+        return false;
+    return changed.last().at(0).value<fragclass>() == c;
+}
+
+void screenharness::click(QWidget* w)
+{
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+}
+
+QLabel* screenharness::find_label(const QString& text, QWidget* root)
+{
+    QList<QWidget*> roots;
+    if (root)
+        roots << root;
+    else
+        roots = QApplication::topLevelWidgets();
+    for (QWidget* r : roots) {
+        for (QLabel* l : r->findChildren<QLabel*>()) {
+            if (l->text() == text && l->isVisible())
+                return l;
+        }
+    }
+    return nullptr;
+}
+
+bool screenharness::save_png(QWidget* w, const QString& path)
+{
+    return w->grab().save(path, "PNG");
+}
+
+void screenharness::apply_design()
+{
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    if (!design::font_title)
+        design::fontInit(QStringLiteral("Noto Sans"));
+    QApplication::setFont(*design::font_text);
+    QApplication::setPalette(design::basePalette());
+}

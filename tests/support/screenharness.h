@@ -1,0 +1,56 @@
+#pragma once
+
+#include "support/testhome.h"
+#include "ui/fragclass.h"
+
+#include <QString>
+
+#include <memory>
+
+class QLabel;
+class QWidget;
+class fragmentcontroller;
+class mainwindow;
+class udbworkerfixture;
+
+// What a screen test stands on: a temporary HOME, the chemistry and user-database
+// services with ready GUI-thread proxies, the design fonts and palette, and a
+// shown main window whose controller has created every screen.
+class screenharness
+{
+public:
+    // build_screens false: the window shows its start picture and init() is
+    // left to the test
+    explicit screenharness(bool build_screens = true);
+    ~screenharness();
+    screenharness(const screenharness&) = delete;
+    screenharness& operator=(const screenharness&) = delete;
+
+    // every service ready (and, when asked for, every screen created)
+    bool ready() const { return m_ready; }
+    QString home() const { return m_home.path(); }
+    mainwindow* window() const { return m_window; }
+    fragmentcontroller* controller() const;
+
+    // runs init() on the window and waits until all screens exist
+    bool build_screens(int timeout_ms = 5000);
+    // shows a screen through the controller and waits for fragment_changed
+    bool show(fragclass c, unsigned int a = 0, void* p = nullptr, int timeout_ms = 5000);
+
+    // a left click in the middle of the widget
+    static void click(QWidget* w);
+    // the first visible label under root (all windows when null) with this text
+    static QLabel* find_label(const QString& text, QWidget* root = nullptr);
+    // the widget as drawn, saved as PNG
+    static bool save_png(QWidget* w, const QString& path);
+
+    // design fonts and application palette (once per process)
+    static void apply_design();
+
+private:
+    testhome m_home;
+    std::unique_ptr<udbworkerfixture> m_udb;
+    bool m_cdb = false;
+    mainwindow* m_window = nullptr;
+    bool m_ready = false;
+};

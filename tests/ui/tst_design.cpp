@@ -1,0 +1,287 @@
+// Design tokens, the base palette, the fonts and the screen metrics.
+#include "support/logcapture.h"
+#include "ui/design.h"
+#include "ui/dynamic_design.h"
+
+#include <QGraphicsDropShadowEffect>
+#include <QWidget>
+#include <QtTest>
+
+class tst_design : public QObject
+{
+    Q_OBJECT
+private slots:
+    void colour_tokens_data();
+    void colour_tokens();
+    void base_palette_data();
+    void base_palette();
+    void fonts();
+    void window_metrics();
+    void size_lookups_data();
+    void size_lookups();
+    void icon_colours_data();
+    void icon_colours();
+    void image_paths_data();
+    void image_paths();
+    void calendar_and_shadows();
+};
+
+void tst_design::colour_tokens_data()
+{
+    QTest::addColumn<QColor>("token");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<int>("alpha");
+    QTest::newRow("color_btngrey") << design::color_btngrey << "#404040" << 255;
+    QTest::newRow("color_bluegrey") << design::color_bluegrey << "#404060" << 255;
+    QTest::newRow("color_chemgrp") << design::color_chemgrp << "#19336b" << 255;
+    QTest::newRow("color_contentbox_bg_title") << design::color_contentbox_bg_title << "#19336b" << 255;
+    QTest::newRow("color_default_btn") << design::color_default_btn << "#19336b" << 255;
+    QTest::newRow("color_chemscen") << design::color_chemscen << "#233d75" << 255;
+    QTest::newRow("color_window_background") << design::color_window_background << "#445287" << 255;
+    QTest::newRow("color_default_btn_disabled") << design::color_default_btn_disabled << "#445287" << 255;
+    QTest::newRow("color_resultbox_ok") << design::color_resultbox_ok << "#146a07" << 255;
+    QTest::newRow("color_resultbox_oorange") << design::color_resultbox_oorange << "#3c8d2f" << 255;
+    QTest::newRow("color_resultbox_oolimit") << design::color_resultbox_oolimit << "#500006" << 255;
+    QTest::newRow("color_textcolor_faded") << design::color_textcolor_faded << "#a2a2a2" << 255;
+    QTest::newRow("color_textcolor_warning") << design::color_textcolor_warning << "#bebe0a" << 255;
+    QTest::newRow("color_widget_disabled") << design::color_widget_disabled << "#a2a2a2" << 255;
+    QTest::newRow("color_fragment_title_bg") << design::color_fragment_title_bg << "#19336b" << 255;
+    QTest::newRow("color_toolbar_bg") << design::color_toolbar_bg << "#233d75" << 255;
+    QTest::newRow("color_formwidget_bg") << design::color_formwidget_bg << "#233d75" << 255;
+    QTest::newRow("color_formwidget_title") << design::color_formwidget_title << "#49639b" << 255;
+    QTest::newRow("color_inputfield_bg_normal") << design::color_inputfield_bg_normal << "#384683" << 255;
+    QTest::newRow("color_inputfield_bg_hover") << design::color_inputfield_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_inputfield_bg_disabled") << design::color_inputfield_bg_disabled << "#4c5a66" << 128;
+    QTest::newRow("color_datalist_row_bg") << design::color_datalist_row_bg << "#384683" << 255;
+    QTest::newRow("color_datalist_row_bg_alt") << design::color_datalist_row_bg_alt << "#2e3c79" << 255;
+    QTest::newRow("color_datalist_row_bg_selected") << design::color_datalist_row_bg_selected << "#1156b3" << 255;
+    QTest::newRow("color_content_divider") << design::color_content_divider << "#a3a3a3" << 255;
+    QTest::newRow("color_container_dropshadow") << design::color_container_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_button_bg_normal") << design::color_button_bg_normal << "#39538b" << 255;
+    QTest::newRow("color_button_bg_disabled") << design::color_button_bg_disabled << "#4c5a66" << 128;
+    QTest::newRow("color_button_bg_hover") << design::color_button_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_button_bg_red") << design::color_button_bg_red << "#9b5343" << 255;
+    QTest::newRow("color_button_bg_red_hover") << design::color_button_bg_red_hover << "#bb3333" << 255;
+    QTest::newRow("color_button_bg_red_disabled") << design::color_button_bg_red_disabled << "#7b2323" << 255;
+    QTest::newRow("color_button_dropshadow") << design::color_button_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_lineedit_bg") << design::color_lineedit_bg << "#384683" << 255;
+    QTest::newRow("color_lineedit_dropshadow") << design::color_lineedit_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_lineedit_border_req") << design::color_lineedit_border_req << "#2e3c79" << 255;
+    QTest::newRow("color_lineedit_border_opt") << design::color_lineedit_border_opt << "#33417e" << 255;
+    QTest::newRow("color_lineedit_bg_hover") << design::color_lineedit_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_combobox_bg") << design::color_combobox_bg << "#384683" << 255;
+    QTest::newRow("color_combobox_dropshadow") << design::color_combobox_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_combobox_border") << design::color_combobox_border << "#33417e" << 255;
+    QTest::newRow("color_combobox_bg_disabled") << design::color_combobox_bg_disabled << "#4c5a66" << 128;
+    QTest::newRow("color_combobox_bg_hover") << design::color_combobox_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_dblspinbox_bg") << design::color_dblspinbox_bg << "#384683" << 255;
+    QTest::newRow("color_dblspinbox_dropshadow") << design::color_dblspinbox_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_dblspinbox_border_req") << design::color_dblspinbox_border_req << "#2e3c79" << 255;
+    QTest::newRow("color_dblspinbox_border_opt") << design::color_dblspinbox_border_opt << "#33417e" << 255;
+    QTest::newRow("color_dblspinbox_bg_hover") << design::color_dblspinbox_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_textedit_bg") << design::color_textedit_bg << "#384683" << 255;
+    QTest::newRow("color_textedit_border") << design::color_textedit_border << "#33417e" << 255;
+    QTest::newRow("color_textedit_dropshadow") << design::color_textedit_dropshadow << "#19336b" << 255;
+    QTest::newRow("color_textedit_bg_hover") << design::color_textedit_bg_hover << "#49639b" << 255;
+    QTest::newRow("color_mainmenu_background") << design::color_mainmenu_background << "#3a487d" << 255;
+    QTest::newRow("color_mainmenu_button") << design::color_mainmenu_button << "#5d6890" << 255;
+    QTest::newRow("color_mainmenu_button_hover") << design::color_mainmenu_button_hover << "#49547c" << 255;
+    QTest::newRow("color_mainmenu_button_selected") << design::color_mainmenu_button_selected << "#0f1f57" << 255;
+    QTest::newRow("color_mainmenu_footeritem") << design::color_mainmenu_footeritem << "#5d6890" << 255;
+    QTest::newRow("color_tabbar_active") << design::color_tabbar_active << "#49639b" << 255;
+    QTest::newRow("color_tabbar_inactive") << design::color_tabbar_inactive << "#384683" << 255;
+    QTest::newRow("color_tabbar_inactive_hover") << design::color_tabbar_inactive_hover << "#4c5a66" << 128;
+    QTest::newRow("color_tabbar_active_underline") << design::color_tabbar_active_underline << "#2196f3" << 255;
+    QTest::newRow("fcolor_white1") << design::fcolor_white1 << "#cdd2ec" << 255;
+    QTest::newRow("fcolor_gray1") << design::fcolor_gray1 << "#a2a2a2" << 255;}
+
+void tst_design::colour_tokens()
+{
+    QFETCH(QColor, token);
+    QFETCH(QString, hex);
+    QFETCH(int, alpha);
+    QCOMPARE(design::rgb(token), hex);
+    QCOMPARE(token.alpha(), alpha);
+    // the form with alpha keeps it (tool buttons), the plain form drops it
+    QCOMPARE(design::argb(token), QString("#%1").arg(alpha, 2, 16, QChar('0')) + hex.mid(1));
+}
+
+void tst_design::base_palette_data()
+{
+    QTest::addColumn<int>("group");
+    QTest::addColumn<int>("role");
+    QTest::addColumn<QString>("hex");
+    QTest::newRow("disabled button") << int(QPalette::Disabled) << int(QPalette::Button) << "#445287";
+    QTest::newRow("active button") << int(QPalette::Active) << int(QPalette::Button) << "#19336b";
+    QTest::newRow("inactive button") << int(QPalette::Inactive) << int(QPalette::Button) << "#19336b";
+    QTest::newRow("active highlight") << int(QPalette::Active) << int(QPalette::Highlight) << "#0f1f57";
+    QTest::newRow("inactive highlight") << int(QPalette::Inactive) << int(QPalette::Highlight) << "#030e38";
+    QTest::newRow("base") << int(QPalette::Disabled) << int(QPalette::Base) << "#233d75";
+    QTest::newRow("window") << int(QPalette::Active) << int(QPalette::Window) << "#445287";
+    QTest::newRow("tool tip base") << int(QPalette::Inactive) << int(QPalette::ToolTipBase) << "#445287";
+    QTest::newRow("alternate base") << int(QPalette::Active) << int(QPalette::AlternateBase) << "#19336b";
+    QTest::newRow("text") << int(QPalette::Disabled) << int(QPalette::Text) << "#cdd2ec";
+    QTest::newRow("window text") << int(QPalette::Active) << int(QPalette::WindowText) << "#cdd2ec";
+    QTest::newRow("highlighted text") << int(QPalette::Inactive) << int(QPalette::HighlightedText) << "#cdd2ec";
+}
+
+void tst_design::base_palette()
+{
+    QFETCH(int, group);
+    QFETCH(int, role);
+    QFETCH(QString, hex);
+    const QPalette p = design::basePalette();
+    QCOMPARE(p.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)).name(), hex);
+}
+
+void tst_design::fonts()
+{
+    QVERIFY(!design::font_title);
+    design::fontInit("Helvetica");
+    const QList<QPair<QFont*, int>> fonts{{design::font_title, 16},     {design::font_button, 11},
+                                          {design::font_text_big, 12},  {design::font_text, 10},
+                                          {design::font_text_small, 8}, {design::font_report_base, 7}};
+    for (const auto& f : fonts) {
+        QVERIFY(f.first);
+        QCOMPARE(f.first->family(), QString("Helvetica"));
+        QCOMPARE(f.first->pointSize(), f.second);
+        QVERIFY(!f.first->italic());
+        QCOMPARE(f.first->weight(), int(QFont::Normal));
+    }
+    // the metrics' fonts keep naming Noto Sans whatever the design fonts fell back to
+    QCOMPARE(dynamic_design::get_font(dyn_fontsize(2)).family(), QString("Noto Sans"));
+}
+
+void tst_design::window_metrics()
+{
+    QWidget window;
+    window.resize(800, 640);
+    logcapture log(false);
+    dynamic_design dd(&window, qApp);
+    QCOMPARE(dynamic_design::instance(), &dd);
+    QCOMPARE(dd.screenResX(), 800u);
+    QCOMPARE(dd.screenResY(), 640u);
+    QCOMPARE(dd.diagPixel(), 1024u); // 1024.5 truncated
+    QCOMPARE(dd.ds_sz_header(), QSize(640, -1));
+    QCOMPARE(dd.ds_sz_header_banner(), QSize(540, -1));
+    QCOMPARE(log.count("scaling header to 540"), 1);
+    QCOMPARE(dd.screenDPI(), 1.0);
+    QCOMPARE((QList<int>{dd.iconSizeX_XS(), dd.iconSizeX_S(), dd.iconSizeX_M(), dd.iconSizeX_L(), dd.checkbox_size()}),
+             (QList<int>{22, 28, 32, 38, 34}));
+    // a later resize is not seen until the next measurement
+    window.resize(400, 300);
+    QCOMPARE(dd.screenResX(), 800u);
+    QSignalSpy changed(&dd, &dynamic_design::resolution_changed);
+    QMetaObject::invokeMethod(&dd, "wndSizeChanged");
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(dd.diagPixel(), 500u);
+}
+
+void tst_design::size_lookups_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QSize>("button");
+    QTest::addColumn<int>("button_font");
+    QTest::addColumn<int>("font_pt");
+    QTest::newRow("0") << 0 << 22 << QSize(22, 22) << 5 << 7;
+    QTest::newRow("1") << 1 << 28 << QSize(28, 28) << 6 << 9;
+    QTest::newRow("2") << 2 << 32 << QSize(32, 32) << 7 << 10;
+    QTest::newRow("3") << 3 << 38 << QSize(38, 38) << 8 << 12;
+    QTest::newRow("4") << 4 << 32 << QSize(-1, -1) << 7 << 16;
+    QTest::newRow("5") << 5 << 32 << QSize(-1, -1) << 7 << 6;
+    QTest::newRow("8") << 8 << 32 << QSize(-1, -1) << 7 << 14;
+    QTest::newRow("9") << 9 << 32 << QSize(-1, -1) << 7 << 7;
+    QTest::newRow("11") << 11 << 32 << QSize(-1, -1) << 7 << 12;
+    QTest::newRow("-1") << -1 << 32 << QSize(-1, -1) << 7 << 12;
+}
+
+void tst_design::size_lookups()
+{
+    QFETCH(int, size);
+    QFETCH(int, icon);
+    QFETCH(QSize, button);
+    QFETCH(int, button_font);
+    QFETCH(int, font_pt);
+    QCOMPARE(dynamic_design::get_icon_size(dyn_iconsize(size)), icon);
+    QCOMPARE(dynamic_design::get_btn_size(dyn_buttonsize(size)), button);
+    QCOMPARE(int(dynamic_design::get_button_font_size(dyn_buttonsize(size))), button_font);
+    const QFont f = dynamic_design::get_font(dyn_fontsize(size));
+    QCOMPARE(f.pointSize(), font_pt);
+    QCOMPARE(f.family(), QString("Noto Sans"));
+}
+
+void tst_design::icon_colours_data()
+{
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hex");
+    QTest::addColumn<bool>("fails");
+    QTest::newRow("black") << 0 << "black" << "#000000" << false;
+    QTest::newRow("blue") << 1 << "blue" << "#0000ff" << false;
+    QTest::newRow("gray") << 2 << "gray" << "#a0a0a4" << false;
+    QTest::newRow("green") << 3 << "green" << "#00ff00" << false;
+    QTest::newRow("orange shows red") << 4 << "orange" << "#ff0000" << false;
+    QTest::newRow("red") << 5 << "red" << "#ff0000" << false;
+    QTest::newRow("teal shows cyan") << 6 << "teal" << "#00ffff" << false;
+    QTest::newRow("white") << 7 << "white" << "#ffffff" << false;
+    QTest::newRow("yellow") << 8 << "yellow" << "#ffff00" << false;
+    QTest::newRow("9 unknown") << 9 << "black" << "#000000" << true;
+    QTest::newRow("-1 unknown") << -1 << "black" << "#000000" << true;
+}
+
+void tst_design::icon_colours()
+{
+    QFETCH(int, value);
+    QFETCH(QString, name);
+    QFETCH(QString, hex);
+    QFETCH(bool, fails);
+    logcapture log(false);
+    const auto c = dynamic_design::dyn_icocolor(value);
+    QCOMPARE(dynamic_design::icocolor2string(c), name);
+    QCOMPARE(dynamic_design::icocolor2QColor(c).name(), hex);
+    QCOMPARE(log.count("dynamic_design::icocolor2string() failed: " + QString::number(value)), fails ? 1 : 0);
+    QCOMPARE(log.count("dynamic_design::icocolor2QColor() failed: " + QString::number(value)), fails ? 1 : 0);
+}
+
+void tst_design::image_paths_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("path");
+    QTest::newRow("bare name") << "account" << ":/images/account.png";
+    QTest::newRow("flag path") << ":/flags/flags/de.png" << ":/flags/flags/de.png";
+    QTest::newRow("jpg") << "photo.jpg" << ":/images/photo.jpg";
+    QTest::newRow("suffix case") << ":/images/x.PNG" << ":/images/x.PNG.png";
+    QTest::newRow("full path") << ":/images/more.png" << ":/images/more.png";
+    QTest::newRow("flag without suffix") << ":/flags/flags/ch" << ":/flags/flags/ch.png";
+}
+
+void tst_design::image_paths()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, path);
+    QCOMPARE(dynamic_design::image_name_to_path(name), path);
+}
+
+void tst_design::calendar_and_shadows()
+{
+    const QString sheet = dynamic_design::stylesheet_calendar();
+    QCOMPARE(sheet.size(), 742);
+    QCOMPARE(sheet, QString("QCalendarWidget QToolButton { height: 60px ;width: 150px; color: white; font-size: 22px; icon-size: 56px, 56px; }QCalendarWidget QMenu { width: 150px; left: 18px; color: white; font-size: 12px; }QCalendarWidget QSpinBox { width: 150px; font-size:18px; color: white; }QCalendarWidget QSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right;  width:65px; } QCalendarWidget QSpinBox::down-button { subcontrol-origin: border; subcontrol-position: bottom right;  width:65px; } QCalendarWidget QSpinBox::up-arrow { width:56px;  height:56px; } QCalendarWidget QSpinBox::down-arrow { width:56px;  height:56px; } QCalendarWidget QAbstractItemView:enabled { font-size:20px; }QCalendarWidget QWidget#qt_calendar_navigationbar { }"));
+    QCOMPARE(dynamic_design::popupType(), int(Qt::Dialog));
+
+    QWidget w;
+    dynamic_design::setDropShadow(&w, design::color_container_dropshadow);
+    auto* e = qobject_cast<QGraphicsDropShadowEffect*>(w.graphicsEffect());
+    QVERIFY(e);
+    QCOMPARE(e->blurRadius(), 5.0);
+    QCOMPARE(e->offset(), QPointF(2, 2));
+    QCOMPARE(e->color(), design::color_container_dropshadow);
+    dynamic_design::setDropShadowRight(&w, Qt::red);
+    e = qobject_cast<QGraphicsDropShadowEffect*>(w.graphicsEffect());
+    QCOMPARE(e->offset(), QPointF(2, 0));
+    QCOMPARE(e->color(), QColor(Qt::red));
+}
+
+QTEST_MAIN(tst_design)
+#include "tst_design.moc"
