@@ -166,7 +166,7 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
         fail(fileName, QStringLiteral("cannot create the workbook"));
 
     QByteArray title("Tellamo Data Export");
-    QByteArray author = (QStringLiteral("Tellamo ") + zarp::sw_version()).toUtf8();
+    QByteArray author = (QStringLiteral("Tellamo ") + zarp::sw_version().toString()).toUtf8();
     QByteArray manager = UDB()->get_operator_name().toUtf8();
     lxw_doc_properties properties = {};
     properties.title = title.data();
