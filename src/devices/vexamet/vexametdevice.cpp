@@ -729,7 +729,8 @@ bool vexametdevice::last_import_committed()
     // the proxy's refresh arrives through this thread's event loop
     QElapsedTimer clock;
     clock.start();
-    const int budget = pacing::scaled(commit_wait_ms);
+    // a wait for this application's own database worker, not a device delay: not paced
+    const int budget = commit_wait_ms;
     while (clock.elapsed() < budget) {
         if (udb->error())
             return false;
