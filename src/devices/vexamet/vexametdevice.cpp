@@ -248,7 +248,7 @@ void vexametdevice::thread_init()
 {
     battery_timer = new QTimer(this);
     QObject::connect(battery_timer, SIGNAL(timeout()), this, SLOT(timerTick_()));
-    battery_timer->setInterval(150000);
+    battery_timer->setInterval(pacing::scaled(150000));
     UDB()->proxy_init();
     CDB()->proxy_init(UDB()->get_application_language());
 }
