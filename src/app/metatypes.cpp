@@ -1,7 +1,12 @@
 #include "metatypes.h"
 
 #include "app/fileinfo.h"
+#include "devices/vexamet/bt_adaptererrortype.h"
+#include "devices/vexamet/h2oaccount.h"
+#include "devices/vexamet/h2omeasurement.h"
 #include "devices/vexamet/update_information.h"
+#include "devices/vexamet/vx_codes.h"
+#include "devices/vexamet/vx_status.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "legacy/account.h"
 #include "legacy/cloud_result.h"
@@ -12,8 +17,10 @@
 #include "ui/fragmentcontroller.h"
 #include "userdb/udbcontainer.h"
 
-#include <QMetaType>
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothServiceInfo>
 #include <QList>
+#include <QMetaType>
 #include <QStringList>
 
 #include <memory>
@@ -45,13 +52,26 @@ void register_metatypes()
     qRegisterMetaType<QList<double>>("QList<double>");
     qRegisterMetaType<QStringList>("QStringList");
     qRegisterMetaType<share_type>("share_type");
+    qRegisterMetaType<vx_status>("vx_status");
+    qRegisterMetaType<vx_warning>("vx_warning");
+    qRegisterMetaType<vx_error>("vx_error");
+    qRegisterMetaType<bt_adaptererrortype>("bt_adaptererrortype");
+    qRegisterMetaType<updater_status>("updater_status");
+    qRegisterMetaType<h2oaccount>("h2oaccount");
+    qRegisterMetaType<h2omeasurement>("h2omeasurement");
+    qRegisterMetaType<std::vector<h2oaccount>>("std::vector<h2oaccount>");
+    qRegisterMetaType<std::vector<h2omeasurement>>("std::vector<h2omeasurement>");
     qRegisterMetaType<fragclass>("fragclass");
     qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
     qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
+    qRegisterMetaType<QBluetoothServiceInfo>("QBluetoothServiceInfo");
     qRegisterMetaType<update_information>("update_information");
 
     // user database: a proxy's batch handed to the worker
     qRegisterMetaType<udbcontainer*>("udbcontainer*");
+
+    // Bluetooth scanning: a found device
+    qRegisterMetaType<QBluetoothDeviceInfo>("QBluetoothDeviceInfo");
 
     // software-update client: the local file hashes from the hashing thread
     qRegisterMetaType<std::vector<fileinfo>>("std::vector<fileinfo>");

@@ -2,6 +2,7 @@
 
 #include "legacy/cloud_result.h"
 #include "legacy/cloud_share.h"
+#include "legacy/share_type.h"
 
 #include <QList>
 #include <QMutex>
@@ -115,6 +116,31 @@ public:
     void load_scenario_idealranges(unsigned int scenario_id, scenario_idealrange* range);
     void load_scenario_idealranges(const std::shared_ptr<scenario>& s, scenario_idealrange* range);
     void save_scenario_idealranges(const scenario_idealrange* range);
+
+    // ---- forwarders of the worker's timers, cloud operations and data changes ----
+    // (definitions in dbinterface_cloud.cpp)
+    void stop_timers();
+    void reset_timers();
+    void init_customer_db_check();
+    void check_for_updates();
+    void register_cloud_account(const QString& username, const QString& passwd, bool syncup);
+    void login_cloud_account(const QString& username, const QString& passwd, bool syncup);
+    void disable_cloud();
+    void share_data(const QString& username, share_type level);
+    void select_shared_account(const QString& username);
+    void addAccount(const std::shared_ptr<account>& a);
+    void delAccounts(const QList<std::shared_ptr<account>>& accounts);
+    void delAccount(const std::shared_ptr<account>& a);
+    void edtAccount(const std::shared_ptr<account>& a);
+    void addMeasure(const std::shared_ptr<measurement>& m);
+    void delMeasures(const QList<std::shared_ptr<measurement>>& measurements);
+    void delMeasure(const std::shared_ptr<measurement>& m);
+    void edtMeasure(const std::shared_ptr<measurement>& m);
+    void edtMeasures(const QList<std::shared_ptr<measurement>>& measurements);
+    void addUserchem(const std::shared_ptr<user_chemical>& uc);
+    void delUserchem(const std::shared_ptr<user_chemical>& uc);
+    void edtUserchem(const std::shared_ptr<user_chemical>& uc);
+    // ---- end of forwarders ----
 
 signals:
     void loaded_database(QString database_name, QString database_location);

@@ -63,7 +63,7 @@ void dbworker::onUpdateTimer()
 void dbworker::onCloudTimer()
 {
     if (var_cloud_active())
-        qDebug() << "[dbworker] cloud check due";
+        silent_check_for_updates();
 }
 
 bool dbworker::load_database(QString database_name, QString database_location)

@@ -5,15 +5,25 @@
 #include "legacy/repository.h"
 #include "legacy/share_type.h"
 
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QString>
 
+#include <functional>
+#include <memory>
+
 class QTimer;
+class cloudconnection;
+class packet;
 
 namespace legacy {
+
+class account;
+class measurement;
+class user_chemical;
 
 // The worker of the legacy database service, on its own thread "worker:1": it
 // owns the named connections, the repository registry, the options and the
@@ -89,6 +99,63 @@ public slots:
     bool database_loaded(QString database_name);
     void close_database(QString database_name);
     void set_timers(bool start);
+
+    // ---- cloud operations, synchronisation and mirrored data changes ----
+    // (definitions in dbworker_cloud.cpp and dbworker_data.cpp)
+public slots:
+    void check_for_updates();
+    void register_cloud_account(QString username, QString passwd, bool syncup);
+    void login_cloud_account(QString username, QString passwd, bool syncup);
+    void disable_cloud();
+    void share_data(QString username, share_type level);
+    void select_shared_account(QString username);
+    void init_customer_db();
+    void addAccount(std::shared_ptr<account> account_);
+    void edtAccount(std::shared_ptr<account> account_);
+    void delAccounts(QList<std::shared_ptr<account>> accounts_);
+    void addMeasure(std::shared_ptr<measurement> meas_);
+    void edtMeasure(std::shared_ptr<measurement> meas_);
+    void edtMeasures(QList<std::shared_ptr<measurement>> meass_);
+    void delMeasures(QList<std::shared_ptr<measurement>> meass_);
+    void addUserchem(std::shared_ptr<user_chemical> uc_);
+    void edtUserchem(std::shared_ptr<user_chemical> uc_);
+    void delUserchem(std::shared_ptr<user_chemical> uc_);
+
+public:
+    void silent_check_for_updates();
+    // steps on an open connection; each throws cloud_exception on failure
+    void login(cloudconnection* c);
+    void su(cloudconnection* c, share_type level);
+    void sync_shares(cloudconnection* c);
+    void fullsync_up(cloudconnection* c, bool disconnect);
+    void fullsync_down(cloudconnection* c, bool disconnect);
+    void sync_down_if_needed(cloudconnection* c);
+    unsigned int get_timestamp(cloudconnection* c);
+    void sync_offline_measurements(cloudconnection* c);
+
+private:
+    // A connection to the cloud host of the options, its progress re-emitted.
+    std::unique_ptr<cloudconnection> open_cloud_connection();
+    // the update check, with its start and result signals when report
+    void update_check(bool report);
+    // Runs body and turns every failure into one on_cloud_result (when report)
+    // and its log line; the connection body made is gone before the handlers
+    // run. on_cloud_error, when given, sees a cloud_exception first and may
+    // take it over by returning true. Returns true when body succeeded.
+    bool cloud_frame(bool report, const std::function<void()>& body,
+                     const std::function<bool(const cloud_exception&)>& on_cloud_error = {});
+    // writes request, reads one answer (every line up to "OK" when multi_line)
+    static packet exchange(cloudconnection* c, const packet& request, bool multi_line = false);
+    // disconnects and throws kind unless answer has the expected type
+    static void expect(cloudconnection* c, const packet& answer, int type,
+                       cloud_exception_type kind = CET_PROTOCOL);
+    // the mirrored path of the account and measurement changes: privilege,
+    // connection, login, su, re-synchronisation, change, server timestamp,
+    // local steps, signals
+    void mirrored_change(share_type level, const std::function<void(cloudconnection*)>& remote,
+                         const std::function<void()>& local, bool transaction);
+    void local_change(const std::function<void()>& local);
+    // ---- end of cloud operations ----
 
 private slots:
     void onUpdateTimer();

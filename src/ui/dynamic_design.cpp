@@ -44,6 +44,13 @@ dynamic_design::dynamic_design(QObject* window, QApplication* app)
     calculate();
 }
 
+dynamic_design::~dynamic_design()
+{
+    // no reader may reach the metrics of a deleted window
+    if (instance_ == this)
+        instance_ = nullptr;
+}
+
 dynamic_design* dynamic_design::instance()
 {
     return instance_;

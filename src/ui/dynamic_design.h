@@ -32,6 +32,7 @@ public:
     enum dyn_icocolor : int { black = 0, blue, gray, green, orange, red, teal, white, yellow };
 
     dynamic_design(QObject* window, QApplication* app);
+    ~dynamic_design() override;
     static dynamic_design* instance();
 
     void calculate();

@@ -54,7 +54,11 @@ void tst_zarp::exit_app_ends_with_zero()
     QVERIFY(udb.load_main_proxy());
     QVERIFY(ucontroller::get_backend());
     QSignalSpy quitting(qApp, &QCoreApplication::aboutToQuit);
-    QTimer::singleShot(0, qApp, [] { zarp::instance()->exit_app(5); });
+    // stored right before the end, as the language change does before its restart
+    QTimer::singleShot(0, qApp, [] {
+        QVERIFY(UDB()->set_option("var_application_language", 3));
+        zarp::instance()->exit_app(5);
+    });
     QElapsedTimer t;
     t.start();
     const int code = QCoreApplication::exec();
@@ -63,6 +67,7 @@ void tst_zarp::exit_app_ends_with_zero()
     QCOMPARE(quitting.count(), 1);
     QVERIFY(!ucontroller::get_backend()); // the worker was stopped before the quit
     QVERIFY(!hostapi::instance());         // the quit handling removed the host layer
+    QCOMPARE(ucontroller::get_saved_option(udb.path(), "var_application_language").toInt(), 3);
 }
 
 int main(int argc, char** argv)

@@ -16,6 +16,8 @@ private slots:
     void initTestCase()
     {
         link_fixture::init_test();
+        // the 10 s reply time-out stays well above the event-loop delays of a busy machine
+        pacing::set_factor(0.05);
     }
 
     void sends_one_row()

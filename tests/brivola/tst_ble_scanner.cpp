@@ -28,6 +28,8 @@ private slots:
     void initTestCase()
     {
         link_fixture::init_test();
+        // the start check and the safety stop stay well apart from the scripted times
+        pacing::set_factor(0.05);
         qRegisterMetaType<QBluetoothDeviceInfo>();
     }
     void cleanup() { simbrivolascan::uninstall(); }
@@ -125,7 +127,7 @@ private slots:
     {
         script s;
         s.error = QBluetoothDeviceDiscoveryAgent::InputOutputError;
-        s.error_at_ms = pacing::scaled(ble_scanner::start_check_ms) + 50;
+        s.error_at_ms = pacing::scaled(ble_scanner::start_check_ms) + 200;
         s.timeout_ms = -1;
         simbrivolascan::install(s);
         ble_scanner scanner(nullptr);

@@ -1,5 +1,7 @@
 #include "legacycloudserver.h"
 
+#include "legacycloudstate.h"
+
 #include <QHostAddress>
 #include <QMutexLocker>
 #include <QPointer>
@@ -74,6 +76,12 @@ void legacycloudserver::add_reply(const QByteArray& bytes, fault how)
     add_reply(r);
 }
 
+void legacycloudserver::set_state(legacycloudstate* state)
+{
+    QMutexLocker lock(&m_lock);
+    m_state = state;
+}
+
 void legacycloudserver::set_close_on_connect(bool on)
 {
     QMutexLocker lock(&m_lock);
@@ -110,6 +118,8 @@ void legacycloudserver::accept(qintptr descriptor)
         QMutexLocker lock(&m_lock);
         ++m_connections;
         close_now = m_close_on_connect;
+        if (m_state)
+            m_state->connection_opened(socket);
     }
     connect(socket, &QSslSocket::disconnected, socket, &QObject::deleteLater);
     if (close_now) {
@@ -145,9 +155,22 @@ void legacycloudserver::on_request_line(QSslSocket* socket, const QByteArray& re
 {
     reply r;
     bool have = false;
+    legacycloudstate* state;
     {
         QMutexLocker lock(&m_lock);
         m_request_lines.append(request_line);
+        state = m_state;
+    }
+    if (state) {
+        const legacycloudstate::answer a = state->handle(socket, request_line);
+        if (!a.bytes.isEmpty())
+            socket->write(a.bytes);
+        if (a.close)
+            socket->disconnectFromHost();
+        return;
+    }
+    {
+        QMutexLocker lock(&m_lock);
         if (!m_replies.isEmpty()) {
             r = m_replies.takeFirst();
             have = true;

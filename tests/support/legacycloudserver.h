@@ -11,6 +11,7 @@
 #include <QThread>
 
 class QSslSocket;
+class legacycloudstate;
 class QTcpServer;
 
 // A loopback stand-in for the legacy cloud server: listens on 127.0.0.1 at an
@@ -53,6 +54,9 @@ public:
     void add_reply(const QByteArray& bytes, fault how = fault::none);
     // closes every connection as soon as it is accepted, before a word
     void set_close_on_connect(bool on);
+    // stateful mode: state answers every request line instead of the script
+    // (it must outlive the server's connections)
+    void set_state(legacycloudstate* state);
 
     QByteArray received() const;
     QList<QByteArray> request_lines() const;
@@ -79,4 +83,5 @@ private:
     QByteArray m_received;
     QList<QByteArray> m_request_lines;
     int m_connections = 0;
+    legacycloudstate* m_state = nullptr;
 };

@@ -17,6 +17,7 @@ private slots:
     void base_palette();
     void fonts();
     void window_metrics();
+    void metrics_end_with_their_window();
     void size_lookups_data();
     void size_lookups();
     void icon_colours_data();
@@ -175,6 +176,17 @@ void tst_design::window_metrics()
     QMetaObject::invokeMethod(&dd, "wndSizeChanged");
     QCOMPARE(changed.count(), 1);
     QCOMPARE(dd.diagPixel(), 500u);
+}
+
+void tst_design::metrics_end_with_their_window()
+{
+    {
+        QWidget window;
+        auto* dd = new dynamic_design(&window, qApp);
+        QCOMPARE(dynamic_design::instance(), dd);
+    }
+    // the widget makers then fall back to pixel ratio 1 instead of reading freed metrics
+    QVERIFY(!dynamic_design::instance());
 }
 
 void tst_design::size_lookups_data()

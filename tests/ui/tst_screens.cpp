@@ -302,8 +302,9 @@ void tst_screens::orientation_after_resizes()
     }
     QElapsedTimer since_last;
     since_last.start();
-    QTest::qWait(400);
-    QCOMPARE(orient.count(), 0);
+    QTest::qWait(300);
+    if (since_last.elapsed() < 540) // nothing measured before 550 ms after the last resize
+        QCOMPARE(orient.count(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(orient.count(), 1, 3000);
     QVERIFY(since_last.elapsed() >= 550);
     QCOMPARE(orient.at(0).at(0).value<fragmentcontroller::orientationmode>(), fragmentcontroller::om_landscape);

@@ -28,6 +28,12 @@ constexpr std::array<int, 37> method_parameters{183, 188, 187, 0,   186, 189, 19
 constexpr int scenario_base = 420;
 constexpr int parameter_unknown = 194;
 
+QString save_failed_text()
+{
+    //% "The measurements could not be saved. They remain on the device."
+    return qtTrId("brivapp_import_error_save");
+}
+
 // keys of the stored measurements of one device
 QSet<brivolamgr::record_key> stored_keys(const QString& serial)
 {
@@ -239,15 +245,13 @@ void brivolamgr::import_measurements()
                 check_import_committed();
         });
         m_import_connections << connect(udb, &udbproxy::state_changed, this, [this] {
-            if (UDB()->error()) {
-                //% "The measurements could not be saved. They remain on the device."
-                fail_import(qtTrId("brivapp_import_error_save"));
-            }
+            if (UDB()->error())
+                fail_import(save_failed_text());
         });
         m_import_timer->start(pacing::scaled(import_confirm_ms));
     } catch (const udb_exception& e) {
         qWarning().noquote() << QStringLiteral("Brivola import failed: ") + e.message();
-        fail_import(qtTrId("brivapp_import_error_save"));
+        fail_import(save_failed_text());
     }
 }
 

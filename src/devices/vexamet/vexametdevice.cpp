@@ -1,0 +1,1244 @@
+#include "vexametdevice.h"
+
+#include "chemdb/ccontroller.h"
+#include "chemdb/cdbproxy.h"
+#include "common/helpers.h"
+#include "model/pacing.h"
+#include "userdb/device_type.h"
+#include "userdb/q_account.h"
+#include "userdb/q_measurement.h"
+#include "userdb/q_wtp.h"
+#include "userdb/ucontroller.h"
+#include "userdb/udb_exception.h"
+#include "userdb/udbproxy.h"
+#include "vexametexception.h"
+#include "vx_connection.h"
+#include "vx_request.h"
+
+#include <QDateTime>
+#include <QDebug>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QHash>
+#include <QMetaObject>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+const QString ok_code = QStringLiteral("0x00005000");
+// a real link that is not ready after this is given up
+constexpr int connect_timeout_ms = 30000;
+// how long a clearing after an import waits for the import's commit
+constexpr int commit_wait_ms = 10000;
+
+QString account_key(const QString& forename, const QString& surname, const QString& city, const QString& street,
+                     const QString& zipcode, const QString& customerid)
+{
+    return QStringList{forename, surname, city, street, zipcode, customerid}.join(QChar(0x1f));
+}
+
+QString measurement_key(int scenario, int parameter, qint64 timestamp)
+{
+    return QStringLiteral("%1/%2/%3").arg(scenario).arg(parameter).arg(timestamp);
+}
+
+// the six texts as the device stores them: Base64, joined by ";"
+QString account_fields(const h2oaccount& a)
+{
+    return QStringList{helpers::b64encode(a.surname), helpers::b64encode(a.forename), helpers::b64encode(a.street),
+                       helpers::b64encode(a.zipcode), helpers::b64encode(a.city), helpers::b64encode(a.customerid)}
+        .join(QLatin1Char(';'));
+}
+
+// the counted lines of an answer, parsed as records
+template <typename T>
+std::vector<T> records(const vx_request& answer)
+{
+    std::vector<T> out;
+    out.reserve(answer.lines.size());
+    for (const QString& line : answer.lines)
+        out.emplace_back(line);
+    return out;
+}
+
+// numbers go out with "." and no grouping, whatever the user's locale
+QString fixed(double v, int decimals)
+{
+    return QString::number(v, 'f', decimals);
+}
+}
+
+vexametdevice::vexametdevice(QObject* parent) : QObject(parent)
+{
+    helpers::qdbg(QStringLiteral("[VDEVICE] constructed via ") + helpers::threadName(nullptr));
+}
+
+vexametdevice::~vexametdevice()
+{
+    if (getStatus() == vxs_synchronised) {
+        helpers::qdbg(QStringLiteral("[VDEVICE] destructing while still connected (thread: ")
+                      + helpers::threadName(QThread::currentThread()) + QLatin1Char(')'));
+        disconnect_();
+    }
+}
+
+template <typename... Args>
+void vexametdevice::queue(const char* slot, Args... args)
+{
+    if (!QMetaObject::invokeMethod(this, slot, Qt::QueuedConnection, args...))
+        helpers::nFatal(QStringLiteral("vexametdevice::") + QLatin1String(slot) + QStringLiteral(" not found!"));
+}
+
+void vexametdevice::connect(const QBluetoothDeviceInfo& info)
+{
+    qDebug() << "[VDEVICE] connect" << info.address().toString() << info.deviceUuid().toString();
+    queue("connect_", Q_ARG(QBluetoothDeviceInfo, info));
+}
+
+void vexametdevice::connect(const QBluetoothServiceInfo& info)
+{
+    qDebug() << "[VDEVICE] connect" << info.device().address().toString() << info.device().deviceUuid().toString();
+    queue("connectsvc_", Q_ARG(QBluetoothServiceInfo, info));
+}
+
+void vexametdevice::connect_virtual_debug()
+{
+    queue("connect_virtual_");
+}
+void vexametdevice::disconnect()
+{
+    queue("disconnect_");
+}
+void vexametdevice::disconnectDevice()
+{
+    queue("disconnect_");
+}
+void vexametdevice::emitStatus()
+{
+    queue("emitStatus_");
+}
+
+void vexametdevice::importData(bool clearAfter)
+{
+    if (clearAfter)
+        ++m_clear_after_import;
+    queue("importData_");
+    if (clearAfter)
+        clearMeasurements();
+}
+
+void vexametdevice::clearMeasurements()
+{
+    queue("clearMeasurements_");
+}
+void vexametdevice::clearDatabase()
+{
+    queue("clearDatabase_");
+}
+void vexametdevice::renameDevice(const QString& name)
+{
+    queue("renameDevice_", Q_ARG(QString, name));
+}
+void vexametdevice::factoryReset()
+{
+    queue("factoryReset_");
+}
+void vexametdevice::setWpMinMax(int paramid, const wp_minmax& values)
+{
+    queue("setWpMinMax_", Q_ARG(int, paramid), Q_ARG(wp_minmax, values));
+}
+void vexametdevice::calibrate()
+{
+    queue("calibrate_");
+}
+void vexametdevice::measure()
+{
+    queue("measure_");
+}
+void vexametdevice::calCalibrate(const QList<double>& values)
+{
+    queue("calCalibrate_", Q_ARG(QList<double>, values));
+}
+void vexametdevice::setMeasureMode(int mode)
+{
+    queue("setMeasureMode_", Q_ARG(int, mode));
+}
+
+// The worker never reads the screens' objects, which a refresh of the user
+// data can free: the six texts are copied here, on the calling thread.
+void vexametdevice::writeToVexamet(const QList<q_account*>& data)
+{
+    std::vector<h2oaccount> copies;
+    copies.reserve(size_t(data.size()));
+    for (const q_account* a : data) {
+        h2oaccount c;
+        c.surname = a->get_surname();
+        c.forename = a->get_forename();
+        c.street = a->get_street();
+        c.zipcode = a->get_zipcode();
+        c.city = a->get_city();
+        c.customerid = a->get_customerid();
+        copies.push_back(c);
+    }
+    queue("writeToVexamet_", Q_ARG(std::vector<h2oaccount>, copies));
+}
+
+void vexametdevice::deleteUsers(const std::vector<h2oaccount>& users)
+{
+    queue("deleteUsers_", Q_ARG(std::vector<h2oaccount>, users));
+}
+void vexametdevice::deleteMeasures(const std::vector<h2oaccount>& users)
+{
+    queue("deleteMeasures_", Q_ARG(std::vector<h2oaccount>, users));
+}
+void vexametdevice::addUsers(const std::vector<h2oaccount>& users)
+{
+    queue("addUsers_", Q_ARG(std::vector<h2oaccount>, users));
+}
+void vexametdevice::editUsers(const std::vector<h2oaccount>& users)
+{
+    queue("editUsers_", Q_ARG(std::vector<h2oaccount>, users));
+}
+void vexametdevice::updateDevice(const QString& fw_file, const QString& db_path, bool reconnect_after)
+{
+    queue("updateDevice_", Q_ARG(QString, fw_file), Q_ARG(QString, db_path), Q_ARG(bool, reconnect_after));
+}
+void vexametdevice::updateDevice2(bool firmware, bool database)
+{
+    queue("updateDevice2_", Q_ARG(bool, firmware), Q_ARG(bool, database));
+}
+
+bool vexametdevice::has_importable_data()
+{
+    bool result = false;
+    if (!QMetaObject::invokeMethod(this, "has_importable_data_", Qt::BlockingQueuedConnection,
+                                   Q_RETURN_ARG(bool, result)))
+        helpers::nFatal(QStringLiteral("vexametdevice::has_importable_data_ not found!"));
+    return result;
+}
+
+vx_info vexametdevice::getInfoCopy() const
+{
+    QMutexLocker lock(&m_info_lock);
+    return info;
+}
+
+bool vexametdevice::isDebugDevice() const
+{
+    return isVirtual();
+}
+
+bool vexametdevice::isVirtual() const
+{
+    if (getStatus() != vxs_synchronised)
+        return false;
+    QMutexLocker lock(&m_info_lock);
+    return info.bt_id == QLatin1String("DEBUG");
+}
+
+void vexametdevice::changeStatus(vx_status status, bool notify)
+{
+    m_status = status;
+    if (notify)
+        emit onStatusChanged(status);
+}
+
+void vexametdevice::thread_init()
+{
+    battery_timer = new QTimer(this);
+    QObject::connect(battery_timer, SIGNAL(timeout()), this, SLOT(timerTick_()));
+    battery_timer->setInterval(pacing::scaled(150000));
+    UDB()->proxy_init();
+    CDB()->proxy_init(UDB()->get_application_language());
+}
+
+void vexametdevice::_sleepAfterOperation()
+{
+    if (isVirtual())
+        return;
+    if (battery_timer)
+        battery_timer->start();
+    pacing::sleep_ms(50);
+}
+
+bool vexametdevice::linkAvailable(const char* slot)
+{
+    if (link)
+        return true;
+    qWarning() << "vexametdevice::" << slot << "no open link, nothing sent";
+    emit onError(vxe_link);
+    return false;
+}
+
+void vexametdevice::drop_link()
+{
+    if (link) {
+        try {
+            link->close();
+        } catch (...) {
+        }
+        delete link;
+        link = nullptr;
+    }
+    delete m_connect_timer;
+    m_connect_timer = nullptr;
+    m_status = vxs_disconnected;
+    emit onStatusChanged(vxs_disconnected);
+}
+
+void vexametdevice::handleException(const vexametexception& e)
+{
+    if (e.kind == 1)
+        qDebug() << "[VDEVICE] caught requestexception: " << e.message;
+    else if (e.kind == 0)
+        qDebug() << "[VDEVICE] caught socketexception: " << e.message;
+    else
+        qCritical() << "[VDEVICE] caught undefined exception (vexametdevice)";
+    drop_link();
+    emit onError(e.kind == 1 ? vxe_protocol : vxe_link);
+}
+
+void vexametdevice::emitStatus_()
+{
+    emit onStatusChanged(getStatus());
+}
+
+void vexametdevice::disconnect_()
+{
+    if (isVirtual()) {
+        write_info([](vx_info& i) { i = vx_info(); });
+        m_status = vxs_disconnected;
+        emit onStatusChanged(vxs_disconnected);
+        return;
+    }
+    if (!link) {
+        qWarning() << "vexametdevice::disconnect_ cannot disconnect, connection not open";
+        return;
+    }
+    if (getStatus() == vxs_synchronised) {
+        try {
+            vx_request(link, QStringLiteral("h2osorc"), 100, QString(), false, false);
+        } catch (const vexametexception&) {
+        }
+    }
+    drop_link();
+}
+
+// --- opening the link ---------------------------------------------------------
+
+void vexametdevice::open_link(vx_connection* newLink, const QString& address)
+{
+    qDebug() << "[VDEVICE] connecting to " << address;
+    link = newLink;
+    QObject::connect(link, &vx_connection::io_ready, this, &vexametdevice::connection_ready);
+    // a link that never becomes ready (pairing refused, no connection) is given up
+    delete m_connect_timer;
+    m_connect_timer = new QTimer(this);
+    m_connect_timer->setSingleShot(true);
+    QObject::connect(m_connect_timer, &QTimer::timeout, this, [this, newLink] { connect_timed_out(newLink); });
+    m_connect_timer->start(pacing::scaled(connect_timeout_ms));
+    try {
+        link->init(true);
+    } catch (const vexametexception& e) {
+        handleException(e);
+        link = nullptr;
+    }
+}
+
+void vexametdevice::connect_timed_out(vx_connection* which)
+{
+    if (link != which)
+        return;
+    qWarning() << "[VDEVICE] link not ready in time, closing it";
+    drop_link();
+    emit onError(vxe_link);
+}
+
+void vexametdevice::connect_(QBluetoothDeviceInfo info)
+{
+    open_link(new vx_connection(this, info), info.address().toString());
+}
+
+void vexametdevice::connectsvc_(QBluetoothServiceInfo info)
+{
+    open_link(new vx_connection(this, info), info.device().address().toString());
+}
+
+void vexametdevice::connection_ready()
+{
+    if (auto* source = qobject_cast<vx_connection*>(sender()))
+        QObject::disconnect(source, &vx_connection::io_ready, this, &vexametdevice::connection_ready);
+    delete m_connect_timer;
+    m_connect_timer = nullptr;
+    qDebug() << "VX CON READY";
+    if (link)
+        init_device_session();
+}
+
+// --- session start ----------------------------------------------------------
+
+qint64 vexametdevice::device_time_to_utc(qint64 device_seconds)
+{
+    const QDateTime wall = QDateTime::fromSecsSinceEpoch(device_seconds, Qt::UTC);
+    return QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch();
+}
+
+void vexametdevice::init_device_session()
+{
+    try {
+        m_bootloader_reconnected = false;
+        const QBluetoothDeviceInfo device = link->get_real_addr();
+        write_info([&](vx_info& i) {
+            i.reset();
+            i.device = device;
+        });
+        pacing::sleep_ms(500);
+        qDebug() << "[VDEVICE] BlueTooth socket connected! Starting Session...";
+        emit onConnectingProgress(10);
+
+        QString firstCode;
+        for (int repetition = 0;; ++repetition) {
+            vx_request start(link, QStringLiteral("h2osarc"), 10000, QString(), false, false);
+            if (start.ok())
+                break;
+            if (repetition == 0)
+                firstCode = start.rcode;
+            if (repetition == 3)
+                throw requestexception(QStringLiteral("cannot start session: ") + firstCode);
+            qDebug().nospace() << "[VDEVICE] session-catch 1 (try #" << repetition + 1 << ")";
+            pacing::sleep_ms(5000);
+        }
+
+        emit onConnectingProgress(15);
+        QString identity;
+        {
+            vx_request id(link, QStringLiteral("h2ogetbta"), 2500, QString(), false, false);
+            if (id.rcode == ok_code) {
+                identity = id.payload;
+            } else if (id.rcode == QLatin1String("0x00005002")) {
+                qDebug() << "[VDEVICE] Vexamet session-catch 2";
+                pacing::sleep_ms(7500);
+                vx_request(link, QStringLiteral("h2osarc"), 10000, QString(), false, true);
+                pacing::sleep_ms(2500);
+                identity = vx_request(link, QStringLiteral("h2ogetbta"), 2500, QString(), false, true).payload;
+            } else if (id.rcode == QLatin1String("0x00002101")) {
+                emit onConnectingProgress(70);
+                const QString boot = vx_request(link, QStringLiteral("h2ogbv"), 500, QString(), false, true).payload;
+                vx_request fw(link, QStringLiteral("h2ogfv"), 500, QString(), false, false);
+                vx_request db(link, QStringLiteral("h2ogdv"), 2000, QString(), false, false);
+                vx_request serial(link, QStringLiteral("h2ogds"), 500, QString(), false, false);
+                write_info([&](vx_info& i) {
+                    i.bootloader_version = boot;
+                    if (fw.ok())
+                        i.firmware_version = firmware_versioncode(fw.payload);
+                    if (db.ok())
+                        i.database_version = versioncode(db.payload);
+                    if (serial.ok())
+                        i.serial = serial.payload;
+                });
+                m_status = vxs_bootloader;
+                emit onStatusChanged(vxs_bootloader);
+                _sleepAfterOperation();
+                if (!fw.ok() || !db.ok()) {
+                    qDebug() << "Update required Signal";
+                    emit updateRequired();
+                }
+                return;
+            } else {
+                throw requestexception(QStringLiteral("h2ogetbta invalid response"));
+            }
+        }
+
+        qDebug() << "[VDEVICE] Session opened! Synchronizing...";
+        const QString btid = identity.section(QLatin1Char(' '), 0, 0);
+        const QString name = helpers::b64decode(identity.section(QLatin1Char(' '), 1));
+        write_info([&](vx_info& i) {
+            i.bt_id = btid;
+            i.name = name;
+        });
+        emit onConnectingProgress(20);
+
+        const QString boot = vx_request(link, QStringLiteral("h2ogbv"), 2500, QString(), false, true).payload;
+        const QString serial = vx_request(link, QStringLiteral("h2ogds"), 5200, QString(), false, true).payload;
+        const firmware_versioncode fw(vx_request(link, QStringLiteral("h2ogfv"), 2500, QString(), false, true).payload);
+        write_info([&](vx_info& i) {
+            i.bootloader_version = boot;
+            i.serial = serial;
+            i.firmware_version = fw;
+        });
+        if (fw == firmware_versioncode(1, 10, 9, 1)) {
+            emit updateRequired();
+            return;
+        }
+        vx_request db(link, QStringLiteral("h2ogdv"), 2500, QString(), false, false);
+        if (!db.ok()) {
+            emit updateRequired();
+            return;
+        }
+        write_info([&](vx_info& i) { i.database_version = versioncode(db.payload); });
+        emit onConnectingProgress(40);
+
+        const int mem = vx_request(link, QStringLiteral("h2omem"), 2500, QString(), false, true).payload.toInt();
+        write_info([&](vx_info& i) { i.h2omem_value = mem; });
+        const int battery = vx_request(link, QStringLiteral("h2ogbs"), 2500, QString(), false, true).payload.toInt();
+        write_info([&](vx_info& i) { i.battery = battery; });
+        emit onBatteryLevelChanged(battery);
+        const int gmu = vx_request(link, QStringLiteral("h2ogmu"), 2500, QString(), false, true).payload.toInt();
+        write_info([&](vx_info& i) { i.h2ogmu_value = gmu; });
+
+        emit onConnectingProgress(45);
+        pacing::sleep_ms(250);
+
+        for (int attempt = 1;; ++attempt) {
+            vx_request pl(link, QStringLiteral("h2ogpl"), 15000, QStringLiteral("0"), true, attempt == 4);
+            if (pl.ok()) {
+                std::vector<h2oparameter> parameters = records<h2oparameter>(pl);
+                write_info([&](vx_info& i) { i.parameters = std::move(parameters); });
+                break;
+            }
+            qDebug() << pl.toString();
+            pacing::sleep_ms(250);
+        }
+
+        emit onConnectingProgress(50);
+        pacing::sleep_ms(500);
+        emit onConnectingProgress(70);
+
+        {
+            vx_request au(link, QStringLiteral("h2ogau"), 5000, QString(), true, true);
+            std::vector<h2oaccount> accounts = records<h2oaccount>(au);
+            write_info([&](vx_info& i) { i.accounts = std::move(accounts); });
+        }
+        pacing::sleep_ms(250);
+        emit onConnectingProgress(85);
+        {
+            vx_request md(link, QStringLiteral("h2ogmd"), 5000, QStringLiteral("0"), true, true);
+            std::vector<h2omeasurement> measurements = records<h2omeasurement>(md);
+            write_info([&](vx_info& i) { i.measurements = std::move(measurements); });
+        }
+        emit onConnectingProgress(90);
+
+        // the device shows local time: the wall-clock reading is sent as if it were UTC
+        const QDateTime now = QDateTime::currentDateTime();
+        const qint64 clock = QDateTime(now.date(), now.time(), Qt::UTC).toMSecsSinceEpoch() / 1000;
+        vx_request(link, QStringLiteral("h2ost"), 5000, QString::number(clock), false, true);
+
+        const importable fresh = find_importable();
+        qDebug() << "[VDEVICE] Synchronization complete!";
+        emit onConnectingProgress(100);
+        m_status = vxs_synchronised;
+        emit onStatusChanged(vxs_synchronised);
+        if (!fresh.accounts.empty() || !fresh.measurements.empty()) {
+            emit onImportableDataAny();
+            emit onImportableData(int(fresh.accounts.size()), int(fresh.measurements.size()));
+        }
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::reloadInfo()
+{
+    try {
+        {
+            write_info([](vx_info& i) { i.accounts.clear(); });
+            vx_request au(link, QStringLiteral("h2ogau"), 15000, QString(), true, true);
+            std::vector<h2oaccount> accounts = records<h2oaccount>(au);
+            write_info([&](vx_info& i) { i.accounts = std::move(accounts); });
+            _sleepAfterOperation();
+        }
+        {
+            write_info([](vx_info& i) { i.measurements.clear(); });
+            vx_request md(link, QStringLiteral("h2ogmd"), 15000, QStringLiteral("0"), true, true);
+            std::vector<h2omeasurement> measurements = records<h2omeasurement>(md);
+            write_info([&](vx_info& i) { i.measurements = std::move(measurements); });
+            _sleepAfterOperation();
+        }
+        const int mem = vx_request(link, QStringLiteral("h2omem"), 500, QString(), false, true).payload.toInt();
+        write_info([&](vx_info& i) { i.h2omem_value = mem; });
+        _sleepAfterOperation();
+        const int battery = vx_request(link, QStringLiteral("h2ogbs"), 500, QString(), false, true).payload.toInt();
+        write_info([&](vx_info& i) { i.battery = battery; });
+        _sleepAfterOperation();
+    } catch (const vexametexception& e) {
+        handleException(e);
+    } catch (...) {
+        helpers::nFatal(QStringLiteral("uncaught exception vexamedevice::reloadInfo"));
+    }
+}
+
+// --- import ----------------------------------------------------------------
+
+vexametdevice::importable vexametdevice::find_importable() const
+{
+    QSet<QString> stored_accounts;
+    QSet<QString> stored_measurements;
+    udbproxy* udb = UDB();
+    for (const q_account* a : udb->get_accounts())
+        stored_accounts.insert(account_key(a->get_forename(), a->get_surname(), a->get_city(), a->get_street(),
+                                           a->get_zipcode(), a->get_customerid()));
+    for (const q_measurement* m : udb->get_measurements(-1))
+        stored_measurements.insert(measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp()));
+
+    importable out;
+    for (size_t n = 0; n < info.accounts.size(); ++n) {
+        const h2oaccount& a = info.accounts[n];
+        if (!stored_accounts.contains(account_key(a.forename, a.surname, a.city, a.street, a.zipcode, a.customerid)))
+            out.accounts.push_back(int(n));
+    }
+    for (size_t n = 0; n < info.measurements.size(); ++n) {
+        const h2omeasurement& m = info.measurements[n];
+        if (!stored_measurements.contains(
+                measurement_key(m.scenario_id, m.parameter_id, device_time_to_utc(m.timestamp))))
+            out.measurements.push_back(int(n));
+    }
+    return out;
+}
+
+bool vexametdevice::has_importable_data_()
+{
+    const importable fresh = find_importable();
+    return !fresh.accounts.empty() || !fresh.measurements.empty();
+}
+
+void vexametdevice::importData_()
+{
+    qDebug() << "[VDEVICE] vexametdevice::importData_";
+    m_imported_keys.clear();
+    if (getStatus() != vxs_synchronised) {
+        m_last_import = io_refused;
+        emit onWarning(vxw_not_synchronised);
+        return;
+    }
+    const importable fresh = find_importable();
+    udbproxy* udb = UDB();
+    // stored accounts by their six texts, for measurements of accounts already held
+    QHash<QString, int> stored_ids;
+    for (const q_account* a : udb->get_accounts()) {
+        const QString key = account_key(a->get_forename(), a->get_surname(), a->get_city(), a->get_street(),
+                                        a->get_zipcode(), a->get_customerid());
+        if (!stored_ids.contains(key))
+            stored_ids.insert(key, a->get_account_id());
+    }
+
+    QList<q_account*> accounts;
+    QList<q_measurement*> measurements;
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    for (int n : fresh.accounts) {
+        const h2oaccount& d = info.accounts[size_t(n)];
+        qDebug() << "one new account importable";
+        auto* a = new q_account();
+        a->set_account_id(d.id);
+        a->set_forename(d.forename);
+        a->set_surname(d.surname);
+        a->set_customerid(d.customerid);
+        a->set_street(d.street);
+        a->set_city(d.city);
+        a->set_zipcode(d.zipcode);
+        for (auto setter : {&q_account::set_country, &q_account::set_canton, &q_account::set_email,
+                            &q_account::set_phone1, &q_account::set_phone2, &q_account::set_fax,
+                            &q_account::set_notes})
+            (a->*setter)(QString());
+        a->set_volume(0);
+        a->set_pooltext(QString());
+        a->set_gps(QString());
+        a->set_revision_id(1);
+        a->set_delete_state(0);
+        a->set_revision_time(now);
+        a->set_revision_comment(QStringLiteral("Vexamet1 import"));
+        accounts.append(a);
+    }
+
+    const QString serial = info.serial;
+    const QString operatorName = udb->get_operator_name();
+    int running = 1;
+    for (int n : fresh.measurements) {
+        const h2omeasurement& d = info.measurements[size_t(n)];
+        const qint64 stamp = device_time_to_utc(d.timestamp);
+        for (const h2oaccount& owner : info.accounts) {
+            if (owner.id != d.account_id)
+                continue;
+            auto* m = new q_measurement();
+            m->set_measurement_id(running++);
+            m->set_value(d.value);
+            m->set_timestamp(stamp);
+            m->set_device_type(devt_to_int(device_type(1)));
+            m->set_scenario_id(d.scenario_id);
+            m->set_parameter_id(d.parameter_id);
+            m->set_device_serial(serial);
+            m->set_operator_name(operatorName);
+            m->set_comment_text(QString());
+            m->set_idealrange_low(d.ideal_low);
+            m->set_idealrange_high(d.ideal_high);
+            m->set_revision_time(stamp);
+            m->set_delete_state(0);
+            m->set_revision_id(1);
+            m->set_revision_comment(QStringLiteral("Vexamet1 import"));
+            const QString key = account_key(owner.forename, owner.surname, owner.city, owner.street, owner.zipcode,
+                                            owner.customerid);
+            if (stored_ids.contains(key)) {
+                qDebug() << "new measurement for old account";
+                m->set_account_id(-stored_ids.value(key));
+            } else {
+                qDebug() << "new measurement for new account";
+                m->set_account_id(owner.id);
+            }
+            measurements.append(m);
+            m_imported_keys.insert(measurement_key(d.scenario_id, d.parameter_id, stamp));
+        }
+    }
+
+    if (accounts.isEmpty() && measurements.isEmpty()) {
+        m_last_import = io_nothing_new;
+    } else {
+        try {
+            udb->import_data(accounts, measurements, QList<q_wtp*>());
+            m_last_import = io_handed_over;
+        } catch (const udb_exception& e) {
+            // the worker's copy is not writeable now: nothing was stored
+            qWarning() << "[VDEVICE] import refused by the user database:" << e.message();
+            m_last_import = io_refused;
+            m_imported_keys.clear();
+            emit onWarning(vxw_not_synchronised);
+        }
+    }
+    qDeleteAll(accounts);
+    qDeleteAll(measurements);
+}
+
+bool vexametdevice::last_import_committed()
+{
+    if (m_last_import == io_nothing_new)
+        return true;
+    if (m_last_import != io_handed_over)
+        return false;
+    udbproxy* udb = UDB();
+    auto committed = [&] {
+        if (udb->state() != udbproxy::ups_ready)
+            return false;
+        QSet<QString> stored;
+        for (const q_measurement* m : udb->get_measurements(-1))
+            stored.insert(measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp()));
+        for (const QString& key : qAsConst(m_imported_keys))
+            if (!stored.contains(key))
+                return false;
+        return true;
+    };
+    // the proxy's refresh arrives through this thread's event loop
+    QElapsedTimer clock;
+    clock.start();
+    // a wait for this application's own database worker, not a device delay: not paced
+    const int budget = commit_wait_ms;
+    while (clock.elapsed() < budget) {
+        if (udb->error())
+            return false;
+        if (committed())
+            return true;
+        QEventLoop loop;
+        QTimer::singleShot(20, &loop, &QEventLoop::quit);
+        QObject::connect(udb, &udbproxy::database_updated, &loop, &QEventLoop::quit);
+        QObject::connect(udb, &udbproxy::state_changed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    return committed();
+}
+
+// --- maintenance -------------------------------------------------------------
+
+void vexametdevice::clearMeasurements_()
+{
+    if (m_clear_after_import > 0) {
+        --m_clear_after_import;
+        const bool stored = last_import_committed();
+        m_last_import = io_none;
+        if (!stored) {
+            // the device keeps every measurement that is not safely stored
+            qWarning() << "[VDEVICE] import not committed, device measurements kept";
+            return;
+        }
+    }
+    maintenance("clearMeasurements_", {{QStringLiteral("h2odmd"), QStringLiteral("0"), 5000}});
+}
+
+// Strict requests in order; a failure ends the session and skips the rest.
+bool vexametdevice::maintenance(const char* slot, const std::vector<maintenance_request>& requests,
+                                const std::function<void()>& done)
+{
+    if (!linkAvailable(slot))
+        return false;
+    bool success = false;
+    try {
+        for (const maintenance_request& r : requests)
+            vx_request(link, r.command, r.timeout, r.argument, false, true);
+        if (done)
+            done();
+        emit onDataChanged();
+        success = true;
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+    return success;
+}
+
+void vexametdevice::clearDatabase_()
+{
+    maintenance("clearDatabase_", {{QStringLiteral("h2odmd"), QStringLiteral("0"), 5000},
+                                   {QStringLiteral("h2odu"), QStringLiteral("0"), 5000}});
+}
+
+void vexametdevice::renameDevice_(QString newname)
+{
+    if (isVirtual()) {
+        write_info([&](vx_info& i) { i.name = newname; });
+        emit onDataChanged();
+        return;
+    }
+    if (maintenance("renameDevice_", {{QStringLiteral("h2osdn"), helpers::b64encode(newname), 5000}},
+                    [&] { write_info([&](vx_info& i) { i.name = newname; }); }))
+        emit onNameChanged();
+}
+
+void vexametdevice::factoryReset_()
+{
+    maintenance("factoryReset_", {{QStringLiteral("h2ores"), QString(), 20000}});
+}
+
+// --- accounts on the device --------------------------------------------------
+
+void vexametdevice::writeToVexamet_(std::vector<h2oaccount> data)
+{
+    if (!linkAvailable("writeToVexamet_"))
+        return;
+    const std::vector<h2oaccount> held = info.accounts;
+    int count = 0;
+    try {
+        for (const h2oaccount& a : data) {
+            bool onDevice = false;
+            for (const h2oaccount& d : held)
+                if (d.surname == a.surname && d.forename == a.forename && d.city == a.city
+                    && d.zipcode == a.zipcode && d.street == a.street)
+                    onDevice = true;
+            if (onDevice)
+                continue;
+            vx_request r(link, QStringLiteral("h2oau"), 5000, account_fields(a), false, false);
+            _sleepAfterOperation();
+            if (!r.ok()) {
+                qDebug() << r.toString();
+                emit onWarning(vxw_add_accounts_failed);
+                return;
+            }
+            ++count;
+        }
+    } catch (const vexametexception& e) {
+        handleException(e);
+        return;
+    }
+    pacing::sleep_ms(1500);
+    reloadInfo();
+    emit onAccountsImported(count);
+    emit onDataChanged();
+}
+
+// Sends one request per account; a refusal ends the run with its warning,
+// otherwise the device is re-read. Anything but a link failure is fatal.
+void vexametdevice::account_run(const char* slot, const std::vector<h2oaccount>& users, const account_step& step)
+{
+    if (!linkAvailable(slot))
+        return;
+    try {
+        for (const h2oaccount& a : users) {
+            QString argument;
+            if (!step.argument(a, argument))
+                continue;
+            vx_request r(link, step.command, 5000, argument, false, false);
+            _sleepAfterOperation();
+            if (!r.ok()) {
+                if (!step.failure.isEmpty())
+                    qWarning() << step.failure;
+                qDebug() << r.toString();
+                emit onWarning(step.warning);
+                if (step.pause_after_failure)
+                    _sleepAfterOperation();
+                return;
+            }
+        }
+    } catch (const vexametexception& e) {
+        handleException(e);
+        return;
+    } catch (...) {
+        helpers::nFatal(QStringLiteral("uncaught exception vexamedevice::") + QLatin1String(slot));
+    }
+    reloadInfo();
+    emit onDataChanged();
+}
+
+namespace {
+bool fields_only(const h2oaccount& a, QString& argument)
+{
+    argument = account_fields(a);
+    return true;
+}
+
+bool id_and_fields(const h2oaccount& a, QString& argument)
+{
+    argument = QString::number(a.id) + QLatin1Char(';') + account_fields(a);
+    return true;
+}
+
+// the all-accounts form "0" is never sent for single accounts
+bool valid_id(const h2oaccount& a, QString& argument)
+{
+    if (a.id <= 0) {
+        qDebug() << "[VDEVICE] Invalid ID sent to delete: id = " + QString::number(a.id);
+        return false;
+    }
+    argument = QString::number(a.id);
+    return true;
+}
+}
+
+void vexametdevice::addUsers_(std::vector<h2oaccount> users)
+{
+    qDebug() << "h2oau";
+    account_run("addUsers_", users, {QStringLiteral("h2oau"), fields_only, QString(), vxw_add_accounts_failed, false});
+}
+
+void vexametdevice::editUsers_(std::vector<h2oaccount> users)
+{
+    account_run("editUsers_", users,
+                {QStringLiteral("h2ouu"), id_and_fields, QString(), vxw_edit_accounts_failed, false});
+}
+
+void vexametdevice::deleteUsers_(std::vector<h2oaccount> users)
+{
+    account_run("deleteUsers_", users,
+                {QStringLiteral("h2odu"), valid_id, QStringLiteral("Could not delete user!"),
+                 vxw_delete_accounts_failed, false});
+}
+
+void vexametdevice::deleteMeasures_(std::vector<h2oaccount> users)
+{
+    account_run("deleteMeasures_", users,
+                {QStringLiteral("h2odmd"), valid_id, QStringLiteral("[VDEVICE] Could not delete user measures!"),
+                 vxw_delete_measurements_failed, true});
+}
+
+// --- measuring state ---------------------------------------------------------
+
+namespace {
+// what a refused measurement, colour computation or mode change reports
+void classify(vexametdevice* device, const QString& rcode, void (vexametdevice::*warn)(vx_warning),
+              void (vexametdevice::*fail)(vx_error))
+{
+    if (rcode == QLatin1String("0x00005009") || rcode == QLatin1String("0x0000500c"))
+        (device->*warn)(vxw_calibration_invalid);
+    else if (rcode.toLower() == QLatin1String("0x0000500a"))
+        (device->*warn)(vxw_battery_low);
+    else
+        (device->*fail)(vxe_measurement);
+}
+}
+
+void vexametdevice::setWpMinMax_(int paramid, wp_minmax values)
+{
+    if (isVirtual()) {
+        emit onDataChanged();
+        emit onWpMinMaxSet();
+        return;
+    }
+    if (!linkAvailable("setWpMinMax_"))
+        return;
+    try {
+        vx_request r(link, QStringLiteral("h2ospa"), 5000,
+                     QString::number(paramid) + QLatin1Char(' ') + fixed(values.min, 2) + QLatin1Char(' ')
+                         + fixed(values.max, 2),
+                     false, false);
+        if (!r.ok()) {
+            emit onWarning(vxw_idealrange_failed);
+        } else {
+            pacing::sleep_ms(500);
+            write_info([](vx_info& i) { i.parameters.clear(); });
+            vx_request pl(link, QStringLiteral("h2ogpl"), 500, QStringLiteral("0"), true, true);
+            std::vector<h2oparameter> parameters = records<h2oparameter>(pl);
+            write_info([&](vx_info& i) { i.parameters = std::move(parameters); });
+        }
+        emit onDataChanged();
+        emit onWpMinMaxSet();
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::calibrate_()
+{
+    write_info([](vx_info& i) { i.stored_zero_valid = false; });
+    if (isVirtual()) {
+        pacing::sleep_ms(2500);
+        emit onCalibrationComplete();
+        return;
+    }
+    if (!linkAvailable("calibrate_"))
+        return;
+    try {
+        vx_request r(link, QStringLiteral("h2ocal"), 15000, QString(), false, false);
+        if (r.ok()) {
+            emit onCalibrationComplete();
+        } else {
+            try {
+                vx_request(link, QStringLiteral("h2osorc"), -2499, QString(), false, false);
+            } catch (const vexametexception&) {
+            }
+            drop_link();
+            emit onError(vxe_calibration);
+        }
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::measure_()
+{
+    write_info([](vx_info& i) { i.colour_measurements.clear(); });
+    if (isVirtual()) {
+        emit virtual_measure_called();
+        return;
+    }
+    if (!linkAvailable("measure_"))
+        return;
+    try {
+        vx_request r(link, QStringLiteral("h2omea"), 30000, QString(), false, false);
+        if (!r.ok()) {
+            classify(this, r.rcode, &vexametdevice::onWarning, &vexametdevice::onError);
+            return;
+        }
+        const QStringList parts = r.payload.split(QLatin1Char(';'));
+        if (parts.size() % 7 != 0) {
+            qWarning() << "[VDEVICE] expected 7n double values as measure result";
+            drop_link();
+            emit onError(vxe_protocol);
+            return;
+        }
+        const int mode = info.measure_mode;
+        for (int g = 0; g < parts.size(); g += 7) {
+            double values[7];
+            for (int k = 0; k < 7; ++k) {
+                bool ok = false;
+                values[k] = parts[g + k].toDouble(&ok);
+                if (!ok) {
+                    qWarning() << "[VDEVICE] error converting measurement doubles" << r.payload;
+                    drop_link();
+                    emit onError(vxe_protocol);
+                    return;
+                }
+            }
+            const mz_cm cm(values, mode);
+            write_info([&](vx_info& i) { i.colour_measurements.push_back(cm); });
+            qDebug() << cm.toString();
+        }
+        emit onMeasurementComplete();
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::calCalibrate_(QList<double> values)
+{
+    write_info([](vx_info& i) { i.colour_measurements.clear(); });
+    if (isVirtual()) {
+        emit virtual_measure_called();
+        return;
+    }
+    if (!linkAvailable("calCalibrate_"))
+        return;
+    QString argument;
+    for (double v : values)
+        argument += fixed(v, 6) + QLatin1Char(' ');
+    argument = argument.trimmed();
+    try {
+        vx_request r(link, QStringLiteral("h2ogcd"), 30000, argument, false, false);
+        if (!r.ok()) {
+            classify(this, r.rcode, &vexametdevice::onWarning, &vexametdevice::onError);
+            return;
+        }
+        const QStringList parts = r.payload.split(QLatin1Char(' '));
+        if (parts.size() % 6 != 0) {
+            qWarning() << "[VDEVICE] expected 6n double values as gcd result, got " << parts.size();
+            drop_link();
+            emit onError(vxe_protocol);
+            return;
+        }
+        double channels[7] = {};
+        for (int k = 0; k < 6; ++k) {
+            bool ok = false;
+            channels[k] = parts[k].toDouble(&ok);
+            if (!ok) {
+                qWarning() << "[VDEVICE] error converting GCD doubles" << r.payload;
+                drop_link();
+                emit onError(vxe_protocol);
+                return;
+            }
+        }
+        const mz_cm cm(channels, info.measure_mode);
+        write_info([&](vx_info& i) { i.colour_measurements.push_back(cm); });
+        qDebug() << cm.toString();
+        emit onMeasurementComplete();
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::setMeasureMode_(int mode)
+{
+    qDebug() << "[VDEVICE] Setting Sensor Mode: " << mode;
+    if (isVirtual()) {
+        write_info([&](vx_info& i) { i.measure_mode = mode; });
+        emit onMeasureModeSet(mode);
+        return;
+    }
+    if (!linkAvailable("setMeasureMode_"))
+        return;
+    try {
+        vx_request r(link, QStringLiteral("h2omm"), 30000, QString::number(mode), false, false);
+        if (!r.ok()) {
+            classify(this, r.rcode, &vexametdevice::onWarning, &vexametdevice::onError);
+            return;
+        }
+        pacing::sleep_ms(250);
+        write_info([&](vx_info& i) { i.measure_mode = mode; });
+        emit onMeasureModeSet(mode);
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+    _sleepAfterOperation();
+}
+
+void vexametdevice::timerTick_()
+{
+    if (getStatus() != vxs_synchronised || isVirtual() || !link)
+        return;
+    try {
+        const int level = vx_request(link, QStringLiteral("h2ogbs"), 500, QString(), false, true).payload.toInt();
+        if (level != info.battery) {
+            write_info([&](vx_info& i) { i.battery = level; });
+            emit onBatteryLevelChanged(level);
+        }
+    } catch (const vexametexception& e) {
+        handleException(e);
+    }
+}
+
+// --- virtual debug device ----------------------------------------------------
+
+void vexametdevice::connect_virtual_()
+{
+    QRandomGenerator random(quint32(QTime::currentTime().msec()));
+    m_status = vxs_connecting_virtual;
+    emit onStatusChanged(vxs_connecting_virtual);
+    write_info([&](vx_info& i) {
+        i.reset();
+        i.device = QBluetoothDeviceInfo();
+        i.battery = 100;
+        i.bootloader_version = QStringLiteral("1.0.0.0");
+        i.database_version = versioncode(1, 10, 0, 217);
+        i.firmware_version = firmware_versioncode(1, 10, 9, 2);
+        i.name = QStringLiteral("Virtual Debug Device");
+        i.serial = QStringLiteral("911111111111111111111111111111");
+        i.bt_id = QStringLiteral("DEBUG");
+        i.h2omem_value = 50;
+        i.h2ogmu_value = 30;
+        for (int n = 0; n < 10; ++n) {
+            i.accounts.emplace_back(
+                QStringLiteral("0x00005000 %1;").arg(n)
+                + QStringList{helpers::b64encode(QStringLiteral("Demo")),
+                              helpers::b64encode(helpers::getRandomString(10)),
+                              helpers::b64encode(QStringLiteral("Sample Street")), helpers::b64encode(QStringLiteral("12")),
+                              helpers::b64encode(QStringLiteral("Exampletown")), helpers::b64encode(QStringLiteral("1000"))}
+                      .join(QLatin1Char(';')));
+            for (int k = 0; k < 3; ++k)
+                i.measurements.emplace_back(
+                    QStringLiteral("0x00005000 1477") + helpers::getRandomNumberString(3) + QStringLiteral("000;")
+                    + QString::number(n) + QStringLiteral(";1;1;") + helpers::getRandomNumberString(2)
+                    + QLatin1Char('.') + helpers::getRandomNumberString(5)
+                    + QStringLiteral(";0.0000000000e+00;5.0000000000e+00;0.0;0.0;0.0;0.0;0.0;0.0"));
+        }
+    });
+    quint32 r = random.generate();
+    for (int n = 10; n < 110; ++n) {
+        pacing::sleep_ms(int(r % quint32(n)));
+        emit onConnectingProgress(n - 10);
+        r = random.generate();
+    }
+    pacing::sleep_ms(int(r % 100));
+    emit onDataChanged();
+    emit onConnectingProgress(100);
+    m_status = vxs_synchronised;
+    emit onStatusChanged(vxs_synchronised);
+}
+
+void vexametdevice::virtual_measure_mode(int mode)
+{
+    if (!isVirtual()) {
+        qWarning() << "[VDEVICE] virtual vexamet function called on real device: virtual_measure_mode";
+        return;
+    }
+    qDebug() << "[VDEVICE] New Sensor Mode: " << mode;
+    write_info([&](vx_info& i) { i.measure_mode = mode; });
+    emit onMeasureModeSet(mode);
+}
+
+void vexametdevice::virtual_measure_input(QList<double> spectra)
+{
+    if (!isVirtual()) {
+        qWarning() << "[VDEVICE] virtual vexamet function called on real device: virtual_measure_input";
+        return;
+    }
+    if (spectra.size() < 7) {
+        qWarning() << "[VDEVICE] virtual measurement needs seven values, got" << spectra.size();
+        return;
+    }
+    double values[7];
+    for (int k = 0; k < 7; ++k)
+        values[k] = spectra[k];
+    write_info([&](vx_info& i) {
+        i.colour_measurements.clear();
+        i.colour_measurements.push_back(mz_cm(values, i.measure_mode));
+    });
+    emit onMeasurementComplete();
+}
+
+void vexametdevice::do_calibrate()
+{
+    calibrate();
+}
+
+// --- update ------------------------------------------------------------------
+
+void vexametdevice::updateDevice_(QString, QString, bool)
+{
+    if (!linkAvailable("updateDevice_"))
+        return;
+    qWarning() << "[VX-UPD] device update is not available in this build";
+    emit updateStatus(vxu_failed, 0);
+}
+
+void vexametdevice::updateDevice2_(bool, bool)
+{
+    if (!linkAvailable("updateDevice2_"))
+        return;
+    qWarning() << "[VX-UPD] device update is not available in this build";
+    emit updateStatus(vxu_failed, 0);
+}
+
+void vexametdevice::reconnect_after_bootldr()
+{
+    m_bootloader_reconnected = true;
+}
+
+void vexametdevice::ymodem_progress() {}
