@@ -365,6 +365,8 @@ template <class F> bool udbproxy::guarded_copy(F step)
 {
     udb_exception failure;
     bool ok = false;
+    if (!m_worker)
+        return false;
     m_worker->lock_copy();
     try {
         step();
@@ -407,7 +409,7 @@ void udbproxy::copy_data()
 
 void udbproxy::ubackend_database_updated(int repomask)
 {
-    if (m_state != ups_backend_committing)
+    if (m_state != ups_backend_committing || !m_worker)
         return;
     qDebug() << "udbproxy() copy_data_delta()";
     const bool ok = guarded_copy([this, repomask] {

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVariant>
 
@@ -191,7 +192,9 @@ private:
     bool cloud_ready() const;
 
     uproxystate m_state = ups_new;
-    udbbackend* m_worker;
+    // the worker ends before a queued refresh of this proxy may arrive (flush and
+    // stop at quit): a guarded pointer turns that late refresh into a no-op
+    QPointer<udbbackend> m_worker;
     udbcontainer* m_copy = nullptr;
     udbcontainer* m_pending = nullptr;
     udbqdata* m_objects = nullptr;
