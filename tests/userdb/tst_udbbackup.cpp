@@ -180,8 +180,8 @@ void tst_udbbackup::failed_backup_leaves_target()
         QVERIFY(set_mode(folder, 0777));
         QVERIFY(set_mode(m_fixture->path(), 0666));
         other = std::make_unique<otheruser>();
-        if (!other->isValid())
-            QSKIP("the test cannot act as a user who does not own the folder");
+        // as root the modes stop nobody: the test must act as another user
+        QVERIFY2(other->isValid(), "cannot act as a user who does not own the folder");
     } else if (failure == QLatin1String("limit")) {
         limit = std::make_unique<filesizelimit>(4096);
         QVERIFY(limit->isValid());

@@ -160,8 +160,8 @@ void tst_udbdamage::damaged_file_is_refused()
         QVERIFY(set_mode(path, file ? 0444 : 0666));
         QVERIFY(set_mode(folder, file ? 0777 : 0555));
         other = std::make_unique<otheruser>();
-        if (!other->isValid())
-            QSKIP("the test cannot act as a user who does not own the file");
+        // as root the modes stop nobody: the test must act as another user
+        QVERIFY2(other->isValid(), "cannot act as a user who does not own the file");
     }
     udbproxy* proxy = UDB();
     proxy->proxy_init();
