@@ -35,31 +35,35 @@ QString fixed(double value, int decimals)
 }
 
 // The fields of a trimmed line cut at every ";"; a field beyond the last one
-// reads as an empty text, and one that does not convert as 0.
+// reads as an empty text, and one that does not convert as 0. The fields are
+// views into the line, so only the texts kept are copied.
 class line_reader
 {
 public:
     explicit line_reader(const QString& trimmed)
-        : m_fields(trimmed.split(QLatin1Char(';')))
+        : m_line(trimmed)
+        , m_fields(QStringView(m_line).split(QLatin1Char(';')))
     {
     }
 
     // the field without one quote at each end; inner spaces are kept
-    QString text(int i) const
+    QStringView field(int i) const
     {
-        QString field = m_fields.value(i);
-        if (field.startsWith(QLatin1Char('"')))
-            field.remove(0, 1);
-        if (field.endsWith(QLatin1Char('"')))
-            field.chop(1);
-        return field;
+        QStringView f = i < m_fields.size() ? m_fields.at(i) : QStringView();
+        if (f.startsWith(QLatin1Char('"')))
+            f = f.mid(1);
+        if (f.endsWith(QLatin1Char('"')))
+            f.chop(1);
+        return f;
     }
-    quint32 number(int i) const { return text(i).toUInt(nullptr, 10); }
-    double real(int i) const { return text(i).toDouble(); }
+    QString text(int i) const { return field(i).toString(); }
+    quint32 number(int i) const { return field(i).toUInt(nullptr, 10); }
+    double real(int i) const { return field(i).toDouble(); }
     QDateTime time(int i) const { return QDateTime::fromSecsSinceEpoch(number(i)); }
 
 private:
-    QStringList m_fields;
+    const QString m_line;
+    const QList<QStringView> m_fields;
 };
 
 // Lines of nine characters or fewer cannot hold a record.

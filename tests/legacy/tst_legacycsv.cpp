@@ -1,10 +1,10 @@
 #include "legacy/account.h"
 #include "legacy/measurement.h"
+#include "pinnedzone.h"
 #include "support/logcapture.h"
 
 #include <QtTest>
 
-#include <ctime>
 #include <limits>
 
 using namespace legacy;
@@ -82,26 +82,21 @@ private slots:
     void reading_never_logs();
 
 private:
-    QByteArray m_saved_tz;
+    // local times with summer time
+    std::unique_ptr<pinnedzone> m_zone;
 };
 
 void tst_legacycsv::initTestCase()
 {
-    // local times with summer time, and a default locale with a decimal comma
-    m_saved_tz = qgetenv("TZ");
-    qputenv("TZ", "Europe/Zurich");
-    tzset();
+    // a default locale with a decimal comma
+    m_zone = std::make_unique<pinnedzone>("Europe/Zurich");
     QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
 }
 
 void tst_legacycsv::cleanupTestCase()
 {
     QLocale::setDefault(QLocale::c());
-    if (m_saved_tz.isNull())
-        qunsetenv("TZ");
-    else
-        qputenv("TZ", m_saved_tz);
-    tzset();
+    m_zone.reset();
 }
 
 void tst_legacycsv::rendering_data()
