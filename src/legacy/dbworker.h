@@ -207,6 +207,11 @@ private slots:
     void onCloudTimer();
 
     // ---- CSV file import (dbworker_csv.cpp) ----
+public slots:
+    // Reads the file's records, then stores them with importData; a file that
+    // cannot be read or converted reports failure kind 16 and stores nothing.
+    void importCSVData(QString filename);
+
 public:
     // The lines of a text file without their line ends (UTF-8 unless a
     // byte-order mark says otherwise). A missing or unreadable file is logged

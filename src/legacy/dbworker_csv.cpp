@@ -75,4 +75,15 @@ bool dbworker::read_csv_file(const QString& path, QList<std::shared_ptr<account>
     return true;
 }
 
+void dbworker::importCSVData(QString filename)
+{
+    QList<std::shared_ptr<account>> accounts;
+    QList<std::shared_ptr<measurement>> measures;
+    if (!read_csv_file(filename, accounts, measures)) {
+        emit on_cloud_result(cloud_result(cloud_result::failure, CET_FILE_IO));
+        return;
+    }
+    importData(accounts, measures, false);
+}
+
 } // namespace legacy
