@@ -18,42 +18,6 @@
 #include <stdexcept>
 
 namespace legacy {
-namespace {
-
-// While it lives, a silent import holds back the worker's signals (the
-// download's data update among them) but still reports its progress.
-class progress_only
-{
-public:
-    progress_only(dbworker* w, cloudconnection* c, bool on)
-    {
-        if (!on)
-            return;
-        m_worker = w;
-        m_was_blocked = w->blockSignals(true);
-        m_relay = QObject::connect(c, &cloudconnection::onDataIO, w, [w](unsigned int bytes) {
-            const bool was = w->blockSignals(false);
-            emit w->on_cloud_progress(bytes);
-            w->blockSignals(was);
-        });
-    }
-    ~progress_only()
-    {
-        if (!m_worker)
-            return;
-        QObject::disconnect(m_relay);
-        m_worker->blockSignals(m_was_blocked);
-    }
-    progress_only(const progress_only&) = delete;
-    progress_only& operator=(const progress_only&) = delete;
-
-private:
-    dbworker* m_worker = nullptr;
-    bool m_was_blocked = false;
-    QMetaObject::Connection m_relay;
-};
-
-} // namespace
 
 void dbworker::must(bool ok)
 {
@@ -117,6 +81,7 @@ void dbworker::importData(QList<std::shared_ptr<account>> accounts_, QList<std::
 void dbworker::import_local(const QList<std::shared_ptr<account>>& accounts_,
                             const QList<std::shared_ptr<measurement>>& measures_, bool silent)
 {
+    // the local mode emits only the update and the result, which silent holds back
     QSignalBlocker quiet(silent ? this : nullptr);
     auto* accounts = get_repository<account>();
     auto* measures = get_repository<measurement>();
@@ -153,6 +118,8 @@ void dbworker::import_cloud(const QList<std::shared_ptr<account>>& accounts_,
 {
     if (!silent)
         emit on_cloud_operation_started();
+    m_hold_userdata_updated = silent;
+    const auto release = qScopeGuard([this] { m_hold_userdata_updated = false; });
     const bool ok = cloud_frame(!silent, [&] {
         if (var_current_privilege() < ST_FULL)
             throw cloud_exception(CET_PRIVILEGE);
@@ -160,10 +127,7 @@ void dbworker::import_cloud(const QList<std::shared_ptr<account>>& accounts_,
         c->sock_connect();
         login(c.get());
         su(c.get(), accounts_.isEmpty() ? ST_ADD : ST_FULL);
-        {
-            progress_only quiet(this, c.get(), silent);
-            sync_down_if_needed(c.get());
-        }
+        sync_down_if_needed(c.get());
         // No duplicate check: every account becomes a new one on the server.
         QHash<quint32, QList<int>> groups = by_account_id(measures_);
         for (const auto& a : accounts_) {
@@ -179,7 +143,6 @@ void dbworker::import_cloud(const QList<std::shared_ptr<account>>& accounts_,
             }
         }
         set_var_timestamp_localcopy(0);
-        progress_only quiet(this, c.get(), silent);
         fullsync_down(c.get(), true);
     });
     if (ok && !silent) {
