@@ -11,8 +11,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QThread;
+class h2oaccount;
+class h2omeasurement;
 
 namespace legacy {
 
@@ -154,6 +157,27 @@ public:
     void delUserchem(const std::shared_ptr<user_chemical>& uc);
     void edtUserchem(const std::shared_ptr<user_chemical>& uc);
     // ---- end of forwarders ----
+
+    // ---- record import, bulk delete and duplicate count (definitions in dbinterface_import.cpp) ----
+    // Queued calls of the worker's import and delete; the outcome arrives
+    // through the relayed signals. The records are shared with the worker.
+    void importData(const QList<std::shared_ptr<account>>& accounts,
+                    const QList<std::shared_ptr<measurement>>& measurements);
+    void importData(const std::vector<std::shared_ptr<account>>& accounts,
+                    const std::vector<std::shared_ptr<measurement>>& measurements);
+    // device records, converted into new records first
+    void importData(const std::vector<h2oaccount>& accounts, const std::vector<h2omeasurement>& measurements,
+                    const QString& device_serial);
+    void importMeasures(const std::shared_ptr<account>& acc, const QList<std::shared_ptr<measurement>>& meas);
+    void deleteData(const QList<std::shared_ptr<account>>& accounts,
+                    const QList<std::shared_ptr<measurement>>& measurements);
+    void deleteData(const std::vector<std::shared_ptr<account>>& accounts,
+                    const std::vector<std::shared_ptr<measurement>>& measurements);
+    // On the calling thread: accounts offered, those not yet stored,
+    // measurements offered for them, those not yet stored.
+    QList<unsigned> getImportableDataCount(const QList<std::shared_ptr<account>>& accounts,
+                                           const QList<std::shared_ptr<measurement>>& measurements);
+    // ---- end of record import ----
 
 signals:
     void loaded_database(QString database_name, QString database_location);

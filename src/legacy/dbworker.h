@@ -5,6 +5,7 @@
 #include "legacy/repository.h"
 #include "legacy/share_type.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -156,6 +157,49 @@ private:
                          const std::function<void()>& local, bool transaction);
     void local_change(const std::function<void()>& local);
     // ---- end of cloud operations ----
+
+    // ---- record imports and bulk delete (definitions in dbworker_import.cpp) ----
+public slots:
+    void importData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_,
+                    bool silent);
+    void importData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_);
+    void importMeasurements(std::shared_ptr<account> acc, QList<std::shared_ptr<measurement>> meas);
+    void deleteData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_);
+
+public:
+    // Look-up filters of the duplicate rules: an account by its six texts, a
+    // measurement by parameter, method, account and time stamp in the text the
+    // repository stores.
+    static QMap<QString, QString> account_match(const account& a);
+    static QMap<QString, QString> measurement_match(const measurement& m, quint32 account_id);
+    // Positions in measures_ of each account id as handed in, in list order.
+    static QHash<quint32, QList<int>> by_account_id(const QList<std::shared_ptr<measurement>>& measures_);
+
+private:
+    // Small steps shared by the data changes and the imports: a failed local
+    // statement raised as an error, whether a row of that id is stored, and
+    // the server's id in an add answer (0 when it is no number).
+    static void must(bool ok);
+    template <class T>
+    static bool stored(repository<T>* repo, quint32 id)
+    {
+        try {
+            repo->find_one_by(T::ID, QString::number(id));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    static quint32 answered_id(const packet& answer);
+    // A connection to the cloud host, connected, logged in, switched to the
+    // selected share at level and brought up to date with the server.
+    std::unique_ptr<cloudconnection> open_cloud_link(share_type level);
+
+    void import_local(const QList<std::shared_ptr<account>>& accounts_,
+                      const QList<std::shared_ptr<measurement>>& measures_, bool silent);
+    void import_cloud(const QList<std::shared_ptr<account>>& accounts_,
+                      const QList<std::shared_ptr<measurement>>& measures_, bool silent);
+    // ---- end of record imports ----
 
 private slots:
     void onUpdateTimer();
