@@ -191,8 +191,9 @@ void dbinterface::import_legacy_database(const QString& file)
     const QString copy = dir.filePath(QStringLiteral("legacy.sqlite"));
     // a file that cannot be copied is reported by the worker as missing
     QFile::copy(file, copy);
-    QMetaObject::invokeMethod(m_worker, "import_legacy_database", Qt::BlockingQueuedConnection,
-                              Q_ARG(QString, copy));
+    if (!QMetaObject::invokeMethod(m_worker, "import_legacy_database", Qt::BlockingQueuedConnection,
+                                   Q_ARG(QString, copy)))
+        qCritical() << "[DBi] the worker could not be reached for the import";
 }
 
 } // namespace legacy
