@@ -23,9 +23,10 @@ const QString serial_prefix = QStringLiteral("0000000000000000");
 
 const QString customers_query = QStringLiteral("SELECT * FROM userdaten");
 
-// The column names stand unqualified in the older schema; each is unique
-// across the four tables. The six customer values are bound.
-const QString values_query = QStringLiteral(
+// The measured values of all customers: the four-table join of the older
+// schema, whose column names stand unqualified (each is unique across the
+// four tables).
+const QString values_join = QStringLiteral(
     "SELECT Nachname AS surname, Vorname AS forename, Postleitzahl AS zipcode, Ort AS city, "
     "\"Straße\" AS street, Kundennummer AS customer_id, TimeStamp AS timestamp, SerialNumber AS dev_serial, "
     "Szenario_idSzenario AS scenario_id, Wassergueteparameter_idWassergueteparameter AS parameter_id, "
@@ -34,8 +35,19 @@ const QString values_query = QStringLiteral(
     "FROM measurementdata "
     "JOIN measszenario ON measurementdata.MeasSzenario_idMeasurementData = measszenario.ROWID "
     "JOIN userdaten ON userdaten.ROWID = measszenario.userdaten_iduserdaten "
-    "JOIN devices ON devices.idDevices = measszenario.Devices_idDevices "
-    "WHERE Nachname = ? AND Vorname = ? AND Postleitzahl = ? AND Ort = ? AND \"Straße\" = ? AND Kundennummer = ?");
+    "JOIN devices ON devices.idDevices = measszenario.Devices_idDevices");
+
+// The join runs once into an indexed temporary table (the file is read-only
+// and has no indexes on the join keys, so SQLite would build them anew for
+// every customer); each customer's values are then one indexed query with the
+// six customer values bound. The temporary table keeps the columns' affinity,
+// so a value matches as it would in the join itself.
+const QString values_table = QStringLiteral("CREATE TEMP TABLE legacy_values AS ") + values_join;
+const QString values_index = QStringLiteral(
+    "CREATE INDEX temp.legacy_values_customer ON legacy_values (surname, forename, zipcode, city, street, customer_id)");
+const QString values_query = QStringLiteral(
+    "SELECT timestamp, dev_serial, scenario_id, parameter_id, value, ideal_high, ideal_low FROM temp.legacy_values "
+    "WHERE surname = ? AND forename = ? AND zipcode = ? AND city = ? AND street = ? AND customer_id = ?");
 
 // A column's value as text; a missing column or NULL reads as empty text.
 QString text(const QSqlRecord& row, const QString& column)
@@ -68,13 +80,13 @@ std::shared_ptr<measurement> measurement_of(const QSqlQuery& row, quint32 accoun
 {
     auto m = std::make_shared<measurement>();
     m->account_id = account_id;
-    m->timestamp = QDateTime::fromString(row.value(6).toString(), Qt::ISODateWithMs);
-    m->dev_serial = serial_prefix + row.value(7).toString().remove(QLatin1Char('-'));
-    m->scenario_id = row.value(8).toUInt();
-    m->parameter_id = row.value(9).toUInt();
-    m->value = row.value(10).toDouble();
-    m->ideal_high = row.value(11).toDouble();
-    m->ideal_low = row.value(12).toDouble();
+    m->timestamp = QDateTime::fromString(row.value(0).toString(), Qt::ISODateWithMs);
+    m->dev_serial = serial_prefix + row.value(1).toString().remove(QLatin1Char('-'));
+    m->scenario_id = row.value(2).toUInt();
+    m->parameter_id = row.value(3).toUInt();
+    m->value = row.value(4).toDouble();
+    m->ideal_high = row.value(5).toDouble();
+    m->ideal_low = row.value(6).toDouble();
     m->operator_app = imported_by;
     m->last_edited = QDateTime::fromSecsSinceEpoch(0);
     return m;
@@ -93,17 +105,21 @@ bool read_older_database(QSqlDatabase db, QList<std::shared_ptr<account>>& accou
     }
     QSqlQuery values(db);
     values.setForwardOnly(true);
-    const bool prepared = values.prepare(values_query);
+    bool values_ready = false;
     quint32 running_number = 1;
     while (customers.next()) {
         const auto a = account_of(customers.record(), running_number);
         accounts.append(a);
-        if (prepared) {
+        if (!values_ready) {
+            QSqlQuery setup(db);
+            values_ready = setup.exec(values_table) && setup.exec(values_index) && values.prepare(values_query);
+        }
+        if (values_ready) {
             for (const QString& v : {a->surname, a->forename, a->zipcode, a->city, a->street, a->customer_id})
                 values.addBindValue(v);
         }
-        if (!prepared || !values.exec()) {
-            qWarning().noquote() << "[import_legacy] result 2 invalid, query:\n" + values_query;
+        if (!values_ready || !values.exec()) {
+            qWarning().noquote() << "[import_legacy] result 2 invalid, query:\n" + values_join;
             accounts.clear();
             measures.clear();
             return false;
