@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSqlDatabase>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -71,7 +72,7 @@ private slots:
     void failures_import_nothing();
 
 private:
-    // runs the import of path and checks that it left no copy behind
+    // runs the import of path and checks that it left no copy and no connection behind
     void import(const QString& path);
 
     std::unique_ptr<legacycloudrig> m_rig;
@@ -115,6 +116,7 @@ void tst_legacydbimport::import(const QString& path)
     facade()->import_legacy_database(path);
     QVERIFY2(QDir(m_tmp->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty(),
              "a temporary copy was left behind");
+    QVERIFY(!QSqlDatabase::contains(QStringLiteral("legacy")));
 }
 
 void tst_legacydbimport::customers_and_values_become_records()
