@@ -124,6 +124,19 @@ public:
     // worker reports the outcome). Definition in dbinterface_csv.cpp.
     void importCSVData(const QString& filename);
 
+    // ---- whole database files (definitions in dbinterface_files.cpp) ----
+    // Writes the embedded chemistry database to path unless a file is there
+    // already (which counts as success).
+    static bool extract_chemistrydb_qrc(const QString& path);
+    // Replaces the customer database by the backup file, keeping a dated copy
+    // of the current one beside it; synchronous on the calling thread.
+    bool import_sqlite_backup(const QString& file);
+    void export_sqlite_backup(const QString& file);
+    // Imports the older desktop database at file through a temporary copy;
+    // blocks until the worker has finished. The caller's file is left as it is.
+    void import_legacy_database(const QString& file);
+    // ---- end of whole database files ----
+
     // ---- forwarders of the worker's timers, cloud operations and data changes ----
     // (definitions in dbinterface_cloud.cpp)
     void stop_timers();

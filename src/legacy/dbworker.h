@@ -102,6 +102,13 @@ public slots:
     void close_database(QString database_name);
     void set_timers(bool start);
 
+    // ---- older desktop database import (definitions in dbworker_legacydb.cpp) ----
+    // Reads the older desktop database at file_location (a copy made for the
+    // import, deleted afterwards) and hands its customers and measured values
+    // to the silent importData.
+    void import_legacy_database(QString file_location);
+    // ---- end of older desktop database import ----
+
     // ---- cloud operations, synchronisation and mirrored data changes ----
     // (definitions in dbworker_cloud.cpp and dbworker_data.cpp)
 public slots:
