@@ -5,17 +5,25 @@
 //   --reactivate         report the application inactive and active again first
 //   --second-run         call zarp::run again once the loop runs, then close
 // It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
-// "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n" and finally "EXIT n".
+// "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n", then, once every screen
+// exists and the menu is unlocked, "SCREENS", "MANAGERS vexamet brivola" (1 for
+// a running manager) and "MENU" with the visible main-menu entries joined by
+// "|", and finally "EXIT n". The window is closed only after "SCREENS".
 #include "app/zarp.h"
+#include "devices/brivola/brivolamgr.h"
+#include "devices/vexamet/vexamet_manager.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/ccontroller.h"
 #include "support/dialoganswerer.h"
 #include "ui/centralwidget.h"
+#include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/menuitem.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbproxy.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTextStream>
 #include <QTimer>
 
@@ -88,10 +96,27 @@ void install_driver()
             out() << "WINDOW" << Qt::endl;
             out() << "CDB_LANGUAGE " << CDB()->get_language() << Qt::endl;
         }
-        if (*stage == 1 && w->get_centralwidget()->controller()) {
+        fragmentcontroller* c = w ? w->get_centralwidget()->controller() : nullptr;
+        if (*stage == 1 && c) {
             *stage = 2;
-            poll->stop();
             out() << "PANES" << Qt::endl;
+        }
+        // the menu is unlocked once every screen exists and the start screen's
+        // import offer has been answered
+        if (*stage == 2 && c->fragments().size() > 2 && !c->is_menu_locked()) {
+            *stage = 3;
+            poll->stop();
+            out() << "SCREENS" << Qt::endl;
+            out() << "MANAGERS " << (vexamet_manager::get_instance() ? 1 : 0) << ' '
+                  << (brivolamgr::instance() ? 1 : 0) << Qt::endl;
+            QStringList entries;
+            if (auto* menu = qobject_cast<fragmainmenu*>(c->find(fc_mainmenu))) {
+                for (menuitem* item : menu->entries()) {
+                    if (item->isVisible())
+                        entries << item->text()->text();
+                }
+            }
+            out() << "MENU " << entries.join(QLatin1Char('|')) << Qt::endl;
             finish_window(*sc);
         }
     });
