@@ -154,6 +154,10 @@ void zarp::gen_sha256()
 
 void zarp::exit_app(int)
 {
+    // The Vexamet thread holds a user-database proxy of its own: the managers
+    // end first, so that no proxy refreshes from the worker while it is stopped.
+    vexamet_manager::deinit();
+    brivolamgr::deinit();
     // Changes stored just before (a language change asks for a restart right
     // after storing it) must reach the file before the worker's thread ends.
     ucontroller::flush_and_stop();

@@ -30,6 +30,7 @@ private slots:
     void second_run_refused();
     void older_database_offered_once_data();
     void older_database_offered_once();
+    void managers_run_with_the_application_data();
     void managers_run_with_the_application();
 
 private:
@@ -276,9 +277,18 @@ void tst_startup::older_database_offered_once()
 
 // Both photometer managers start with the model (no Bluetooth adapter is
 // needed for that) and end before the process does.
+void tst_startup::managers_run_with_the_application_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("window closed") << "--close";
+    QTest::newRow("exit_app") << "--exit-app";
+}
+
 void tst_startup::managers_run_with_the_application()
 {
-    const result r = start({"--close"});
+    QFETCH(QString, end);
+    // the user database stops before the managers on one road, after them on the other
+    const result r = start({"--set-option=var_test_flag=7", end});
     QVERIFY2(r.code == 0, qPrintable(r.log));
     QVERIFY2(r.out.contains("MANAGERS 1 1"), qPrintable(r.out));
     QVERIFY2(r.out.contains("MENU Accounts|New Measurement|Cloud Service|Connect Photometer|Chemistry|Settings|Support"),
@@ -286,6 +296,7 @@ void tst_startup::managers_run_with_the_application()
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
     QVERIFY(!r.log.contains("[V-MGR] destructor timed out"));
     QVERIFY(!r.log.contains("failed to init ble model"));
+    QCOMPARE(read_option("var_test_flag"), QString("7"));
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

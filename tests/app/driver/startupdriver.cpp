@@ -2,6 +2,7 @@
 //   --answer=TEXT        answer the next message box with the button TEXT
 //   --set-option=KEY=VAL write an option through the GUI proxy right before closing
 //   --close              close the main window once its panes are built
+//   --exit-app           end through zarp::exit_app instead of closing the window
 //   --reactivate         report the application inactive and active again first
 //   --second-run         call zarp::run again once the loop runs, then close
 // It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
@@ -40,6 +41,7 @@ struct script
     QString option_key;
     QString option_value;
     bool close = false;
+    bool exit_app = false;
     bool reactivate = false;
     bool second_run = false;
 };
@@ -53,7 +55,9 @@ void finish_window(const script& sc)
     }
     if (!sc.option_key.isEmpty())
         out() << "SET_OPTION " << UDB()->set_option(sc.option_key, sc.option_value) << Qt::endl;
-    if (sc.close)
+    if (sc.exit_app)
+        app->exit_app(0);
+    else if (sc.close)
         app->get_mainwindow()->close();
 }
 
@@ -70,6 +74,8 @@ void install_driver()
             sc->option_value = kv.section(QLatin1Char('='), 1);
         } else if (arg == QLatin1String("--close"))
             sc->close = true;
+        else if (arg == QLatin1String("--exit-app"))
+            sc->exit_app = true;
         else if (arg == QLatin1String("--reactivate"))
             sc->reactivate = true;
         else if (arg == QLatin1String("--second-run"))
