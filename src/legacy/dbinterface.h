@@ -120,6 +120,10 @@ public:
     void load_scenario_idealranges(const std::shared_ptr<scenario>& s, scenario_idealrange* range);
     void save_scenario_idealranges(const scenario_idealrange* range);
 
+    // Imports the account and measurement lines of a text file (queued; the
+    // worker reports the outcome). Definition in dbinterface_csv.cpp.
+    void importCSVData(const QString& filename);
+
     // ---- forwarders of the worker's timers, cloud operations and data changes ----
     // (definitions in dbinterface_cloud.cpp)
     void stop_timers();

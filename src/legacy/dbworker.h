@@ -12,6 +12,7 @@
 #include <QMutexLocker>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -208,6 +209,25 @@ private:
 private slots:
     void onUpdateTimer();
     void onCloudTimer();
+
+    // ---- CSV file import (dbworker_csv.cpp) ----
+public slots:
+    // Reads the file's records, then stores them with importData; a file that
+    // cannot be read or converted reports failure kind 16 and stores nothing.
+    void importCSVData(QString filename);
+
+public:
+    // The lines of a text file without their line ends (UTF-8 unless a
+    // byte-order mark says otherwise). A missing or unreadable file is logged
+    // and gives an empty list; readable, when given, tells the two apart from
+    // an empty file.
+    static QStringList read_file_lines(const QString& path, bool* readable = nullptr);
+    // The account lines (17 ";") and measurement lines (12 ";") of a file as
+    // new records, in file order; other lines are skipped. False, with both
+    // lists empty, when the file cannot be read or its lines not be converted.
+    static bool read_csv_file(const QString& path, QList<std::shared_ptr<account>>& accounts,
+                              QList<std::shared_ptr<measurement>>& measures);
+    // ---- end of CSV file import ----
 
 private:
     void create_customer_tables();
