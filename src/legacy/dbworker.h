@@ -207,6 +207,8 @@ private:
                       const QList<std::shared_ptr<measurement>>& measures_, bool silent);
     void import_cloud(const QList<std::shared_ptr<account>>& accounts_,
                       const QList<std::shared_ptr<measurement>>& measures_, bool silent);
+    // indexes on the columns of the duplicate look-ups, on the "customer" file
+    static void create_import_indexes();
     // set while a silent import runs: its downloads announce no data update
     bool m_hold_userdata_updated = false;
     // ---- end of record imports ----

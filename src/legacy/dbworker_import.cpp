@@ -6,6 +6,7 @@
 #include "dbworker.h"
 
 #include "legacy/account.h"
+#include "legacy/dbconnections.h"
 #include "legacy/measurement.h"
 #include "legacy/protocol/cloudconnection.h"
 #include "legacy/protocol/packet.h"
@@ -14,6 +15,8 @@
 #include <QScopeGuard>
 #include <QSet>
 #include <QSignalBlocker>
+#include <QSqlError>
+#include <QSqlQuery>
 
 #include <stdexcept>
 
@@ -30,6 +33,21 @@ quint32 dbworker::answered_id(const packet& answer)
     bool ok = false;
     const quint32 id = answer.list.value(0).toUInt(&ok, 10);
     return ok ? id : 0;
+}
+
+void dbworker::create_import_indexes()
+{
+    // Without them every duplicate look-up of an import or of its count reads
+    // the whole table. Plain indexes: every reader of these tables can still
+    // open the file.
+    QSqlQuery q(dbconnections::database(QStringLiteral("customer")));
+    for (const char* statement :
+         {"CREATE INDEX IF NOT EXISTS measurements_by_account_time ON measurements "
+          "(account_id, timestamp, parameter_id, scenario_id)",
+          "CREATE INDEX IF NOT EXISTS accounts_by_name ON accounts (surname, forename)"}) {
+        if (!q.exec(QLatin1String(statement)))
+            qWarning().noquote() << "[DBWORKER] index not created: " + q.lastError().text();
+    }
 }
 
 std::unique_ptr<cloudconnection> dbworker::open_cloud_link(share_type level)
