@@ -108,9 +108,11 @@ struct updatefixture
         d = f.device();
         if (status == vxs_disconnected) {
             // the session start stops at updateRequired, where the screens start the update
-            QSignalSpy required(d, &vexametdevice::updateRequired);
+            bool required = false;
+            QObject receiver;
+            QObject::connect(d, &vexametdevice::updateRequired, &receiver, [&] { required = true; });
             vexamet_manager::do_connect(vxsessionfixture::simulated_device());
-            if (!required.wait(15000))
+            if (!QTest::qWaitFor([&] { return required; }, 15000))
                 return false;
         } else if (!f.connect_until(status)) {
             return false;
