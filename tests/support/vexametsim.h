@@ -93,6 +93,11 @@ public:
     void set_measure_payload(const QString& payload);
     void set_colour_payload(const QString& payload);
 
+    // measuring: each "h2omea" answers the next queued spectra (seven values
+    // each) before it falls back to the measure payload
+    void queue_spectra(const QList<QList<double>>& spectra);
+    int queued_spectra() const;
+
     // writes bytes to the link as they stand / closes the simulator's end
     void send_raw(const QByteArray& bytes);
     void drop();
@@ -139,6 +144,7 @@ private:
     QList<received_file> m_files;
     QString m_measure_payload;
     QString m_colour_payload;
+    QList<QList<double>> m_spectra;
 
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_stop{false};

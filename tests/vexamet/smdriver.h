@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class statemachine;
+
+// Answers an interpreter's signals as the guided-measurement view does and
+// records each signal as a short text ("print:<text>", "wait:120", ...).
+// Answers go out from the event loop, one per step, never from inside the
+// interpreter's own call.
+class smdriver : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit smdriver(statemachine* sm);
+
+    // false: record only, answer nothing
+    bool autorun = true;
+    // the answer to askReuseZero(): reuseZero() or continueExecution()
+    bool reuse_zero = false;
+    // indexes handed to jumpSelected(), in order
+    QList<int> jump_choices;
+
+    QStringList events;
+    bool done() const;
+
+private:
+    void answer(void (*act)(smdriver*));
+    statemachine* m_sm;
+    bool m_pending = false;
+};
