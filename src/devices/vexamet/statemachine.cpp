@@ -555,7 +555,7 @@ statemachine::flow statemachine::Wait()
 statemachine::flow statemachine::Measure()
 {
     qDebug() << "statemachine::Measure()";
-    if (!device_ready()) 
+    if (!device_ready())
         return stop_with(QStringLiteral("Vexamet connection lost!"));
     connect(m_device, &vexametdevice::onMeasurementComplete, this, &statemachine::onMeasureDone, queued_once);
     m_device->measure();
@@ -627,7 +627,7 @@ statemachine::flow statemachine::First()
 statemachine::flow statemachine::OneTimeZero()
 {
     qDebug() << "statemachine::OneTimeZero()";
-    if (!device_ready()) 
+    if (!device_ready())
         return stop_with(QStringLiteral("Vexamet not connected!"));
     const int mode = m_current->addresses.size() == 1 ? m_current->addresses.first() : 1;
     const vx_info info = m_device->getInfoCopy();
@@ -662,7 +662,7 @@ statemachine::flow statemachine::Jump()
 
 statemachine::flow statemachine::MeasureMode()
 {
-    if (!device_ready()) 
+    if (!device_ready())
         return stop_with(QStringLiteral("Vexamet not connected!"));
     need_coefficients(1);
     connect(m_device, &vexametdevice::onMeasureModeSet, this, &statemachine::onMeasureModeSet, queued_once);
@@ -700,9 +700,9 @@ statemachine::flow statemachine::ManualFinish()
 statemachine::flow statemachine::CalcCalibration()
 {
     qDebug() << "statemachine::CalcCalibration";
-    if (!device_ready()) 
+    if (!device_ready())
         return stop_with(QStringLiteral("Vexamet connection lost!"));
-    if (m_current->addresses.size() <= 5) 
+    if (m_current->addresses.size() <= 5)
         return stop_with(QStringLiteral("Database error: GCD not enough addresses"));
     QList<double> values;
     for (int k = 0; k < 6; ++k)
