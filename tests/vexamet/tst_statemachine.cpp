@@ -419,7 +419,7 @@ void tst_statemachine::reset_stored_zero()
     // a calibration forgets the stored zero
     QSignalSpy done(m_vx->device(), &vexametdevice::onCalibrationComplete);
     m_vx->device()->calibrate();
-    QVERIFY(done.wait(10000));
+    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
     QVERIFY(!m_vx->device()->getInfoCopy().stored_zero_valid);
 }
 
@@ -860,10 +860,15 @@ void tst_statemachine::disconnected_device()
     }
     statemachine sm;
     smdriver driver(&sm);
-    m_vx->sim.clear_log();
+    QSignalSpy refused(m_vx->device(), &vexametdevice::onError);
     run(sm, driver, scenario);
     QCOMPARE(driver.events, QStringList{C(text)});
-    QCOMPARE(m_vx->sim.received(), QStringList());
+    // the device was not asked: an operation without a link would report error 0
+    // before the status that is queued after it
+    QSignalSpy status(m_vx->device(), &vexametdevice::onStatusChanged);
+    m_vx->device()->emitStatus();
+    QTRY_COMPARE(status.count(), 1);
+    QCOMPARE(refused.count(), 0);
 }
 
 QTEST_MAIN(tst_statemachine)

@@ -201,7 +201,7 @@ void tst_statemachine_programs::every_method()
         // a calibration forgets the zero stored by the method before
         QSignalSpy calibrated(f.device(), &vexametdevice::onCalibrationComplete);
         f.device()->calibrate();
-        QVERIFY(calibrated.wait(10000));
+        QTRY_COMPARE_WITH_TIMEOUT(calibrated.count(), 1, 10000);
 
         // twice: the second run offers the zero the first one stored
         for (int round = 0; round < 2; ++round) {
