@@ -40,6 +40,7 @@ private slots:
     void address_map();
     void value_stack_out_of_range();
     void load_and_control();
+    void abandoned_measurement();
     void skip_data();
     void skip();
     void jump_back_to_the_first_step();
@@ -659,6 +660,28 @@ void tst_statemachine::load_and_control()
     QCOMPARE(driver.events, (QStringList{P(fill), P(insert_zero)}));
     sm.onVexametCalcCalibrationDone();
     QCOMPARE(driver.events, (QStringList{P(fill), P(insert_zero), F}));
+}
+
+void tst_statemachine::abandoned_measurement()
+{
+    statemachine sm;
+    smdriver driver(&sm);
+    driver.autorun = false;
+    QSignalSpy complete(m_vx->device(), &vexametdevice::onMeasurementComplete);
+    m_vx->sim.queue_spectra({zero_spectra});
+    sm.loadScenario(sc_measure);
+    sm.continueExecution();
+    // cancelled while the device measures; the next program waits at its first print
+    sm.abort();
+    sm.loadScenario(sc_wait_at_print);
+    driver.events.clear();
+    sm.continueExecution();
+    QTRY_COMPARE(complete.count(), 1);
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    // the late answer does not move the new program on
+    QCOMPARE(driver.events, QStringList{P(fill)});
+    QVERIFY(sm.get_spectradata()->empty());
 }
 
 void tst_statemachine::skip_data()

@@ -263,7 +263,7 @@ void statemachine::InitNewMeasurement()
     results.clear();
 }
 
-statemachine::flow statemachine::execute(const cq_vx1state_ptr& step)
+statemachine::flow statemachine::execute(cq_vx1state_ptr step)
 {
     switch (step->function) {
     case 1:

@@ -85,7 +85,7 @@ private:
     // executes steps until one waits; steps that go on at once run in this
     // loop, not in nested calls
     void run();
-    flow execute(const cq_vx1state_ptr& step);
+    flow execute(cq_vx1state_ptr step);
     // the next step's index for an external or chained continue; false when stopped
     bool advance(bool chained);
     void InitNewMeasurement();
