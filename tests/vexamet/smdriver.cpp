@@ -62,6 +62,10 @@ void smdriver::answer(void (*act)(smdriver*))
     // a prompt emits its text and then its prompt: one answer for both
     if (!autorun || m_pending)
         return;
+    if (at_once) {
+        act(this);
+        return;
+    }
     m_pending = true;
     QTimer::singleShot(0, this, [this, act] {
         m_pending = false;

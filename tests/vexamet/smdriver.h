@@ -8,8 +8,8 @@ class statemachine;
 
 // Answers an interpreter's signals as the guided-measurement view does and
 // records each signal as a short text ("print:<text>", "wait:120", ...).
-// Answers go out from the event loop, one per step, never from inside the
-// interpreter's own call.
+// Answers go out from the event loop, one per step, unless `at_once` asks
+// for them from inside the interpreter's own call.
 class smdriver : public QObject
 {
     Q_OBJECT
@@ -19,6 +19,8 @@ public:
 
     // false: record only, answer nothing
     bool autorun = true;
+    // answer from inside the signal, as a view that does not wait for the user
+    bool at_once = false;
     // the answer to askReuseZero(): reuseZero() or continueExecution()
     bool reuse_zero = false;
     // indexes handed to jumpSelected(), in order

@@ -37,6 +37,7 @@ private slots:
     void result_steps_data();
     void result_steps();
     void zero_and_test_into_deltas();
+    void answers_given_at_once();
     void address_map();
     void value_stack_out_of_range();
     void load_and_control();
@@ -551,6 +552,26 @@ void tst_statemachine::zero_and_test_into_deltas()
     }
     // the program read 1058 (channel 2 of the ratio) and 38 (X of the test)
     QCOMPARE(stack_of(sm), (QList<double>{cms[1].xyzbig_[0], 0.7}));
+}
+
+void tst_statemachine::answers_given_at_once()
+{
+    // a view that answers inside the signal: each step still runs once, in order
+    reset_stored_zero();
+    statemachine sm;
+    smdriver driver(&sm);
+    driver.at_once = true;
+    driver.jump_choices = {0, 1};
+    run(sm, driver, sc_jump_first);
+    const QString j = QStringLiteral("jump:") + which_way;
+    QCOMPARE(driver.events, (QStringList{P(fill), j, P(fill), j, F}));
+
+    m_vx->sim.queue_spectra({zero_spectra, test_spectra});
+    run(sm, driver, sc_part_example);
+    QCOMPARE(driver.events, (QStringList{QStringLiteral("clear"), P(fill), P(insert_zero), QStringLiteral("zero"),
+                                         QStringLiteral("clear"), P(fill), P(fill), P(fill), P(insert_test),
+                                         QStringLiteral("test"), QStringLiteral("wait:120"), F}));
+    QCOMPARE(stack_of(sm), (QList<double>{(*sm.get_spectradata())[1].xyzbig_[0], 0.7}));
 }
 
 void tst_statemachine::address_map()

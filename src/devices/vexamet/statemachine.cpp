@@ -13,9 +13,11 @@
 
 #include <QDebug>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
