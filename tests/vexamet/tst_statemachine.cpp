@@ -1,3 +1,4 @@
+#include "arrivals.h"
 #include "smdriver.h"
 #include "smprograms.h"
 #include "vxsessionfixture.h"
@@ -419,9 +420,9 @@ QList<double> tst_statemachine::stack_of(statemachine& sm)
 void tst_statemachine::reset_stored_zero()
 {
     // a calibration forgets the stored zero
-    QSignalSpy done(m_vx->device(), &vexametdevice::onCalibrationComplete);
+    arrivals done(m_vx->device(), &vexametdevice::onCalibrationComplete);
     m_vx->device()->calibrate();
-    QTRY_COMPARE_WITH_TIMEOUT(done.count(), 1, 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(done.count, 1, 10000);
     QVERIFY(!m_vx->device()->getInfoCopy().stored_zero_valid);
 }
 
@@ -688,7 +689,7 @@ void tst_statemachine::abandoned_measurement()
     statemachine sm;
     smdriver driver(&sm);
     driver.autorun = false;
-    QSignalSpy complete(m_vx->device(), &vexametdevice::onMeasurementComplete);
+    arrivals complete(m_vx->device(), &vexametdevice::onMeasurementComplete);
     m_vx->sim.queue_spectra({zero_spectra});
     sm.loadScenario(sc_measure);
     sm.continueExecution();
@@ -697,7 +698,7 @@ void tst_statemachine::abandoned_measurement()
     sm.loadScenario(sc_wait_at_print);
     driver.events.clear();
     sm.continueExecution();
-    QTRY_COMPARE(complete.count(), 1);
+    QTRY_COMPARE(complete.count, 1);
     QCoreApplication::processEvents();
     QCoreApplication::processEvents();
     // the late answer does not move the new program on
@@ -850,7 +851,7 @@ void tst_statemachine::device_errors()
     statemachine sm;
     smdriver driver(&sm);
     driver.autorun = false;
-    QSignalSpy warnings(m_vx->device(), &vexametdevice::onWarning);
+    arrivals warnings(m_vx->device(), &vexametdevice::onWarning);
     if (error >= 0) {
         sm.loadScenario(sc_wait_at_print);
         sm.continueExecution();
@@ -863,7 +864,7 @@ void tst_statemachine::device_errors()
         driver.events.clear();
         sm.continueExecution();
         if (error == -2)
-            QTRY_COMPARE(warnings.count(), 1);
+            QTRY_COMPARE(warnings.count, 1);
     }
     QTRY_COMPARE(driver.events, events);
     QCoreApplication::processEvents();
@@ -898,21 +899,20 @@ void tst_statemachine::disconnected_device()
     QFETCH(int, scenario);
     QFETCH(QString, text);
     if (m_vx->device()->getStatus() != vxs_disconnected) {
-        QSignalSpy status(m_vx->device(), &vexametdevice::onStatusChanged);
         m_vx->device()->disconnect();
         QTRY_COMPARE(m_vx->device()->getStatus(), vxs_disconnected);
     }
     statemachine sm;
     smdriver driver(&sm);
-    QSignalSpy refused(m_vx->device(), &vexametdevice::onError);
+    arrivals refused(m_vx->device(), &vexametdevice::onError);
     run(sm, driver, scenario);
     QCOMPARE(driver.events, QStringList{C(text)});
     // the device was not asked: an operation without a link would report error 0
     // before the status that is queued after it
-    QSignalSpy status(m_vx->device(), &vexametdevice::onStatusChanged);
+    arrivals status(m_vx->device(), &vexametdevice::onStatusChanged);
     m_vx->device()->emitStatus();
-    QTRY_COMPARE(status.count(), 1);
-    QCOMPARE(refused.count(), 0);
+    QTRY_COMPARE(status.count, 1);
+    QCOMPARE(refused.count, 0);
 }
 
 QTEST_MAIN(tst_statemachine)

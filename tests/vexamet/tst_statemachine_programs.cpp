@@ -1,3 +1,4 @@
+#include "arrivals.h"
 #include "smdriver.h"
 #include "vxsessionfixture.h"
 
@@ -199,9 +200,9 @@ void tst_statemachine_programs::every_method()
         }
 
         // a calibration forgets the zero stored by the method before
-        QSignalSpy calibrated(f.device(), &vexametdevice::onCalibrationComplete);
+        arrivals calibrated(f.device(), &vexametdevice::onCalibrationComplete);
         f.device()->calibrate();
-        QTRY_COMPARE_WITH_TIMEOUT(calibrated.count(), 1, 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(calibrated.count, 1, 10000);
 
         // twice: the second run offers the zero the first one stored
         for (int round = 0; round < 2; ++round) {
@@ -259,7 +260,6 @@ void tst_statemachine_programs::virtual_device()
     vxsessionfixture f;
     QVERIFY(f.start());
     vexametdevice* device = f.device();
-    QSignalSpy status(device, &vexametdevice::onStatusChanged);
     device->connect_virtual_debug();
     QTRY_COMPARE_WITH_TIMEOUT(device->getStatus(), vxs_synchronised, 15000);
 
