@@ -711,14 +711,18 @@ void tst_statemachine::skip_data()
     QTest::addColumn<int>("scenario");
     QTest::addColumn<QStringList>("after_skip");
     QTest::addColumn<QString>("after_continue");
+    QTest::addColumn<bool>("stored_zero");
     QTest::newRow("to the test prompt") << int(sc_skip_to_test)
                                         << QStringList{P(fill), P(insert_test), QStringLiteral("test")}
-                                        << P(which_way);
+                                        << P(which_way) << false;
     // no stopping step up to the end: the position stays on the wait
-    QTest::newRow("to the end") << int(sc_skip_to_end) << QStringList{P(fill)} << P(fill);
+    QTest::newRow("to the end") << int(sc_skip_to_end) << QStringList{P(fill)} << P(fill) << false;
     // the offer of a zero that is not stored is passed over
     QTest::newRow("to the zero prompt") << int(sc_skip_to_zero)
-                                        << QStringList{P(insert_zero), QStringLiteral("zero")} << F;
+                                        << QStringList{P(insert_zero), QStringLiteral("zero")} << F << false;
+    // a stored zero of mode 1 stops the scan at the offer
+    QTest::newRow("to the zero offer") << int(sc_skip_to_zero) << QStringList{QStringLiteral("askReuse")}
+                                       << P(insert_zero) << true;
 }
 
 void tst_statemachine::skip()
@@ -726,9 +730,14 @@ void tst_statemachine::skip()
     QFETCH(int, scenario);
     QFETCH(QStringList, after_skip);
     QFETCH(QString, after_continue);
+    QFETCH(bool, stored_zero);
     reset_stored_zero();
     statemachine sm;
     smdriver driver(&sm);
+    if (stored_zero) {
+        m_vx->sim.queue_spectra({zero_spectra});
+        run(sm, driver, sc_store_zero);
+    }
     driver.autorun = false;
     sm.loadScenario(scenario);
     driver.events.clear();
