@@ -199,6 +199,18 @@ void vexametsim::set_colour_payload(const QString& payload)
     m_colour_payload = payload;
 }
 
+void vexametsim::queue_spectra(const QList<QList<double>>& spectra)
+{
+    QMutexLocker l(&m_lock);
+    m_spectra.append(spectra);
+}
+
+int vexametsim::queued_spectra() const
+{
+    QMutexLocker l(&m_lock);
+    return m_spectra.size();
+}
+
 void vexametsim::send_raw(const QByteArray& bytes)
 {
     write(bytes);
@@ -461,7 +473,16 @@ void vexametsim::handle(const QString& line)
             }
         }
     } else if (command == QLatin1String("h2omea")) {
-        reply = ok + QLatin1Char(' ') + m_measure_payload;
+        QString payload = m_measure_payload;
+        // a failing answer keeps the queued spectra for the next measurement
+        const bool failing = m_faults.contains(command) && m_faults.value(command).times != 0;
+        if (!m_spectra.isEmpty() && !failing) {
+            QStringList values;
+            for (double v : m_spectra.takeFirst())
+                values.append(QString::number(v, 'g', 17));
+            payload = values.join(QLatin1Char(';'));
+        }
+        reply = ok + QLatin1Char(' ') + payload;
     } else if (command == QLatin1String("h2ogcd")) {
         reply = ok + QLatin1Char(' ') + m_colour_payload;
     } else if (command == QLatin1String("h2omm")) {

@@ -94,6 +94,11 @@ public:
     void set_measure_payload(const QString& payload);
     void set_colour_payload(const QString& payload);
 
+    // measuring: each "h2omea" answers the next queued spectra (seven values
+    // each) before it falls back to the measure payload
+    void queue_spectra(const QList<QList<double>>& spectra);
+    int queued_spectra() const;
+
     // writes bytes to the link as they stand / closes the simulator's end
     void send_raw(const QByteArray& bytes);
     void drop();
@@ -155,6 +160,7 @@ private:
     QList<received_file> m_files;
     QString m_measure_payload;
     QString m_colour_payload;
+    QList<QList<double>> m_spectra;
 
     bool m_bootloader = false;
     int m_restart_delay = 1000;

@@ -224,6 +224,15 @@ vx_info vexametdevice::getInfoCopy() const
     return info;
 }
 
+void vexametdevice::setStoredZero(const mz_cm& zero)
+{
+    write_info([&](vx_info& i) {
+        i.stored_zero = zero;
+        i.stored_zero_mode = zero.mode_;
+        i.stored_zero_valid = true;
+    });
+}
+
 bool vexametdevice::isDebugDevice() const
 {
     return isVirtual();

@@ -71,6 +71,8 @@ public:
     // a consistent copy for other threads
     vx_info getInfoCopy() const;
     bool isDebugDevice() const;
+    // keeps a zero measurement for later programs (under the snapshot lock)
+    void setStoredZero(const mz_cm& zero);
     void changeStatus(vx_status status, bool notify);
 
 signals:
