@@ -7,7 +7,9 @@
 //   first after the load and warm, beside a raw insert of the same rows;
 // - one edit on the GUI proxy to its database_updated, less the fixed delays
 //   (debounce and refresh pause), beside a raw one-row commit.
-// Every measurement runs in a fresh child process, so memory figures are its own.
+// Every measurement runs in a fresh child process, so memory figures are its
+// own; each child runs several times and the least figure counts, which keeps
+// the other load of a busy machine out of the comparison.
 // Run by hand: bench_udb_scale [count ...]   (default 10000 100000 1000000)
 #include "app/metatypes.h"
 #include "model/pacing.h"
@@ -64,12 +66,6 @@ qint64 heap_bytes()
 double ms_since(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 // --- child modes: each prints "key value" lines -----------------------------
@@ -141,7 +137,7 @@ int run_proxy(const QString& path, int measurements, QTextStream& out)
         else
             edits.push_back(ms - fixed);
     }
-    out << "warm_edit_work_ms " << median(edits) << '\n';
+    out << "warm_edit_work_ms " << *std::min_element(edits.begin(), edits.end()) << '\n';
     ucontroller::exit();
     ucontroller::shutdown();
     return 0;
@@ -213,31 +209,37 @@ int run_commit(const QString& path, const QString& raw_path, int measurements, Q
     std::vector<double> warm;
     for (int r = 0; r < 3; ++r, next += k_batch)
         warm.push_back(store_commit(&master, path, next));
-    out << "warm_commit_ms " << median(warm) << '\n';
+    out << "warm_commit_ms " << *std::min_element(warm.begin(), warm.end()) << '\n';
     std::vector<double> raw, raw_one;
     next = measurements + 1;
     for (int r = 0; r < 3; ++r, next += k_batch)
         raw.push_back(raw_insert(raw_path, next, k_batch));
     for (int r = 0; r < k_edits; ++r)
         raw_one.push_back(raw_insert(raw_path, next++, 1));
-    out << "raw_insert_ms " << median(raw) << '\n';
-    out << "raw_one_row_ms " << median(raw_one) << '\n';
+    out << "raw_insert_ms " << *std::min_element(raw.begin(), raw.end()) << '\n';
+    out << "raw_one_row_ms " << *std::min_element(raw_one.begin(), raw_one.end()) << '\n';
     return 0;
 }
 
 // --- parent -------------------------------------------------------------------
 
-QMap<QString, double> child(const QStringList& args)
+// the least of each figure over the runs of a child
+QMap<QString, double> child(const QStringList& args, int runs = 1)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p.start(QCoreApplication::applicationFilePath(), args);
-    p.waitForFinished(-1);
     QMap<QString, double> values;
-    for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
-        const QList<QByteArray> parts = line.split(' ');
-        if (parts.size() == 2)
-            values.insert(QString::fromLatin1(parts[0]), parts[1].toDouble());
+    for (int r = 0; r < runs; ++r) {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.start(QCoreApplication::applicationFilePath(), args);
+        p.waitForFinished(-1);
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
+            const QList<QByteArray> parts = line.split(' ');
+            if (parts.size() != 2)
+                continue;
+            const QString key = QString::fromLatin1(parts[0]);
+            const double v = parts[1].toDouble();
+            values.insert(key, values.contains(key) ? std::min(values.value(key), v) : v);
+        }
     }
     return values;
 }
@@ -257,13 +259,26 @@ void run_count(int n, QTextStream& out)
     out << "== " << n << " measurements (file " << num(QFile(path).size() / 1048576.0) << " MB, written in "
         << t.elapsed() << " ms)\n";
     out.flush();
-    QFile::copy(path, dir.filePath(QStringLiteral("proxy.sqlite")));
-    QFile::copy(path, dir.filePath(QStringLiteral("raw.sqlite")));
 
-    const auto read = child({QStringLiteral("read"), path});
-    const auto proxy = child({QStringLiteral("proxy"), dir.filePath(QStringLiteral("proxy.sqlite")), QString::number(n)});
-    const auto commit = child({QStringLiteral("commit"), path, dir.filePath(QStringLiteral("raw.sqlite")),
-                               QString::number(n)});
+    const int runs = n >= 1000000 ? 2 : 3;
+    const auto read = child({QStringLiteral("read"), path}, runs);
+    QMap<QString, double> proxy, commit;
+    for (int r = 0; r < runs; ++r) {
+        // fresh copies: a run's commits must not grow the next run's master
+        const QString proxy_path = dir.filePath(QStringLiteral("proxy%1.sqlite").arg(r));
+        const QString commit_path = dir.filePath(QStringLiteral("commit%1.sqlite").arg(r));
+        const QString raw_path = dir.filePath(QStringLiteral("raw%1.sqlite").arg(r));
+        for (const QString& copy : {proxy_path, commit_path, raw_path})
+            QFile::copy(path, copy);
+        const auto least = [](QMap<QString, double>& into, const QMap<QString, double>& from) {
+            for (auto it = from.cbegin(); it != from.cend(); ++it)
+                into.insert(it.key(), into.contains(it.key()) ? std::min(into.value(it.key()), *it) : *it);
+        };
+        least(proxy, child({QStringLiteral("proxy"), proxy_path, QString::number(n)}));
+        least(commit, child({QStringLiteral("commit"), commit_path, raw_path, QString::number(n)}));
+        for (const QString& copy : {proxy_path, commit_path, raw_path})
+            QFile::remove(copy);
+    }
     const double mb = 1048576.0;
     out << "  RSS worker + ready proxy: " << num(proxy["proxy_rss"] / mb) << " MB   QSqlQuery read: "
         << num(read["read_rss"] / mb) << " MB   ratio " << num(proxy["proxy_rss"] / read["read_rss"], 2) << '\n';

@@ -67,7 +67,7 @@ void mdl_fields::insert(const QString& key, const QVariant& value)
 {
     const int i = index_of(key);
     if (i >= 0) {
-        d->values[i] = value;
+        writable()->values[i] = value;
         return;
     }
     // a new column: the values move to the positions of the wider layout
@@ -78,13 +78,14 @@ void mdl_fields::insert(const QString& key, const QVariant& value)
     for (int j = 0; j < size(); ++j)
         values[wider->index_of(d->layout->name(j))] = d->values.at(j);
     values[wider->index_of(key)] = value;
-    d->layout = wider;
-    d->values = values;
+    data* own = writable();
+    own->layout = wider;
+    own->values = values;
 }
 
 void mdl_fields::detach()
 {
-    d.detach();
+    writable();
 }
 
 mdl_fields::const_iterator mdl_fields::constFind(const QString& key) const
@@ -95,7 +96,7 @@ mdl_fields::const_iterator mdl_fields::constFind(const QString& key) const
 
 mdl_fields::iterator mdl_fields::begin()
 {
-    d.detach();
+    writable();
     return iterator(this, 0);
 }
 

@@ -68,8 +68,7 @@ public:
     public:
         iterator(mdl_fields* f, int i) : m_f(f), m_i(i) {}
         const QString& key() const { return m_f->d->layout->name(m_i); }
-        // the caller holds a detached record: begin() detached it
-        QVariant& value() const { return m_f->d->values[m_i]; }
+        QVariant& value() const { return m_f->writable()->values[m_i]; }
         QVariant& operator*() const { return value(); }
         iterator& operator++() { ++m_i; return *this; }
         bool operator==(const iterator& o) const { return m_i == o.m_i; }
@@ -93,7 +92,7 @@ public:
     QStringList keys() const { return d->layout ? d->layout->names() : QStringList(); }
     const QVariant& at(int i) const { return d->values.at(i); }
     // the value at i, for writing: detaches first
-    QVariant& ref(int i) { return d->values[i]; }
+    QVariant& ref(int i) { return writable()->values[i]; }
     // a known key takes the value; an unknown one becomes a new column
     void insert(const QString& key, const QVariant& value);
     // a private copy of the values when they are shared
@@ -115,5 +114,15 @@ public:
     bool operator!=(const mdl_fields& other) const { return !(*this == other); }
 
 private:
+    // The storage, made private first when shared. The acquire load orders
+    // this thread's writes after another thread's reads that ended with its
+    // release of the storage.
+    data* writable()
+    {
+        if (d->ref.loadAcquire() != 1)
+            d.detach();
+        return d.data();
+    }
+
     QSharedDataPointer<data> d;
 };
