@@ -7,6 +7,8 @@
 //   first after the load and warm, beside a raw insert of the same rows;
 // - one edit on the GUI proxy to its database_updated, less the fixed delays
 //   (debounce and refresh pause), beside a raw one-row commit.
+// Each time is given as elapsed time and as the process's CPU time, which a
+// busy machine disturbs far less and which leaves out the fixed sleeps.
 // Every measurement runs in a fresh child process, so memory figures are its
 // own; each child runs several times and the least figure counts, which keeps
 // the other load of a busy machine out of the comparison.
@@ -35,6 +37,7 @@
 #include <QVector>
 
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <vector>
@@ -63,6 +66,13 @@ qint64 heap_bytes()
     return qint64(mi.uordblks + mi.hblkhd);
 }
 
+double cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
 double ms_since(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -81,6 +91,7 @@ int run_read(const QString& path, QTextStream& out)
         db.setDatabaseName(path);
         db.open();
         t.start();
+        const double cpu0 = cpu_ms();
         QSqlQuery q(db);
         q.setForwardOnly(true);
         q.exec(d_measurement().sql_select_str(false, {}, QStringLiteral("measurement_id ASC, revision_id")));
@@ -93,6 +104,7 @@ int run_read(const QString& path, QTextStream& out)
             rows.append(r);
         }
         out << "read_ms " << ms_since(t) << '\n';
+        out << "read_cpu_ms " << cpu_ms() - cpu0 << '\n';
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench_read"));
     out << "read_rss " << rss_bytes() << '\n';
@@ -101,14 +113,17 @@ int run_read(const QString& path, QTextStream& out)
 }
 
 // ms from calling write() to the proxy's database_updated
-template <class W> double until_updated(udbproxy* proxy, W write)
+// (the CPU time of the process over the same span goes to *cpu)
+template <class W> double until_updated(udbproxy* proxy, W write, double* cpu)
 {
     QEventLoop loop;
     auto c = QObject::connect(proxy, &udbproxy::database_updated, &loop, &QEventLoop::quit);
     QElapsedTimer t;
     t.start();
+    const double cpu0 = cpu_ms();
     write();
     loop.exec();
+    *cpu = cpu_ms() - cpu0;
     QObject::disconnect(c);
     return ms_since(t);
 }
@@ -121,23 +136,29 @@ int run_proxy(const QString& path, int measurements, QTextStream& out)
     ucontroller::initialize();
     udbproxy* proxy = UDB();
     proxy->proxy_init();
-    out << "load_ms " << until_updated(proxy, [&] { proxy->source_sqlite(path); }) << '\n';
+    double cpu = 0;
+    out << "load_ms " << until_updated(proxy, [&] { proxy->source_sqlite(path); }, &cpu) << '\n';
+    out << "load_cpu_ms " << cpu << '\n';
     out << "proxy_rss " << rss_bytes() << '\n';
     out << "proxy_heap_per_row " << double(heap_bytes() - heap0) / measurements << '\n';
     const double fixed = 50 + pacing::scaled(100);
-    std::vector<double> edits;
+    std::vector<double> edits, edit_cpus;
     for (int r = 0; r < k_edits; ++r) {
         const double ms = until_updated(proxy, [&] {
             q_measurement* m = proxy->get_measurement(1 + r);
             m->set_value(m->get_value() + 0.1);
             proxy->edit_measurement(m);
-        });
-        if (r == 0)
+        }, &cpu);
+        if (r == 0) {
             out << "first_edit_work_ms " << ms - fixed << '\n';
-        else
+            out << "first_edit_cpu_ms " << cpu << '\n';
+        } else {
             edits.push_back(ms - fixed);
+            edit_cpus.push_back(cpu);
+        }
     }
     out << "warm_edit_work_ms " << *std::min_element(edits.begin(), edits.end()) << '\n';
+    out << "warm_edit_cpu_ms " << *std::min_element(edit_cpus.begin(), edit_cpus.end()) << '\n';
     ucontroller::exit();
     ucontroller::shutdown();
     return 0;
@@ -150,21 +171,23 @@ void fill_batch(udbcontainer* batch, int first_id)
 }
 
 // the worker's commit of a batch: numbering against the master, one transaction
-double store_commit(udbcontainer* master, const QString& path, int first_id)
+double store_commit(udbcontainer* master, const QString& path, int first_id, double* cpu)
 {
     udbcontainer batch;
     fill_batch(&batch, first_id);
     QElapsedTimer t;
     t.start();
+    const double cpu0 = cpu_ms();
     master->prepare_commit(&batch);
     batch.set_sync_state(0);
     udbsqlite sql(master, path, false);
     sql.merge_data(&batch);
+    *cpu = cpu_ms() - cpu0;
     return ms_since(t);
 }
 
 // rows inserted with one prepared statement in one transaction
-double raw_insert(const QString& path, int first_id, int n)
+double raw_insert(const QString& path, int first_id, int n, double* cpu)
 {
     double ms = 0;
     {
@@ -176,6 +199,7 @@ double raw_insert(const QString& path, int first_id, int n)
             rows.push_back(row(first_id + i, 1));
         QElapsedTimer t;
         t.start();
+        const double cpu0 = cpu_ms();
         db.transaction();
         {
             QSqlQuery q(db);
@@ -189,6 +213,7 @@ double raw_insert(const QString& path, int first_id, int n)
         }
         db.commit();
         ms = ms_since(t);
+        *cpu = cpu_ms() - cpu0;
         qDeleteAll(rows);
         db.close();
     }
@@ -203,21 +228,33 @@ int run_commit(const QString& path, const QString& raw_path, int measurements, Q
         udbsqlite sql(&master, path, false);
         sql.load_data();
     }
+    const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
     int next = measurements + 1;
-    out << "first_commit_ms " << store_commit(&master, path, next) << '\n';
+    double cpu = 0;
+    out << "first_commit_ms " << store_commit(&master, path, next, &cpu) << '\n';
+    out << "first_commit_cpu_ms " << cpu << '\n';
     next += k_batch;
-    std::vector<double> warm;
-    for (int r = 0; r < 3; ++r, next += k_batch)
-        warm.push_back(store_commit(&master, path, next));
-    out << "warm_commit_ms " << *std::min_element(warm.begin(), warm.end()) << '\n';
-    std::vector<double> raw, raw_one;
+    std::vector<double> warm, warm_cpu;
+    for (int r = 0; r < 3; ++r, next += k_batch) {
+        warm.push_back(store_commit(&master, path, next, &cpu));
+        warm_cpu.push_back(cpu);
+    }
+    out << "warm_commit_ms " << least(warm) << '\n';
+    out << "warm_commit_cpu_ms " << least(warm_cpu) << '\n';
+    std::vector<double> raw, raw_cpu, raw_one, raw_one_cpu;
     next = measurements + 1;
-    for (int r = 0; r < 3; ++r, next += k_batch)
-        raw.push_back(raw_insert(raw_path, next, k_batch));
-    for (int r = 0; r < k_edits; ++r)
-        raw_one.push_back(raw_insert(raw_path, next++, 1));
-    out << "raw_insert_ms " << *std::min_element(raw.begin(), raw.end()) << '\n';
-    out << "raw_one_row_ms " << *std::min_element(raw_one.begin(), raw_one.end()) << '\n';
+    for (int r = 0; r < 3; ++r, next += k_batch) {
+        raw.push_back(raw_insert(raw_path, next, k_batch, &cpu));
+        raw_cpu.push_back(cpu);
+    }
+    for (int r = 0; r < k_edits; ++r) {
+        raw_one.push_back(raw_insert(raw_path, next++, 1, &cpu));
+        raw_one_cpu.push_back(cpu);
+    }
+    out << "raw_insert_ms " << least(raw) << '\n';
+    out << "raw_insert_cpu_ms " << least(raw_cpu) << '\n';
+    out << "raw_one_row_ms " << least(raw_one) << '\n';
+    out << "raw_one_row_cpu_ms " << least(raw_one_cpu) << '\n';
     return 0;
 }
 
@@ -296,6 +333,15 @@ void run_count(int n, QTextStream& out)
     out << "  edit -> updated, beyond fixed delays: first " << num(proxy["first_edit_work_ms"]) << " ms, warm "
         << num(proxy["warm_edit_work_ms"]) << " ms   raw one-row commit: " << num(commit["raw_one_row_ms"])
         << " ms   ratio (warm) " << num(proxy["warm_edit_work_ms"] / commit["raw_one_row_ms"], 2) << '\n';
+    const auto cpu_line = [&](const char* what, double v, const char* base_name, double base) {
+        out << "  CPU " << what << num(v) << " ms   " << base_name << num(base) << " ms   ratio " << num(v / base, 2)
+            << '\n';
+    };
+    cpu_line("load to proxy ready:  ", proxy["load_cpu_ms"], "QSqlQuery read: ", read["read_cpu_ms"]);
+    cpu_line("commit 10,000, first: ", commit["first_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
+    cpu_line("commit 10,000, warm:  ", commit["warm_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
+    cpu_line("edit -> updated, first: ", proxy["first_edit_cpu_ms"], "raw one-row commit: ", commit["raw_one_row_cpu_ms"]);
+    cpu_line("edit -> updated, warm:  ", proxy["warm_edit_cpu_ms"], "raw one-row commit: ", commit["raw_one_row_cpu_ms"]);
     out.flush();
 }
 
