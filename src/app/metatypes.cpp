@@ -4,6 +4,7 @@
 #include "devices/vexamet/bt_adaptererrortype.h"
 #include "devices/vexamet/h2oaccount.h"
 #include "devices/vexamet/h2omeasurement.h"
+#include "devices/vexamet/mresult.h"
 #include "devices/vexamet/update_information.h"
 #include "devices/vexamet/vx_codes.h"
 #include "devices/vexamet/vx_status.h"
@@ -78,4 +79,7 @@ void register_metatypes()
 
     // legacy cloud line protocol: the row answers of its signals
     qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
+
+    // measurement programs: a result of the interpreter
+    qRegisterMetaType<mresult>("mresult");
 }

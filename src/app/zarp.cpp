@@ -10,6 +10,9 @@
 #include "cloud/keychaincredentialstore.h"
 #include "common/helpers.h"
 #include "common/timestamp.h"
+#include "devices/brivola/ble_device.h"
+#include "devices/brivola/brivolamgr.h"
+#include "devices/vexamet/vexamet_manager.h"
 #include "legacy/dbinterface.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
@@ -151,6 +154,10 @@ void zarp::gen_sha256()
 
 void zarp::exit_app(int)
 {
+    // The Vexamet thread holds a user-database proxy of its own: the managers
+    // end first, so that no proxy refreshes from the worker while it is stopped.
+    vexamet_manager::deinit();
+    brivolamgr::deinit();
     // Changes stored just before (a language change asks for a restart right
     // after storing it) must reach the file before the worker's thread ends.
     ucontroller::flush_and_stop();
@@ -236,6 +243,16 @@ void zarp::init_model()
         UDB()->create_database(udb_path);
 
     _init_i18n(language_id);
+
+    // The photometer managers start without touching the Bluetooth stack; a
+    // machine without an adapter finds out only when a scan or connection starts.
+    try {
+        ble_device::set_adapter_hook(&hostapi::set_bluetoothadapter);
+        vexamet_manager::initialize(this);
+        brivolamgr::init(this);
+    } catch (...) {
+        critical_error_(QStringLiteral("failed to init ble model, errcode 0x0091"));
+    }
 }
 
 void zarp::udb_state_changed()
@@ -321,6 +338,10 @@ void zarp::run_ui()
 
 void zarp::deinit()
 {
+    // The managers go first: a connected Vexamet is disconnected and its
+    // thread ended, and whatever either manager stored is then committed below.
+    vexamet_manager::deinit();
+    brivolamgr::deinit();
     // Closing the last window ends the loop without exit_app: commit what is
     // pending and stop the worker here, so nothing is lost and no thread is
     // left running when the application object goes.

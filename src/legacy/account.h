@@ -55,6 +55,12 @@ public:
     // the same list with the id appended (17 entries)
     QStringList net_serialize_with_id() const;
 
+    // The one-line text form: 17 quoted fields, each followed by ";", then a
+    // line feed (csv_lines.cpp).
+    QString to_CSV_string() const;
+    // A new account read from such a line; empty when the line is too short.
+    static std::shared_ptr<account> from_CSV(const QString& line);
+
     quint32 id = 0;
     quint32 origin_id = 0;
     QString forename;

@@ -11,8 +11,11 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QThread;
+class h2oaccount;
+class h2omeasurement;
 
 namespace legacy {
 
@@ -117,6 +120,23 @@ public:
     void load_scenario_idealranges(const std::shared_ptr<scenario>& s, scenario_idealrange* range);
     void save_scenario_idealranges(const scenario_idealrange* range);
 
+    // Imports the account and measurement lines of a text file (queued; the
+    // worker reports the outcome). Definition in dbinterface_csv.cpp.
+    void importCSVData(const QString& filename);
+
+    // ---- whole database files (definitions in dbinterface_files.cpp) ----
+    // Writes the embedded chemistry database to path unless a file is there
+    // already (which counts as success).
+    static bool extract_chemistrydb_qrc(const QString& path);
+    // Replaces the customer database by the backup file, keeping a dated copy
+    // of the current one beside it; synchronous on the calling thread.
+    bool import_sqlite_backup(const QString& file);
+    void export_sqlite_backup(const QString& file);
+    // Imports the older desktop database at file through a temporary copy;
+    // blocks until the worker has finished. The caller's file is left as it is.
+    void import_legacy_database(const QString& file);
+    // ---- end of whole database files ----
+
     // ---- forwarders of the worker's timers, cloud operations and data changes ----
     // (definitions in dbinterface_cloud.cpp)
     void stop_timers();
@@ -141,6 +161,27 @@ public:
     void delUserchem(const std::shared_ptr<user_chemical>& uc);
     void edtUserchem(const std::shared_ptr<user_chemical>& uc);
     // ---- end of forwarders ----
+
+    // ---- record import, bulk delete and duplicate count (definitions in dbinterface_import.cpp) ----
+    // Queued calls of the worker's import and delete; the outcome arrives
+    // through the relayed signals. The records are shared with the worker.
+    void importData(const QList<std::shared_ptr<account>>& accounts,
+                    const QList<std::shared_ptr<measurement>>& measurements);
+    void importData(const std::vector<std::shared_ptr<account>>& accounts,
+                    const std::vector<std::shared_ptr<measurement>>& measurements);
+    // device records, converted into new records first
+    void importData(const std::vector<h2oaccount>& accounts, const std::vector<h2omeasurement>& measurements,
+                    const QString& device_serial);
+    void importMeasures(const std::shared_ptr<account>& acc, const QList<std::shared_ptr<measurement>>& meas);
+    void deleteData(const QList<std::shared_ptr<account>>& accounts,
+                    const QList<std::shared_ptr<measurement>>& measurements);
+    void deleteData(const std::vector<std::shared_ptr<account>>& accounts,
+                    const std::vector<std::shared_ptr<measurement>>& measurements);
+    // On the calling thread: accounts offered, those not yet stored,
+    // measurements offered for them, those not yet stored.
+    QList<unsigned> getImportableDataCount(const QList<std::shared_ptr<account>>& accounts,
+                                           const QList<std::shared_ptr<measurement>>& measurements);
+    // ---- end of record import ----
 
 signals:
     void loaded_database(QString database_name, QString database_location);

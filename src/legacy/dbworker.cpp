@@ -93,6 +93,7 @@ void dbworker::create_customer_tables()
     get_repository<cloud_account>()->create_table();
     get_repository<option>()->create_table();
     get_repository<user_chemical>()->create_table();
+    create_import_indexes();
 }
 
 bool dbworker::database_loaded(QString database_name)

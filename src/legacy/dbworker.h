@@ -5,12 +5,14 @@
 #include "legacy/repository.h"
 #include "legacy/share_type.h"
 
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -100,6 +102,13 @@ public slots:
     void close_database(QString database_name);
     void set_timers(bool start);
 
+    // ---- older desktop database import (definitions in dbworker_legacydb.cpp) ----
+    // Reads the older desktop database at file_location (a copy made for the
+    // import, deleted afterwards) and hands its customers and measured values
+    // to the silent importData.
+    void import_legacy_database(QString file_location);
+    // ---- end of older desktop database import ----
+
     // ---- cloud operations, synchronisation and mirrored data changes ----
     // (definitions in dbworker_cloud.cpp and dbworker_data.cpp)
 public slots:
@@ -157,9 +166,75 @@ private:
     void local_change(const std::function<void()>& local);
     // ---- end of cloud operations ----
 
+    // ---- record imports and bulk delete (definitions in dbworker_import.cpp) ----
+public slots:
+    void importData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_,
+                    bool silent);
+    void importData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_);
+    void importMeasurements(std::shared_ptr<account> acc, QList<std::shared_ptr<measurement>> meas);
+    void deleteData(QList<std::shared_ptr<account>> accounts_, QList<std::shared_ptr<measurement>> measures_);
+
+public:
+    // Look-up filters of the duplicate rules: an account by its six texts, a
+    // measurement by parameter, method, account and time stamp in the text the
+    // repository stores.
+    static QMap<QString, QString> account_match(const account& a);
+    static QMap<QString, QString> measurement_match(const measurement& m, quint32 account_id);
+    // Positions in measures_ of each account id as handed in, in list order.
+    static QHash<quint32, QList<int>> by_account_id(const QList<std::shared_ptr<measurement>>& measures_);
+
+private:
+    // Small steps shared by the data changes and the imports: a failed local
+    // statement raised as an error, whether a row of that id is stored, and
+    // the server's id in an add answer (0 when it is no number).
+    static void must(bool ok);
+    template <class T>
+    static bool stored(repository<T>* repo, quint32 id)
+    {
+        try {
+            repo->find_one_by(T::ID, QString::number(id));
+            return true;
+        } catch (...) {
+            return false;
+        }
+    }
+    static quint32 answered_id(const packet& answer);
+    // A connection to the cloud host, connected, logged in, switched to the
+    // selected share at level and brought up to date with the server.
+    std::unique_ptr<cloudconnection> open_cloud_link(share_type level);
+
+    void import_local(const QList<std::shared_ptr<account>>& accounts_,
+                      const QList<std::shared_ptr<measurement>>& measures_, bool silent);
+    void import_cloud(const QList<std::shared_ptr<account>>& accounts_,
+                      const QList<std::shared_ptr<measurement>>& measures_, bool silent);
+    // indexes on the columns of the duplicate look-ups, on the "customer" file
+    static void create_import_indexes();
+    // set while a silent import runs: its downloads announce no data update
+    bool m_hold_userdata_updated = false;
+    // ---- end of record imports ----
+
 private slots:
     void onUpdateTimer();
     void onCloudTimer();
+
+    // ---- CSV file import (dbworker_csv.cpp) ----
+public slots:
+    // Reads the file's records, then stores them with importData; a file that
+    // cannot be read or converted reports failure kind 16 and stores nothing.
+    void importCSVData(QString filename);
+
+public:
+    // The lines of a text file without their line ends (UTF-8 unless a
+    // byte-order mark says otherwise). A missing or unreadable file is logged
+    // and gives an empty list; readable, when given, tells the two apart from
+    // an empty file.
+    static QStringList read_file_lines(const QString& path, bool* readable = nullptr);
+    // The account lines (17 ";") and measurement lines (12 ";") of a file as
+    // new records, in file order; other lines are skipped. False, with both
+    // lists empty, when the file cannot be read or its lines not be converted.
+    static bool read_csv_file(const QString& path, QList<std::shared_ptr<account>>& accounts,
+                              QList<std::shared_ptr<measurement>>& measures);
+    // ---- end of CSV file import ----
 
 private:
     void create_customer_tables();

@@ -301,7 +301,8 @@ void dbworker::fullsync_down(cloudconnection* c, bool disconnect)
     commit_transaction();
     committed = true;
     set_var_timestamp_localcopy(server_time);
-    emit userdata_updated();
+    if (!m_hold_userdata_updated)
+        emit userdata_updated();
 }
 
 void dbworker::fullsync_up(cloudconnection* c, bool disconnect)

@@ -15,33 +15,6 @@
 #include <stdexcept>
 
 namespace legacy {
-namespace {
-
-void must(bool ok)
-{
-    if (!ok)
-        throw std::runtime_error("local database write failed");
-}
-
-template <class T>
-bool exists(repository<T>* repo, quint32 id)
-{
-    try {
-        repo->find_one_by(T::ID, QString::number(id));
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
-
-quint32 answered_id(const packet& answer)
-{
-    bool ok = false;
-    const quint32 id = answer.list.value(0).toUInt(&ok, 10);
-    return ok ? id : 0;
-}
-
-} // namespace
 
 void dbworker::local_change(const std::function<void()>& local)
 {
@@ -67,11 +40,7 @@ void dbworker::mirrored_change(share_type level, const std::function<void(cloudc
     const bool ok = cloud_frame(true, [&] {
         if (var_current_privilege() < ST_FULL)
             throw cloud_exception(CET_PRIVILEGE);
-        auto c = open_cloud_connection();
-        c->sock_connect();
-        login(c.get());
-        su(c.get(), level);
-        sync_down_if_needed(c.get());
+        auto c = open_cloud_link(level);
         // The records the server accepted are changed locally as they go, and
         // kept when a later one fails: the local copy mirrors the server.
         bool open = false;
@@ -147,7 +116,7 @@ void dbworker::edtAccount(std::shared_ptr<account> account_)
     mirrored_change(
             ST_FULL,
             [&](cloudconnection* c) {
-                if (!exists(repo, account_->id)) {
+                if (!stored(repo, account_->id)) {
                     c->sock_disconnect();
                     throw cloud_exception(CET_ACCOUNT_CHANGED);
                 }
@@ -177,7 +146,7 @@ void dbworker::delAccounts(QList<std::shared_ptr<account>> accounts_)
             ST_FULL,
             [&](cloudconnection* c) {
                 for (const auto& a : accounts_) {
-                    if (!exists(accounts, a->id))
+                    if (!stored(accounts, a->id))
                         continue;
                     for (const auto& m : a->get_measurements())
                         expect(c, exchange(c, packet(PT_DELETE_MEASUREMENT, m->net_serialize_with_id())),
@@ -212,12 +181,8 @@ void dbworker::addMeasure(std::shared_ptr<measurement> meas_)
                 // a share below full access never writes, an added measurement included
                 if (var_current_privilege() < ST_FULL)
                     throw cloud_exception(CET_PRIVILEGE);
-                auto c = open_cloud_connection();
-                c->sock_connect();
-                login(c.get());
-                su(c.get(), ST_ADD);
-                sync_down_if_needed(c.get());
-                if (!exists(get_repository<account>(), meas_->account_id)) {
+                auto c = open_cloud_link(ST_ADD);
+                if (!stored(get_repository<account>(), meas_->account_id)) {
                     c->sock_disconnect();
                     throw cloud_exception(CET_ACCOUNT_CHANGED);
                 }
@@ -245,7 +210,7 @@ void dbworker::edtMeasure(std::shared_ptr<measurement> meas_)
     mirrored_change(
             ST_FULL,
             [&](cloudconnection* c) {
-                if (!exists(repo, meas_->id)) {
+                if (!stored(repo, meas_->id)) {
                     c->sock_disconnect();
                     throw cloud_exception(CET_ACCOUNT_CHANGED);
                 }
@@ -266,7 +231,7 @@ void dbworker::edtMeasures(QList<std::shared_ptr<measurement>> meass_)
             ST_FULL,
             [&](cloudconnection* c) {
                 for (const auto& m : meass_) {
-                    if (!exists(repo, m->id)) {
+                    if (!stored(repo, m->id)) {
                         c->sock_disconnect();
                         throw cloud_exception(CET_ACCOUNT_CHANGED);
                     }
@@ -289,7 +254,7 @@ void dbworker::delMeasures(QList<std::shared_ptr<measurement>> meass_)
             ST_FULL,
             [&](cloudconnection* c) {
                 for (const auto& m : meass_) {
-                    if (!exists(repo, m->id))
+                    if (!stored(repo, m->id))
                         continue;
                     expect(c, exchange(c, packet(PT_DELETE_MEASUREMENT, m->net_serialize_with_id())),
                            PT_RESPONSE_OK);

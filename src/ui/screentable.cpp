@@ -1,5 +1,7 @@
 #include "screentable.h"
 
+#include "ui/fragments/fraginit.h"
+#include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -7,9 +9,11 @@ const QVector<screen_entry>& screen_table()
     // constructor nullptr: the screen is made as a stand-in
     static const QVector<screen_entry> table = {
         //% "Start"
-        {fc_init, sb_start, 0, QT_TRID_NOOP("screen_name_init"), nullptr},
+        {fc_init, sb_start, 0, QT_TRID_NOOP("screen_name_init"),
+         [](QWidget* p, fragmentcontroller* c) { return new fraginit(p, c); }},
         //% "Main menu"
-        {fc_mainmenu, sb_start, 0, QT_TRID_NOOP("screen_name_mainmenu"), nullptr},
+        {fc_mainmenu, sb_start, 0, QT_TRID_NOOP("screen_name_mainmenu"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmainmenu(p, c); }},
         //% "New measurement"
         {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"), nullptr},
         //% "Settings"

@@ -1,6 +1,7 @@
 // The application's start and end, run as a child process (the start-up driver)
 // with a temporary HOME on the offscreen platform.
 #include "support/filesizelimit.h"
+#include "support/legacydbfixture.h"
 #include "support/testhome.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+
 #include <QtTest>
 
 #include <memory>
@@ -26,6 +28,10 @@ private slots:
     void fatal_start_errors();
     void extraction_cut_short();
     void second_run_refused();
+    void older_database_offered_once_data();
+    void older_database_offered_once();
+    void managers_run_with_the_application_data();
+    void managers_run_with_the_application();
 
 private:
     struct result
@@ -39,6 +45,7 @@ private:
     // the saved language option written into a fresh user database by a first run
     void prepare_language(const QString& value);
     QString read_option(const QString& key);
+    int count_rows(const QString& table);
 
     std::unique_ptr<testhome> m_home;
 };
@@ -93,6 +100,22 @@ QString tst_startup::read_option(const QString& key)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
     return value;
+}
+
+int tst_startup::count_rows(const QString& table)
+{
+    int n = -1;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
+        db.setDatabaseName(folder() + QStringLiteral("/udb.sqlite"));
+        if (db.open()) {
+            QSqlQuery q(QStringLiteral("SELECT count(*) FROM ") + table, db);
+            if (q.next())
+                n = q.value(0).toInt();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    return n;
 }
 
 void tst_startup::prepare_language(const QString& value)
@@ -210,6 +233,70 @@ void tst_startup::second_run_refused()
     QCOMPARE(r.code, 0);
     QVERIFY(r.out.contains("SECOND_RUN -1"));
     QVERIFY(r.log.contains("QApplication REINSTANTIATED!!"));
+}
+
+void tst_startup::older_database_offered_once_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<int>("accounts");
+    QTest::newRow("yes") << "Yes" << 1;
+    QTest::newRow("no") << "No" << 0;
+}
+
+// The question comes once, after the screens exist; the answer and the records
+// are in udb.sqlite when the window has been closed, and the next start asks
+// nothing.
+void tst_startup::older_database_offered_once()
+{
+    QFETCH(QString, answer);
+    QFETCH(int, accounts);
+    QVERIFY(QDir().mkpath(folder()));
+    {
+        legacydbfixture old(folder() + QStringLiteral("/userdata.sqlite"));
+        QVERIFY(old.isValid());
+        const qint64 aid = old.insert(QStringLiteral("accounts"), legacydbfixture::account_row(QStringLiteral("Anna")));
+        old.insert(QStringLiteral("measurements"),
+                   legacydbfixture::measurement_row(aid, QStringLiteral("2020-05-01T10:00:00"), QString()));
+    }
+    result r = start({"--answer=" + answer, "--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    QCOMPARE(r.out.count("BOX\t"), 1);
+    QVERIFY2(r.out.contains("BOX\tImport Database\tImport your data from Brivola or Corbinel App?\tscripted"),
+             qPrintable(r.out));
+    // asked before the menu was unlocked
+    QVERIFY(r.out.indexOf("SCREENS") > 0);
+    QCOMPARE(read_option("var_legacy_import_prompted"), QString("1"));
+    QCOMPARE(count_rows("accounts"), accounts);
+    QCOMPARE(count_rows("measurements"), accounts);
+
+    r = start({"--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    QVERIFY2(!r.out.contains("BOX"), qPrintable(r.out));
+    QCOMPARE(count_rows("accounts"), accounts);
+}
+
+// Both photometer managers start with the model (no Bluetooth adapter is
+// needed for that) and end before the process does.
+void tst_startup::managers_run_with_the_application_data()
+{
+    QTest::addColumn<QString>("end");
+    QTest::newRow("window closed") << "--close";
+    QTest::newRow("exit_app") << "--exit-app";
+}
+
+void tst_startup::managers_run_with_the_application()
+{
+    QFETCH(QString, end);
+    // the user database stops before the managers on one road, after them on the other
+    const result r = start({"--set-option=var_test_flag=7", end});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    QVERIFY2(r.out.contains("MANAGERS 1 1"), qPrintable(r.out));
+    QVERIFY2(r.out.contains("MENU Accounts|New Measurement|Cloud Service|Connect Photometer|Chemistry|Settings|Support"),
+             qPrintable(r.out));
+    QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+    QVERIFY(!r.log.contains("[V-MGR] destructor timed out"));
+    QVERIFY(!r.log.contains("failed to init ble model"));
+    QCOMPARE(read_option("var_test_flag"), QString("7"));
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

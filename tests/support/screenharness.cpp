@@ -15,7 +15,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-screenharness::screenharness(bool build)
+screenharness::screenharness(bool build, udbcontainer* content)
 {
     register_metatypes();
     apply_design();
@@ -32,6 +32,8 @@ screenharness::screenharness(bool build)
         return;
 
     m_udb.reset(new udbworkerfixture());
+    if (content)
+        m_udb->write_file(content);
     if (!m_udb->load_main_proxy())
         return;
 
@@ -52,6 +54,11 @@ screenharness::~screenharness()
         ccontroller::exit();
         ccontroller::shutdown();
     }
+}
+
+QString screenharness::udb_path() const
+{
+    return m_udb ? m_udb->path() : QString();
 }
 
 fragmentcontroller* screenharness::controller() const

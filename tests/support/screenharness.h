@@ -11,6 +11,7 @@ class QLabel;
 class QWidget;
 class fragmentcontroller;
 class mainwindow;
+class udbcontainer;
 class udbworkerfixture;
 
 // What a screen test stands on: a temporary HOME, the chemistry and user-database
@@ -20,8 +21,8 @@ class screenharness
 {
 public:
     // build_screens false: the window shows its start picture and init() is
-    // left to the test
-    explicit screenharness(bool build_screens = true);
+    // left to the test; content: what the user database file holds at start
+    explicit screenharness(bool build_screens = true, udbcontainer* content = nullptr);
     ~screenharness();
     screenharness(const screenharness&) = delete;
     screenharness& operator=(const screenharness&) = delete;
@@ -29,6 +30,8 @@ public:
     // every service ready (and, when asked for, every screen created)
     bool ready() const { return m_ready; }
     QString home() const { return m_home.path(); }
+    // the user database file
+    QString udb_path() const;
     mainwindow* window() const { return m_window; }
     fragmentcontroller* controller() const;
 

@@ -66,7 +66,7 @@ vexametsim::vexametsim(preset p) : m_device(preset_device(p))
     if (p == busy)
         m_busy_answers = 1;
     if (p == bootloader)
-        m_faults.insert(QStringLiteral("h2ogetbta"), {result_code, -1, QStringLiteral("0x00002101")});
+        m_bootloader = true;
 }
 
 vexametsim::~vexametsim()
@@ -98,6 +98,11 @@ void vexametsim::open_channel(vxfdchannel* channel)
     }
     if (mode == connect_never)
         return;
+    // a device that is restarting accepts the link only once it is up again
+    const int restarting = restart_wait();
+    if (restarting < 0)
+        return;
+    const int wait = std::max(mode == connect_late ? pacing::scaled(delay) : 0, restarting);
     auto attach = [this, channel] {
         m_stop = true;
         if (m_thread.joinable())
@@ -112,8 +117,8 @@ void vexametsim::open_channel(vxfdchannel* channel)
         m_thread = std::thread([this] { run(); });
         channel->attach(fds[0]);
     };
-    if (mode == connect_late)
-        QTimer::singleShot(pacing::scaled(delay), channel, attach);
+    if (mode == connect_late || wait > 0)
+        QTimer::singleShot(wait, channel, attach);
     else
         attach();
 }
@@ -192,6 +197,18 @@ void vexametsim::set_colour_payload(const QString& payload)
 {
     QMutexLocker l(&m_lock);
     m_colour_payload = payload;
+}
+
+void vexametsim::queue_spectra(const QList<QList<double>>& spectra)
+{
+    QMutexLocker l(&m_lock);
+    m_spectra.append(spectra);
+}
+
+int vexametsim::queued_spectra() const
+{
+    QMutexLocker l(&m_lock);
+    return m_spectra.size();
 }
 
 void vexametsim::send_raw(const QByteArray& bytes)
@@ -362,6 +379,8 @@ void vexametsim::handle(const QString& line)
         receive_file(arg);
         return;
     }
+    if (handle_update(command))
+        return;
 
     QMutexLocker l(&m_lock);
     device& d = m_device;
@@ -454,7 +473,16 @@ void vexametsim::handle(const QString& line)
             }
         }
     } else if (command == QLatin1String("h2omea")) {
-        reply = ok + QLatin1Char(' ') + m_measure_payload;
+        QString payload = m_measure_payload;
+        // a failing answer keeps the queued spectra for the next measurement
+        const bool failing = m_faults.contains(command) && m_faults.value(command).times != 0;
+        if (!m_spectra.isEmpty() && !failing) {
+            QStringList values;
+            for (double v : m_spectra.takeFirst())
+                values.append(QString::number(v, 'g', 17));
+            payload = values.join(QLatin1Char(';'));
+        }
+        reply = ok + QLatin1Char(' ') + payload;
     } else if (command == QLatin1String("h2ogcd")) {
         reply = ok + QLatin1Char(' ') + m_colour_payload;
     } else if (command == QLatin1String("h2omm")) {
@@ -462,6 +490,7 @@ void vexametsim::handle(const QString& line)
     } else if (command == QLatin1String("h2ocal") || command == QLatin1String("h2osaup")
                || command == QLatin1String("h2osoup") || command == QLatin1String("h2ofor")
                || command == QLatin1String("h2osab") || command == QLatin1String("h2osob")) {
+        // accepted; the restarts of "h2osab" and "h2osob" are in handle_update
         // accepted
     } else {
         reply = refused;
@@ -589,4 +618,90 @@ void vexametsim::receive_file(const QString& name)
             ++expected;
         }
     }
+}
+
+// --- firmware and database update --------------------------------------------
+
+void vexametsim::set_restart_delay(int ms)
+{
+    QMutexLocker l(&m_lock);
+    m_restart_delay = ms;
+}
+
+void vexametsim::set_never_returns_after(const QString& command)
+{
+    QMutexLocker l(&m_lock);
+    m_never_returns_after = command;
+}
+
+void vexametsim::set_image_version(const QByteArray& image, const QString& version)
+{
+    QMutexLocker l(&m_lock);
+    m_image_versions.insert(image, version);
+}
+
+bool vexametsim::in_bootloader() const
+{
+    QMutexLocker l(&m_lock);
+    return m_bootloader;
+}
+
+// The commands whose answer depends on firmware or bootloader; true when the
+// command was answered (or, for a restart, left unanswered) here. A fault set
+// for the command takes precedence: the device then refuses and stays.
+bool vexametsim::handle_update(const QString& command)
+{
+    QMutexLocker l(&m_lock);
+    if (m_faults.contains(command))
+        return false;
+    if (command == QLatin1String("h2ogetbta") && m_bootloader) {
+        l.unlock();
+        answer(command, QStringLiteral("0x00002101"));
+        return true;
+    }
+    if (command == QLatin1String("h2osab") && !m_bootloader) {
+        l.unlock();
+        restart(true, command);
+        return true;
+    }
+    if (command == QLatin1String("h2osob") && m_bootloader) {
+        l.unlock();
+        answer(command, ok);
+        restart(false, command);
+        return true;
+    }
+    return false;
+}
+
+// Drops the link and comes up again in the bootloader or in the firmware; the
+// firmware reports the version given for the image the bootloader received.
+void vexametsim::restart(bool into_bootloader, const QString& cause)
+{
+    {
+        QMutexLocker l(&m_lock);
+        m_bootloader = into_bootloader;
+        m_off = cause == m_never_returns_after;
+        m_back_at = std::chrono::steady_clock::now() + std::chrono::milliseconds(pacing::scaled(m_restart_delay));
+        m_device.session = false;
+        if (!into_bootloader) {
+            for (int i = m_files.size() - 1; i >= 0; --i) {
+                if (m_files[i].name != QLatin1String("firmware.bin"))
+                    continue;
+                const auto version = m_image_versions.constFind(m_files[i].bytes);
+                if (version != m_image_versions.constEnd())
+                    m_device.firmware = *version;
+                break;
+            }
+        }
+    }
+    close_link();
+}
+
+int vexametsim::restart_wait() const
+{
+    QMutexLocker l(&m_lock);
+    if (m_off)
+        return -1;
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(m_back_at - std::chrono::steady_clock::now());
+    return left.count() > 0 ? int(left.count()) : 0;
 }

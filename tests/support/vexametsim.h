@@ -10,6 +10,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 class vxfdchannel;
@@ -93,6 +94,11 @@ public:
     void set_measure_payload(const QString& payload);
     void set_colour_payload(const QString& payload);
 
+    // measuring: each "h2omea" answers the next queued spectra (seven values
+    // each) before it falls back to the measure payload
+    void queue_spectra(const QList<QList<double>>& spectra);
+    int queued_spectra() const;
+
     // writes bytes to the link as they stand / closes the simulator's end
     void send_raw(const QByteArray& bytes);
     void drop();
@@ -101,6 +107,17 @@ public:
     vxpairingscript pairing;
 
     static QString account_line(const account& a);
+
+    // --- firmware and database update -------------------------------------
+    // "h2osab" restarts the device into its bootloader without an answer;
+    // "h2osob" is answered, then the device restarts into its firmware. Each
+    // restart drops the link; new links connect once the restart is over.
+    void set_restart_delay(int ms); // paced; 1000 by default
+    // the restart caused by this command never ends: no link connects again
+    void set_never_returns_after(const QString& command);
+    // the firmware version reported after the bootloader received this image
+    void set_image_version(const QByteArray& image, const QString& version);
+    bool in_bootloader() const;
 
 private:
     struct fault_entry
@@ -126,6 +143,10 @@ private:
     void handle(const QString& line);
     void receive_file(const QString& name);
     bool take_ym_fault(ym_fault kind, int block);
+    bool handle_update(const QString& command);
+    void restart(bool into_bootloader, const QString& cause);
+    // -1: no link may connect; otherwise the ms until one may
+    int restart_wait() const;
     void close_link();
 
     mutable QMutex m_lock;
@@ -139,6 +160,14 @@ private:
     QList<received_file> m_files;
     QString m_measure_payload;
     QString m_colour_payload;
+    QList<QList<double>> m_spectra;
+
+    bool m_bootloader = false;
+    int m_restart_delay = 1000;
+    QString m_never_returns_after;
+    bool m_off = false; // a restart that never ends
+    std::chrono::steady_clock::time_point m_back_at;
+    QMap<QByteArray, QString> m_image_versions;
 
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_stop{false};

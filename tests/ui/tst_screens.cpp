@@ -9,7 +9,7 @@
 #include "support/screenharness.h"
 #include "ui/centralwidget.h"
 #include "ui/cst_iconlabel.h"
-#include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fraginit.h"
 #include "ui/mainwindow.h"
 #include "ui/uifragment.h"
 #include "userdb/ucontroller.h"
@@ -64,12 +64,13 @@ void tst_screens::lazy_creation()
     QVERIFY(c->is_menu_locked());
     QCOMPARE(c->fragments().size(), 2);
     QCOMPARE(c->get_current_fragclass(), fc_init);
-    auto* start = qobject_cast<fragstandin*>(c->find(fc_init));
+    auto* start = qobject_cast<fraginit*>(c->find(fc_init));
     QVERIFY(start);
-    QCOMPARE(start->last_frag_loaded_calls(), 0);
+    QVERIFY(start->busy_box()); // last_frag_loaded() has not run
 
     QTRY_VERIFY_WITH_TIMEOUT(!c->is_menu_locked(), 5000);
-    QCOMPARE(start->last_frag_loaded_calls(), 1);
+    QVERIFY(!start->busy_box());
+    QVERIFY(start->start_image()->isVisible());
     QList<int> order;
     for (fragment* f : c->fragments())
         order << f->getClass();

@@ -81,6 +81,7 @@ void tst_vxsession::operations_without_a_link_are_refused()
     QSignalSpy errors(d, &vexametdevice::onError);
     QSignalSpy warnings(d, &vexametdevice::onWarning);
     QSignalSpy status(d, &vexametdevice::onStatusChanged);
+    QSignalSpy updates(d, &vexametdevice::updateStatus);
     logcapture log;
     d->emitStatus();
     d->disconnect();
@@ -103,11 +104,14 @@ void tst_vxsession::operations_without_a_link_are_refused()
     d->updateDevice(QString(), QString(), false);
     d->updateDevice2(true, true);
     QVERIFY(!d->has_importable_data());
-    QTRY_COMPARE(errors.count(), 16);
-    QVERIFY(ints(errors) == QVector<int>(16, 0).toList());
+    // an update without files does nothing; the retired one only logs
+    QTRY_COMPARE(errors.count(), 14);
+    QVERIFY(ints(errors) == QVector<int>(14, 0).toList());
     QCOMPARE(ints(warnings), QList<int>{0});
     QCOMPARE(ints(status), QList<int>{0});
+    QVERIFY(updates.isEmpty());
     QCOMPARE(log.count(QStringLiteral("vexametdevice::disconnect_ cannot disconnect, connection not open")), 2);
+    QCOMPARE(log.count(QStringLiteral("VEXAMET UPDATE FUNCTION DEPRECATED: vexametdevice::updateDevice2_() !!!")), 5);
     QVERIFY(f.sim.received().isEmpty());
 }
 

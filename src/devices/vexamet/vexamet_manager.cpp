@@ -48,8 +48,10 @@ void vexamet_manager::initialize(QObject* parent)
 
 void vexamet_manager::deinit()
 {
-    if (instance_)
-        delete instance_;
+    vexamet_manager* manager = instance_;
+    delete manager;
+    // no dangling pointer for get_instance() or a second deinit
+    instance_ = nullptr;
 }
 
 void vexamet_manager::set_instance(vexamet_manager* manager)

@@ -224,6 +224,15 @@ vx_info vexametdevice::getInfoCopy() const
     return info;
 }
 
+void vexametdevice::setStoredZero(const mz_cm& zero)
+{
+    write_info([&](vx_info& i) {
+        i.stored_zero = zero;
+        i.stored_zero_mode = zero.mode_;
+        i.stored_zero_valid = true;
+    });
+}
+
 bool vexametdevice::isDebugDevice() const
 {
     return isVirtual();
@@ -306,6 +315,8 @@ void vexametdevice::emitStatus_()
 
 void vexametdevice::disconnect_()
 {
+    if (held([=] { disconnect_(); }))
+        return;
     if (isVirtual()) {
         write_info([](vx_info& i) { i = vx_info(); });
         m_status = vxs_disconnected;
@@ -357,11 +368,15 @@ void vexametdevice::connect_timed_out(vx_connection* which)
 
 void vexametdevice::connect_(QBluetoothDeviceInfo info)
 {
+    if (held([=] { connect_(info); }))
+        return;
     open_link(new vx_connection(this, info), info.address().toString());
 }
 
 void vexametdevice::connectsvc_(QBluetoothServiceInfo info)
 {
+    if (held([=] { connectsvc_(info); }))
+        return;
     open_link(new vx_connection(this, info), info.device().address().toString());
 }
 
@@ -605,6 +620,8 @@ bool vexametdevice::has_importable_data_()
 
 void vexametdevice::importData_()
 {
+    if (held([=] { importData_(); }))
+        return;
     qDebug() << "[VDEVICE] vexametdevice::importData_";
     m_imported_keys.clear();
     if (getStatus() != vxs_synchronised) {
@@ -749,6 +766,8 @@ bool vexametdevice::last_import_committed()
 
 void vexametdevice::clearMeasurements_()
 {
+    if (held([=] { clearMeasurements_(); }))
+        return;
     if (m_clear_after_import > 0) {
         --m_clear_after_import;
         const bool stored = last_import_committed();
@@ -785,12 +804,16 @@ bool vexametdevice::maintenance(const char* slot, const std::vector<maintenance_
 
 void vexametdevice::clearDatabase_()
 {
+    if (held([=] { clearDatabase_(); }))
+        return;
     maintenance("clearDatabase_", {{QStringLiteral("h2odmd"), QStringLiteral("0"), 5000},
                                    {QStringLiteral("h2odu"), QStringLiteral("0"), 5000}});
 }
 
 void vexametdevice::renameDevice_(QString newname)
 {
+    if (held([=] { renameDevice_(newname); }))
+        return;
     if (isVirtual()) {
         write_info([&](vx_info& i) { i.name = newname; });
         emit onDataChanged();
@@ -803,6 +826,8 @@ void vexametdevice::renameDevice_(QString newname)
 
 void vexametdevice::factoryReset_()
 {
+    if (held([=] { factoryReset_(); }))
+        return;
     maintenance("factoryReset_", {{QStringLiteral("h2ores"), QString(), 20000}});
 }
 
@@ -810,6 +835,8 @@ void vexametdevice::factoryReset_()
 
 void vexametdevice::writeToVexamet_(std::vector<h2oaccount> data)
 {
+    if (held([=] { writeToVexamet_(data); }))
+        return;
     if (!linkAvailable("writeToVexamet_"))
         return;
     const std::vector<h2oaccount> held = info.accounts;
@@ -902,18 +929,24 @@ bool valid_id(const h2oaccount& a, QString& argument)
 
 void vexametdevice::addUsers_(std::vector<h2oaccount> users)
 {
+    if (held([=] { addUsers_(users); }))
+        return;
     qDebug() << "h2oau";
     account_run("addUsers_", users, {QStringLiteral("h2oau"), fields_only, QString(), vxw_add_accounts_failed, false});
 }
 
 void vexametdevice::editUsers_(std::vector<h2oaccount> users)
 {
+    if (held([=] { editUsers_(users); }))
+        return;
     account_run("editUsers_", users,
                 {QStringLiteral("h2ouu"), id_and_fields, QString(), vxw_edit_accounts_failed, false});
 }
 
 void vexametdevice::deleteUsers_(std::vector<h2oaccount> users)
 {
+    if (held([=] { deleteUsers_(users); }))
+        return;
     account_run("deleteUsers_", users,
                 {QStringLiteral("h2odu"), valid_id, QStringLiteral("Could not delete user!"),
                  vxw_delete_accounts_failed, false});
@@ -921,6 +954,8 @@ void vexametdevice::deleteUsers_(std::vector<h2oaccount> users)
 
 void vexametdevice::deleteMeasures_(std::vector<h2oaccount> users)
 {
+    if (held([=] { deleteMeasures_(users); }))
+        return;
     account_run("deleteMeasures_", users,
                 {QStringLiteral("h2odmd"), valid_id, QStringLiteral("[VDEVICE] Could not delete user measures!"),
                  vxw_delete_measurements_failed, true});
@@ -944,6 +979,8 @@ void classify(vexametdevice* device, const QString& rcode, void (vexametdevice::
 
 void vexametdevice::setWpMinMax_(int paramid, wp_minmax values)
 {
+    if (held([=] { setWpMinMax_(paramid, values); }))
+        return;
     if (isVirtual()) {
         emit onDataChanged();
         emit onWpMinMaxSet();
@@ -975,6 +1012,8 @@ void vexametdevice::setWpMinMax_(int paramid, wp_minmax values)
 
 void vexametdevice::calibrate_()
 {
+    if (held([=] { calibrate_(); }))
+        return;
     write_info([](vx_info& i) { i.stored_zero_valid = false; });
     if (isVirtual()) {
         pacing::sleep_ms(2500);
@@ -1003,6 +1042,8 @@ void vexametdevice::calibrate_()
 
 void vexametdevice::measure_()
 {
+    if (held([=] { measure_(); }))
+        return;
     write_info([](vx_info& i) { i.colour_measurements.clear(); });
     if (isVirtual()) {
         emit virtual_measure_called();
@@ -1049,6 +1090,8 @@ void vexametdevice::measure_()
 
 void vexametdevice::calCalibrate_(QList<double> values)
 {
+    if (held([=] { calCalibrate_(values); }))
+        return;
     write_info([](vx_info& i) { i.colour_measurements.clear(); });
     if (isVirtual()) {
         emit virtual_measure_called();
@@ -1096,6 +1139,8 @@ void vexametdevice::calCalibrate_(QList<double> values)
 
 void vexametdevice::setMeasureMode_(int mode)
 {
+    if (held([=] { setMeasureMode_(mode); }))
+        return;
     qDebug() << "[VDEVICE] Setting Sensor Mode: " << mode;
     if (isVirtual()) {
         write_info([&](vx_info& i) { i.measure_mode = mode; });
@@ -1138,6 +1183,8 @@ void vexametdevice::timerTick_()
 
 void vexametdevice::connect_virtual_()
 {
+    if (held([=] { connect_virtual_(); }))
+        return;
     QRandomGenerator random(quint32(QTime::currentTime().msec()));
     m_status = vxs_connecting_virtual;
     emit onStatusChanged(vxs_connecting_virtual);
@@ -1217,28 +1264,3 @@ void vexametdevice::do_calibrate()
 {
     calibrate();
 }
-
-// --- update ------------------------------------------------------------------
-
-void vexametdevice::updateDevice_(QString, QString, bool)
-{
-    if (!linkAvailable("updateDevice_"))
-        return;
-    qWarning() << "[VX-UPD] device update is not available in this build";
-    emit updateStatus(vxu_failed, 0);
-}
-
-void vexametdevice::updateDevice2_(bool, bool)
-{
-    if (!linkAvailable("updateDevice2_"))
-        return;
-    qWarning() << "[VX-UPD] device update is not available in this build";
-    emit updateStatus(vxu_failed, 0);
-}
-
-void vexametdevice::reconnect_after_bootldr()
-{
-    m_bootloader_reconnected = true;
-}
-
-void vexametdevice::ymodem_progress() {}

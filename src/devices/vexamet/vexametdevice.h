@@ -16,9 +16,11 @@
 
 #include <atomic>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QTimer;
+class YModem;
 class q_account;
 class vexametexception;
 class vx_connection;
@@ -69,6 +71,8 @@ public:
     // a consistent copy for other threads
     vx_info getInfoCopy() const;
     bool isDebugDevice() const;
+    // keeps a zero measurement for later programs (under the snapshot lock)
+    void setStoredZero(const mz_cm& zero);
     void changeStatus(vx_status status, bool notify);
 
 signals:
@@ -145,6 +149,22 @@ private:
     // strict requests in order, then done() and onDataChanged; false after a failure
     bool maintenance(const char* slot, const std::vector<maintenance_request>& requests,
                      const std::function<void()>& done = {});
+    // the update's steps on the device (all throw vexametexception on failure)
+    void startUpdateSession();
+    void stopUpdateSession();
+    void startBootloader();
+    void stopBootloader();
+    // waits, processing this thread's events, until the link is back after the bootloader
+    void wait_for_bootloader_exit();
+    // the whole update once the slot has taken it; held operations run after it
+    void run_update(const QString& fw_file, const QString& db_path, bool reconnect_after);
+    // the firmware and the database step; false after a failure, which they report
+    bool update_firmware(std::unique_ptr<YModem> firmware);
+    bool update_database(std::vector<std::unique_ptr<YModem>> files);
+    // While an update waits for the device, session operations that arrive are
+    // kept (true) and run after the update, in the order they came.
+    bool held(std::function<void()> operation);
+    void run_held_operations();
     // one request per account, as the account operations send them
     struct account_step
     {
@@ -186,6 +206,12 @@ private:
     vx_info info;
     QTimer* battery_timer = nullptr;
     bool m_bootloader_reconnected = false;
+    bool m_holding_operations = false;
+    std::vector<std::function<void()>> m_held_operations;
+    // progress of the running update's transfers
+    unsigned int m_packet_total = 0;
+    int m_fw_packets = 0;
+    int m_db_packets = 0;
     mutable QMutex m_info_lock;
     QTimer* m_connect_timer = nullptr;
 

@@ -2,20 +2,29 @@
 //   --answer=TEXT        answer the next message box with the button TEXT
 //   --set-option=KEY=VAL write an option through the GUI proxy right before closing
 //   --close              close the main window once its panes are built
+//   --exit-app           end through zarp::exit_app instead of closing the window
 //   --reactivate         report the application inactive and active again first
 //   --second-run         call zarp::run again once the loop runs, then close
 // It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
-// "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n" and finally "EXIT n".
+// "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n", then, once every screen
+// exists and the menu is unlocked, "SCREENS", "MANAGERS vexamet brivola" (1 for
+// a running manager) and "MENU" with the visible main-menu entries joined by
+// "|", and finally "EXIT n". The window is closed only after "SCREENS".
 #include "app/zarp.h"
+#include "devices/brivola/brivolamgr.h"
+#include "devices/vexamet/vexamet_manager.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/ccontroller.h"
 #include "support/dialoganswerer.h"
 #include "ui/centralwidget.h"
+#include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/menuitem.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbproxy.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QTextStream>
 #include <QTimer>
 
@@ -32,6 +41,7 @@ struct script
     QString option_key;
     QString option_value;
     bool close = false;
+    bool exit_app = false;
     bool reactivate = false;
     bool second_run = false;
 };
@@ -45,7 +55,9 @@ void finish_window(const script& sc)
     }
     if (!sc.option_key.isEmpty())
         out() << "SET_OPTION " << UDB()->set_option(sc.option_key, sc.option_value) << Qt::endl;
-    if (sc.close)
+    if (sc.exit_app)
+        app->exit_app(0);
+    else if (sc.close)
         app->get_mainwindow()->close();
 }
 
@@ -62,6 +74,8 @@ void install_driver()
             sc->option_value = kv.section(QLatin1Char('='), 1);
         } else if (arg == QLatin1String("--close"))
             sc->close = true;
+        else if (arg == QLatin1String("--exit-app"))
+            sc->exit_app = true;
         else if (arg == QLatin1String("--reactivate"))
             sc->reactivate = true;
         else if (arg == QLatin1String("--second-run"))
@@ -88,10 +102,27 @@ void install_driver()
             out() << "WINDOW" << Qt::endl;
             out() << "CDB_LANGUAGE " << CDB()->get_language() << Qt::endl;
         }
-        if (*stage == 1 && w->get_centralwidget()->controller()) {
+        fragmentcontroller* c = w ? w->get_centralwidget()->controller() : nullptr;
+        if (*stage == 1 && c) {
             *stage = 2;
-            poll->stop();
             out() << "PANES" << Qt::endl;
+        }
+        // the menu is unlocked once every screen exists and the start screen's
+        // import offer has been answered
+        if (*stage == 2 && c->fragments().size() > 2 && !c->is_menu_locked()) {
+            *stage = 3;
+            poll->stop();
+            out() << "SCREENS" << Qt::endl;
+            out() << "MANAGERS " << (vexamet_manager::get_instance() ? 1 : 0) << ' '
+                  << (brivolamgr::instance() ? 1 : 0) << Qt::endl;
+            QStringList entries;
+            if (auto* menu = qobject_cast<fragmainmenu*>(c->find(fc_mainmenu))) {
+                for (menuitem* item : menu->entries()) {
+                    if (item->isVisible())
+                        entries << item->text()->text();
+                }
+            }
+            out() << "MENU " << entries.join(QLatin1Char('|')) << Qt::endl;
             finish_window(*sc);
         }
     });

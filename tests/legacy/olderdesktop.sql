@@ -1,0 +1,13 @@
+CREATE TABLE userdaten (iduserdaten INTEGER PRIMARY KEY, Nachname TEXT, Vorname TEXT, Postleitzahl TEXT, Ort TEXT, "Straße" TEXT, Telefonnummer TEXT, Handynummer TEXT, Kundennummer TEXT, Land TEXT, Bundesland TEXT, Mail TEXT, Fax TEXT, Bemerkungen TEXT);
+CREATE TABLE devices (idDevices INTEGER PRIMARY KEY, SerialNumber TEXT, DeviceName TEXT);
+CREATE TABLE measszenario (idMeasSzenario INTEGER PRIMARY KEY, userdaten_iduserdaten INTEGER, Devices_idDevices INTEGER, Szenario_idSzenario INTEGER, TimeStamp TEXT);
+CREATE TABLE measurementdata (idMeasurementData INTEGER PRIMARY KEY, MeasSzenario_idMeasurementData INTEGER, Wassergueteparameter_idWassergueteparameter INTEGER, ParameterValue REAL, IdealRangeMin REAL, IdealRangeMax REAL);
+INSERT INTO devices VALUES (1, 'A-1-2', 'photometer'), (2, '12-34-56', 'photometer');
+INSERT INTO userdaten VALUES (11, 'Müller', 'Anna', '8000', 'Zürich', 'Bahnhofstraße 1', '044 123', '079 456', 'K-1', 'Schweiz', 'ZH', 'anna@example.org', '044 789', 'Hallenbad');
+INSERT INTO userdaten VALUES (12, 'O''Brien', 'Seán', 'D02', 'Dublin', 'Main''s Street 1', '', '', 'K-2', 'Ireland', '', '', '', NULL);
+INSERT INTO userdaten VALUES (13, NULL, 'Otto', '1010', 'Wien', 'Ring 1', '', '', 'K-3', 'Österreich', 'W', '', '', '');
+INSERT INTO userdaten VALUES (14, 'Weber', 'Eva', '3000', 'Bern', 'Gasse 2', '', '', 'K-4', 'Schweiz', 'BE', '', '', 'erster');
+INSERT INTO userdaten VALUES (15, 'Weber', 'Eva', '3000', 'Bern', 'Gasse 2', '', '', 'K-4', 'Schweiz', 'BE', '', '', 'zweiter');
+INSERT INTO userdaten VALUES (16, 'Leer', 'Karl', '4000', 'Basel', 'Weg 3', '', '', 'K-6', 'Schweiz', 'BS', '', '', '');
+INSERT INTO measszenario VALUES (1, 11, 1, 10, '2024-07-01T10:15:00'), (2, 11, 2, 11, '2024-01-15T08:00:00'), (3, 12, 1, 10, '2024-03-31T03:30:00'), (4, 13, 1, 10, '2024-05-05T12:00:00'), (5, 14, 1, 10, '2024-06-01T09:00:00'), (6, 15, 2, 11, '2024-06-02T09:00:00');
+INSERT INTO measurementdata VALUES (1, 1, 7, 0.62, 0.3, 0.6), (2, 2, 8, 7.2, 7.0, 7.4), (3, 3, 7, 1.5, 0.3, 0.6), (4, 4, 7, 0.9, 0.3, 0.6), (5, 5, 7, 0.4, 0.3, 0.6), (6, 6, 8, 7.6, 7.0, 7.4);
