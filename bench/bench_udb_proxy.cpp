@@ -11,6 +11,7 @@
 #include "userdb/udbproxy.h"
 #include "userdb/udbqdata.h"
 #include "userdb/udbsqlite.h"
+#include "udbbenchfile.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -26,51 +27,10 @@
 
 namespace {
 
-const int accounts = 100;
+using namespace udbbench;
+
+const int accounts = k_accounts;
 const int runs = 5;
-
-d_measurement* row(int id, int account_id)
-{
-    auto* m = new d_measurement();
-    for (const QString& k : m->keys())
-        m->set(k, QStringLiteral(""));
-    for (const char* k : {"delete_state", "sync_state", "device_type"})
-        m->set(QLatin1String(k), 0);
-    m->set(QStringLiteral("measurement_id"), id);
-    m->set(QStringLiteral("revision_id"), 1);
-    m->set(QStringLiteral("revision_time"), qint64(1600000000) + id);
-    m->set(QStringLiteral("account_id"), account_id);
-    m->set(QStringLiteral("timestamp"), qint64(1600000000) + id);
-    m->set(QStringLiteral("scenario_id"), 400 + id % 20);
-    m->set(QStringLiteral("parameter_id"), id % 7);
-    m->set(QStringLiteral("value"), 7.2);
-    m->set(QStringLiteral("idealrange_low"), 7.0);
-    m->set(QStringLiteral("idealrange_high"), 7.6);
-    m->set(QStringLiteral("device_serial"), QStringLiteral("VX0000000000000001"));
-    return m;
-}
-
-void build_file(const QString& path, int measurements)
-{
-    udbcontainer content;
-    for (int a = 1; a <= accounts; ++a) {
-        auto* r = new d_account();
-        for (const QString& k : r->keys())
-            r->set(k, QStringLiteral("x"));
-        r->set(QStringLiteral("account_id"), a);
-        r->set(QStringLiteral("revision_id"), 1);
-        r->set(QStringLiteral("revision_time"), qint64(1600000000));
-        r->set(QStringLiteral("delete_state"), 0);
-        r->set(QStringLiteral("sync_state"), 0);
-        r->set(QStringLiteral("volume"), 50.0);
-        content.mdl_accounts << r;
-    }
-    for (int i = 1; i <= measurements; ++i)
-        content.mdl_measurements << row(i, 1 + i % accounts);
-    udbcontainer store;
-    udbsqlite sql(&store, path, true);
-    sql.write_data(&content);
-}
 
 // raw SQLite: n measurement rows inserted in one transaction on a copy of the file
 double raw_insert_ms(const QString& path, int first_id, int n)

@@ -3,7 +3,10 @@
 #include "mdl_exception.h"
 
 #include <QDebug>
+#include <QHash>
 #include <QJsonParseError>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSaveFile>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -13,14 +16,14 @@ namespace {
 
 // the message is built only when thrown: reads are hot, failures rare
 template <class Message>
-mdl_fields::const_iterator find_or_throw(const mdl_fields& fields, const QString& key, Message message)
+int index_or_throw(const mdl_fields& fields, const QString& key, Message message)
 {
-    auto it = fields.constFind(key);
-    if (it == fields.constEnd()) {
+    const int i = fields.index_of(key);
+    if (i < 0) {
         qCritical() << "trying to get unknown key:" << key;
         throw mdl_exception(message());
     }
-    return it;
+    return i;
 }
 
 } // namespace
@@ -37,31 +40,37 @@ QVariant mdl_base::null_value()
 
 void mdl_base::init_columns(const QStringList& columns)
 {
-    mdl_fields* f = get_fields();
-    for (const QString& c : columns)
-        f->insert(c, null_value());
+    // every fresh record of a kind shares one all-null storage until written
+    static QMutex lock;
+    static auto* fresh = new QHash<QStringList, mdl_fields>;
+    QMutexLocker locker(&lock);
+    auto it = fresh->constFind(columns);
+    if (it == fresh->constEnd())
+        it = fresh->insert(columns, mdl_fields(columns, null_value()));
+    *get_fields() = *it;
 }
 
 QVariant mdl_base::get(const QString& key) const
 {
     const auto message = [&]() -> QString { return get_table_name() + ": GET unknown key " + key; };
-    return find_or_throw(fields(), key, message).value();
+    return fields().at(index_or_throw(fields(), key, message));
 }
 
 const QVariant& mdl_base::getC(const QString& key) const
 {
     const auto message = [&]() -> QString { return get_table_name() + "GET unknown key " + key; };
-    return find_or_throw(fields(), key, message).value();
+    return fields().at(index_or_throw(fields(), key, message));
 }
 
 void mdl_base::set(const QString& key, const QVariant& value)
 {
     mdl_fields* f = get_fields();
-    if (!f->contains(key)) {
+    const int i = f->index_of(key);
+    if (i < 0) {
         qCritical() << "trying to set unknown key:" << key;
         throw mdl_exception(get_table_name() + "SET unknown key " + key);
     }
-    f->insert(key, value);
+    f->ref(i) = value;
 }
 
 int mdl_base::get_int(const QString& key) const { return get(key).toInt(); }
@@ -165,10 +174,10 @@ void mdl_base::fromSQL_columns(const QSqlQuery& qry, const QVector<int>& columns
     if (columns.size() != f->size())
         throw mdl_exception("mdl_base fromSQL_columns() column list does not match the fields");
     const QVariant null = null_value();
-    int i = 0;
-    for (auto it = f->begin(); it != f->end(); ++it) {
-        const int idx = columns.at(i++);
-        it.value() = idx < 0 ? null : qry.value(idx);
+    f->detach();
+    for (int i = 0; i < columns.size(); ++i) {
+        const int idx = columns.at(i);
+        f->ref(i) = idx < 0 ? null : qry.value(idx);
     }
 }
 

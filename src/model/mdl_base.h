@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/mdl_fields.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMap>
@@ -10,8 +12,6 @@
 
 class QSqlQuery;
 class QSqlRecord;
-
-using mdl_fields = QMap<QString, QVariant>;
 
 // A record: a table name plus a fixed, alphabetically ordered set of untyped
 // columns. Concrete records only declare their table and columns; everything
@@ -84,13 +84,20 @@ private:
     void fill_from_query(const QSqlQuery& qry, const QSqlRecord& rec);
 };
 
-// A new copy of the record that shares no column storage with it: the form of
-// every record that crosses a thread or stays beside its source.
+// A new copy of the record that shares no column storage with it.
 template <class T> T* detached_copy(const T* source)
 {
     auto* copy = new T(*source);
     copy->detach_data();
     return copy;
+}
+
+// A new copy of the record that shares its column storage until either side
+// writes. The storage is copy-on-write with atomic counts, so the copy may
+// cross to another thread: neither side ever sees the other's writes.
+template <class T> T* shared_copy(const T* source)
+{
+    return new T(*source);
 }
 
 // The two members and two overrides that every concrete record declares.

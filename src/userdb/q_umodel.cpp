@@ -36,6 +36,6 @@ void q_umodel::writer::operator()(const QString& key, const QString& v) const { 
 void q_umodel::finish_record(mdl_base* rec, int revision_id)
 {
     rec->set(QStringLiteral("revision_id"), revision_id);
-    rec->set(QStringLiteral("revision_time"), qint64(QDateTime::currentDateTime().toSecsSinceEpoch()));
+    rec->set(QStringLiteral("revision_time"), QDateTime::currentSecsSinceEpoch());
     rec->detach_data();
 }

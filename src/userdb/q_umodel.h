@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 class mdl_base;
 
@@ -17,7 +18,7 @@ private:                                                                     \
 
 #define Q_UMODEL_COLUMN(type, name)                                          \
 public:                                                                      \
-    void set_##name(const type& v) { m_##name = v; m_changed = true; }      \
+    void set_##name(const type& v) { m_##name = v; note_change(); }         \
     Q_UMODEL_GETTER(type, name)
 
 // Base of the screen-side objects: a copy of every column of one user-record
@@ -37,6 +38,9 @@ public:
     mdl_base* get_data() const { return m_record; }
     // true once a setter has run: the object no longer mirrors its record
     bool changed_since_built() const { return m_changed; }
+    // The list in which the first change of this object is noted, so that the
+    // owner finds its changed objects without visiting every object.
+    void set_change_list(QVector<q_umodel*>* list) { m_changes = list; }
 
     template <class T> static T initial() { return T(); }
 
@@ -74,10 +78,18 @@ protected:
 
     bool m_changed = false;
 
+    void note_change()
+    {
+        if (!m_changed && m_changes)
+            m_changes->append(this);
+        m_changed = true;
+    }
+
 private:
     static void finish_record(mdl_base* rec, int revision_id);
 
     mdl_base* m_record;
+    QVector<q_umodel*>* m_changes = nullptr;
 };
 
 template <> inline QString q_umodel::initial<QString>() { return QString(QLatin1String("")); }

@@ -50,14 +50,16 @@ void delete_all(QList<T*>& list)
     list.clear();
 }
 
-// appends deep copies of the records of from, starting at index first
+// Appends copies of the records of from, starting at index first. The copies
+// share their column storage copy-on-write: a proxy's copy costs a record
+// object, and neither side ever sees the other's writes.
 template <class T>
 void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
     if (to.isEmpty())
         to.reserve(from.size() - first); // appends to a filled list grow it geometrically
     for (int i = first; i < from.size(); ++i)
-        to.append(detached_copy(from.at(i)));
+        to.append(shared_copy(from.at(i)));
 }
 
 // list of each repomask bit in the generation and copy-mark arrays
@@ -180,7 +182,7 @@ template <class T>
 void split_list(const QList<T*>& list, QList<T*>& synced, QList<T*>& unsynced)
 {
     for (T* r : list)
-        (r->get_int(k_sync_state) != 0 ? synced : unsynced).append(detached_copy(r));
+        (r->get_int(k_sync_state) != 0 ? synced : unsynced).append(shared_copy(r));
 }
 
 template <class T>
@@ -493,6 +495,19 @@ int udbcontainer::get_measurement_nfrevid(int id)
 int udbcontainer::get_wtp_nfrevid(int id)
 {
     return next_free_revision(indexed(mdl_wtps, 8, k_wtp_id).revisions, k_wtp_id, id);
+}
+
+void udbcontainer::index_ids()
+{
+    indexed(mdl_accounts, 2, k_account_id);
+    indexed(mdl_measurements, 4, k_measurement_id);
+    indexed(mdl_wtps, 8, k_wtp_id);
+}
+
+int udbcontainer::indexed_records(int repomask_bit) const
+{
+    const id_index& index = m_ids[list_index(repomask_bit)];
+    return index.generation == generation(repomask_bit) ? index.size : 0;
 }
 
 // The index of a list, brought up to date with the records appended since it

@@ -32,7 +32,7 @@ public:
     quint64 renumber_mark = 0;
 
     udbcontainer();
-    // deep copy of all five lists of the source
+    // copy of all five lists of the source (records shared copy-on-write)
     explicit udbcontainer(udbcontainer* source);
     ~udbcontainer() override;
 
@@ -40,7 +40,7 @@ public:
     bool empty() const;
     int get_repomask() const;
 
-    // replaces the lists named by the mask with deep copies of the source's
+    // replaces the lists named by the mask with copies of the source's
     void reload_partial(udbcontainer* source, int repomask);
     // Brings the lists named by the mask to the state reload_partial would
     // give, copying only what the source appended since this container last
@@ -59,6 +59,13 @@ public:
     // revisions, negative provisional references). Changes nothing in the master.
     // A refused batch (kind 4) is left exactly as it was handed in.
     void prepare_commit(udbcontainer* batch);
+
+    // Brings the id/revision indexes of accounts, measurements and products up
+    // to date; a load calls it, so the first commit after it numbers its batch
+    // without a scan of the stored revisions.
+    void index_ids();
+    // how many records of the list named by the repomask bit the index covers
+    int indexed_records(int repomask_bit) const;
 
     // next id above every id in use
     int get_accounts_nfid();
@@ -79,7 +86,7 @@ public:
     bool measurement_data_exists(d_measurement* record) const;
     bool wtp_data_exists(d_wtp* record) const;
 
-    // deep copies of accounts, measurements and products: sync_state != 0 to
+    // copies of accounts, measurements and products: sync_state != 0 to
     // synced, 0 to unsynced
     void split_database(udbcontainer* synced, udbcontainer* unsynced);
     // hands the records of the named lists to the target without copying

@@ -94,20 +94,19 @@ template <class Q> void replace_at(QList<Q*>& list, int pos, Q* old, Q* now)
 
 // Ids whose objects a refresh rebuilds: those of records appended from index
 // first on that became the newest revision of their id, and those of objects
-// that a setter changed; ascending, each once.
-template <class R, class Q>
+// that a setter changed (noted in changes, which this empties); ascending, each once.
+template <class R>
 QList<int> ids_to_rebuild(const QList<R*>& records, int first, QHash<int, R*>& newest,
-                          const QList<Q*>& objects, const QString& id_key)
+                          QVector<q_umodel*>& changes, const QString& id_key)
 {
     QList<int> ids;
     for (int i = first; i < records.size(); ++i) {
         if (note_newest(newest, records.at(i), id_key))
             ids << records.at(i)->get_int(id_key);
     }
-    for (Q* o : objects) {
-        if (o->changed_since_built())
-            ids << built_id(o, id_key);
-    }
+    for (const q_umodel* o : qAsConst(changes))
+        ids << built_id(o, id_key);
+    changes.clear();
     sort_unique(ids);
     return ids;
 }
@@ -170,6 +169,8 @@ void udbqdata::clear_data()
     m_newest_accounts.clear();
     m_newest_measurements.clear();
     m_groups.clear();
+    m_changed_accounts.clear();
+    m_changed_measurements.clear();
 }
 
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
@@ -177,6 +178,8 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
     free_all(m_measurements);
     free_all(m_accounts);
     m_groups.clear();
+    m_changed_accounts.clear();
+    m_changed_measurements.clear();
 
     m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
     for (int id : ascending_ids(m_newest_measurements)) {
@@ -184,14 +187,18 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
         if (deleted(r))
             continue;
         auto* m = new q_measurement(r);
+        m->set_change_list(&m_changed_measurements);
         m_measurements.append(m);
         m_groups[m->get_account_id()].append(m);
     }
     m_newest_accounts = newest_revisions(data->mdl_accounts, k_account_id);
     for (int id : ascending_ids(m_newest_accounts)) {
         d_account* r = m_newest_accounts.value(id);
-        if (!deleted(r))
-            m_accounts.append(new q_account(r, m_groups.value(id)));
+        if (deleted(r))
+            continue;
+        auto* a = new q_account(r, m_groups.value(id));
+        a->set_change_list(&m_changed_accounts);
+        m_accounts.append(a);
     }
     remember_source(data);
 }
@@ -207,9 +214,9 @@ bool udbqdata::update_accounts_measurements(udbcontainer* data)
         return false;
 
     const QList<int> measurements = ids_to_rebuild(data->mdl_measurements, m_measurements_read,
-                                             m_newest_measurements, m_measurements, k_measurement_id);
+                                             m_newest_measurements, m_changed_measurements, k_measurement_id);
     QList<int> accounts = ids_to_rebuild(data->mdl_accounts, m_accounts_read, m_newest_accounts,
-                                         m_accounts, k_account_id);
+                                         m_changed_accounts, k_account_id);
     for (int id : qAsConst(measurements))
         update_measurement(id, accounts);
     sort_unique(accounts);
@@ -239,6 +246,7 @@ void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
     d_measurement* r = m_newest_measurements.value(id);
     q_measurement* now = deleted(r) ? nullptr : new q_measurement(r);
     if (now) {
+        now->set_change_list(&m_changed_measurements);
         QList<q_measurement*>& group = m_groups[now->get_account_id()];
         group.insert(position(group, id, k_measurement_id), now);
         touched_accounts << now->get_account_id();
@@ -255,6 +263,8 @@ void udbqdata::update_account(int id)
     q_account* old = find_built(m_accounts, pos, id, k_account_id);
     d_account* r = m_newest_accounts.value(id);
     q_account* now = r && !deleted(r) ? new q_account(r, m_groups.value(id)) : nullptr;
+    if (now)
+        now->set_change_list(&m_changed_accounts);
     replace_at(m_accounts, pos, old, now);
     delete old;
 }

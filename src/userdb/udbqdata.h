@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QVector>
 
 class udbcontainer;
 class d_account;
@@ -11,6 +12,7 @@ class q_account;
 class q_measurement;
 class q_wtp;
 class q_cloudshare;
+class q_umodel;
 
 // The screen-side objects of one proxy's copy: for every id the newest revision
 // that is not deleted, each account with its measurement objects. Owns every
@@ -65,4 +67,7 @@ private:
     QHash<int, d_measurement*> m_newest_measurements;
     // the current measurement objects of each account_id, ascending measurement_id
     QHash<int, QList<q_measurement*>> m_groups;
+    // the account and measurement objects that a setter changed since the last refresh
+    QVector<q_umodel*> m_changed_accounts;
+    QVector<q_umodel*> m_changed_measurements;
 };

@@ -106,7 +106,10 @@ QString driver_error(const QSqlError& e)
 
 void prepare_or_throw(QSqlQuery& query, const QString& statement)
 {
+    // clear() resets the query to scrollable, which would cache every row of a read
+    const bool forward_only = query.isForwardOnly();
     query.clear();
+    query.setForwardOnly(forward_only);
     if (!query.prepare(statement))
         throw udb_exception(udb_ex_sql, QStringLiteral("USQL Failed to prepare(): ") + statement
                                             + QStringLiteral("\nError:\n") + driver_error(query.lastError()));
@@ -447,6 +450,7 @@ void udbsqlite::load_data()
     read_measurements();
     read_wtps();
     read_cloudshares();
+    m_store->index_ids();
     check_writable();
     qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
@@ -515,7 +519,7 @@ void udbsqlite::write_list(const QList<T*>& list, QList<T*> udbcontainer::*targe
         for (auto it = columns.cbegin(); it != columns.cend(); ++it)
             query.bindValue(i++, storable(it.value()));
         _exec(query, statement);
-        T* copy = detached_copy(record);
+        T* copy = shared_copy(record);
         if (m_in_transaction)
             (m_staged.get()->*target).append(copy);
         else

@@ -12,7 +12,12 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QThread>
 #include <QtTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 
 
@@ -42,6 +47,9 @@ private slots:
     void hostile_values_are_bound_not_spliced();
     void exception_keeps_private_copy();
     void short_write_keeps_old_file();
+    void writes_leave_copies_unchanged_data();
+    void writes_leave_copies_unchanged();
+    void copies_written_on_other_threads_leave_the_source();
 
 private:
     QSqlDatabase m_db;
@@ -426,6 +434,110 @@ void tst_mdl_base::short_write_keeps_old_file()
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), whole);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("record.json")});
+}
+
+
+using record_write = std::function<void(d_option&, QSqlDatabase&)>;
+Q_DECLARE_METATYPE(record_write)
+
+void tst_mdl_base::writes_leave_copies_unchanged_data()
+{
+    QTest::addColumn<record_write>("write");
+
+    QTest::newRow("set") << record_write([](d_option& o, QSqlDatabase&) {
+        o.set(QStringLiteral("value"), QStringLiteral("written"));
+    });
+    QTest::newRow("query row by columns") << record_write([](d_option& o, QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT 'k' AS key, 'written' AS value")) && q.next());
+        o.fromSQL_columns(q, o.sql_columns(q.record()));
+    });
+    QTest::newRow("query row") << record_write([](d_option& o, QSqlDatabase& db) {
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("SELECT 'k' AS key, 'written' AS value")) && q.next());
+        o.fromSQL(q);
+    });
+    QTest::newRow("json") << record_write([](d_option& o, QSqlDatabase&) {
+        o.fromJsonObject(QJsonObject{{QStringLiteral("key"), QStringLiteral("k")},
+                                     {QStringLiteral("value"), QStringLiteral("written")}});
+    });
+    QTest::newRow("variant map") << record_write([](d_option& o, QSqlDatabase&) {
+        o.fromVariantMap({{QStringLiteral("key"), QStringLiteral("k")},
+                          {QStringLiteral("value"), QStringLiteral("written")}});
+    });
+    QTest::newRow("column storage") << record_write([](d_option& o, QSqlDatabase&) {
+        mdl_fields* f = o.get_fields();
+        for (auto it = f->begin(); it != f->end(); ++it)
+            it.value() = QStringLiteral("written");
+    });
+    QTest::newRow("detached, then set") << record_write([](d_option& o, QSqlDatabase&) {
+        o.detach_data();
+        o.set(QStringLiteral("value"), QStringLiteral("written"));
+    });
+}
+
+// Copies share their values until a write; whichever side writes, by whatever
+// operation, the other keeps what it had.
+void tst_mdl_base::writes_leave_copies_unchanged()
+{
+    QFETCH(record_write, write);
+    d_option source;
+    source.set(QStringLiteral("key"), QStringLiteral("k"));
+    source.set(QStringLiteral("value"), QStringLiteral("original"));
+
+    d_option copy(source);
+    QCOMPARE(&copy.getC(QStringLiteral("value")), &source.getC(QStringLiteral("value")));
+    write(copy, m_db);
+    QCOMPARE(copy.get_string(QStringLiteral("value")), QStringLiteral("written"));
+    QCOMPARE(source.get_string(QStringLiteral("value")), QStringLiteral("original"));
+
+    d_option other(source);
+    write(source, m_db);
+    QCOMPARE(other.get_string(QStringLiteral("value")), QStringLiteral("original"));
+    QCOMPARE(source.get_string(QStringLiteral("value")), QStringLiteral("written"));
+
+    // a detached copy holds storage of its own at once
+    d_option detached(other);
+    detached.detach_data();
+    QVERIFY(&detached.getC(QStringLiteral("value")) != &other.getC(QStringLiteral("value")));
+    QCOMPARE(*detached.get_fields(), *other.get_fields());
+}
+
+// Copies handed to other threads are written there while this thread reads
+// and copies the source: nobody sees another's writes.
+void tst_mdl_base::copies_written_on_other_threads_leave_the_source()
+{
+    d_measurement source;
+    source.set(QStringLiteral("value"), 7.2);
+    source.set(QStringLiteral("device_serial"), QStringLiteral("VX0000000000000001"));
+    const int rounds = 2000;
+    std::vector<std::unique_ptr<QThread>> threads;
+    QAtomicInt wrong;
+    for (int t = 0; t < 3; ++t) {
+        auto copies = std::make_shared<QList<d_measurement>>();
+        for (int i = 0; i < rounds; ++i)
+            copies->append(source);
+        threads.emplace_back(QThread::create([copies, t, &wrong] {
+            for (d_measurement& c : *copies) {
+                c.set(QStringLiteral("value"), double(t));
+                c.set(QStringLiteral("device_serial"), QString::number(t));
+                if (c.get_double(QStringLiteral("value")) != double(t))
+                    wrong.ref();
+            }
+        }));
+    }
+    for (auto& thread : threads)
+        thread->start();
+    for (int i = 0; i < rounds; ++i) {
+        d_measurement read(source);
+        if (read.get_double(QStringLiteral("value")) != 7.2
+            || read.get_string(QStringLiteral("device_serial")) != QStringLiteral("VX0000000000000001"))
+            wrong.ref();
+    }
+    for (auto& thread : threads)
+        QVERIFY(thread->wait(30000));
+    QCOMPARE(wrong.loadRelaxed(), 0);
+    QCOMPARE(source.get_double(QStringLiteral("value")), 7.2);
 }
 
 QTEST_GUILESS_MAIN(tst_mdl_base)

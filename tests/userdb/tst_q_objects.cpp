@@ -400,6 +400,27 @@ void tst_q_objects::refresh_rebuilds_only_touched_objects()
     const QList<q_measurement*> now = q.get_measurements();
     q.refresh_partial(&c, rm_accounts | rm_measurements);
     QCOMPARE(q.get_measurements(), now);
+
+    // changes noted before a full rebuild go with their objects
+    const QString surname = q.get_accounts().at(1)->get_surname();
+    q.get_accounts().at(1)->set_surname(QStringLiteral("changed"));
+    q.get_measurements().at(1)->set_value(5.0);
+    c.sort(true, true); // not merely grown: read whole
+    q.refresh_partial(&c, rm_accounts | rm_measurements);
+    QCOMPARE(q.get_measurements().at(1)->get_value(), 8.0);
+    QCOMPARE(q.get_accounts().at(1)->get_surname(), surname);
+
+    // objects that a refresh made (measurement 2, account 1) note their own changes
+    const QString first_surname = q.get_accounts().at(0)->get_surname();
+    c.mdl_measurements << valued(measurement(2, 3, 1), 8.5);
+    q.refresh_partial(&c, rm_measurements);
+    q.get_measurements().at(1)->set_value(6.0);
+    q.get_accounts().at(0)->set_surname(QStringLiteral("changed again"));
+    c.mdl_measurements << measurement(5, 1, 3);
+    q.refresh_partial(&c, rm_measurements);
+    QCOMPARE(q.get_measurements().at(1)->get_value(), 8.5);
+    QCOMPARE(q.get_accounts().at(0)->get_surname(), first_surname);
+    QCOMPARE(describe(q), describe(udbqdata(&c)));
 }
 
 void tst_q_objects::cloudshares_unfiltered_and_null_container()

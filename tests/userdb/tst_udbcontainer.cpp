@@ -28,6 +28,7 @@ private slots:
     void split_and_move();
     void remove_duplicates_compares_listed_columns();
     void sort_and_options();
+    void copies_keep_their_values_when_the_source_is_rewritten();
 };
 
 void tst_udbcontainer::prepare_commit_data()
@@ -373,6 +374,31 @@ void tst_udbcontainer::sort_and_options()
     c.mdl_options.append(option("lang", "fr"));
     QCOMPARE(c.get_option("lang").toString(), QStringLiteral("de"));
     QVERIFY(c.get_option("missing").isNull());
+}
+
+// Copies share storage with the source until either side writes: a rewrite of
+// the source in place (as the worker does to its master) never reaches a copy.
+void tst_udbcontainer::copies_keep_their_values_when_the_source_is_rewritten()
+{
+    udbcontainer source;
+    fill(&source, "A1/1 M1/1@1 M2/1@1 W1/1");
+    udbcontainer copy(&source);
+    udbcontainer refreshed;
+    refreshed.refresh_partial(&source, 31);
+    udbcontainer synced, unsynced;
+    source.split_database(&synced, &unsynced); // the fixture's records are synced
+
+    source.set_sync_state(2);
+    source.mdl_measurements.first()->set("value", 9.9);
+    for (udbcontainer* c : {&copy, &refreshed, &synced}) {
+        QCOMPARE(c->mdl_measurements.first()->get_int("sync_state"), 1);
+        QCOMPARE(c->mdl_measurements.first()->get_double("value"), 7.2);
+        QCOMPARE(c->mdl_accounts.first()->get_int("sync_state"), 1);
+        QCOMPARE(c->mdl_wtps.first()->get_int("sync_state"), 1);
+    }
+    copy.set_sync_state(3);
+    QCOMPARE(source.mdl_measurements.last()->get_int("sync_state"), 2);
+    QCOMPARE(refreshed.mdl_measurements.last()->get_int("sync_state"), 1);
 }
 
 QTEST_GUILESS_MAIN(tst_udbcontainer)

@@ -89,6 +89,9 @@ private slots:
     void rewrite_replaces_the_file_only_when_complete();
     void get_saved_option_data();
     void get_saved_option();
+    void prepare_keeps_the_read_mode_data();
+    void prepare_keeps_the_read_mode();
+    void load_indexes_ids_for_the_next_commit();
 
 private:
     // a file holding the records of the notation, one option and one cloud share
@@ -496,6 +499,57 @@ void tst_udbsqlite::get_saved_option()
     QCOMPARE(v.isNull(), expected.isNull());
     QCOMPARE(v.toString(), expected.toString());
     QVERIFY(!QSqlDatabase::contains("usqlitestatic"));
+}
+
+void tst_udbsqlite::prepare_keeps_the_read_mode_data()
+{
+    QTest::addColumn<bool>("forward_only");
+    QTest::newRow("forward-only read") << true;
+    QTest::newRow("scrollable") << false;
+}
+
+// A forward-only read does not cache the rows it has passed: preparing the
+// statement must not turn the query scrollable again.
+void tst_udbsqlite::prepare_keeps_the_read_mode()
+{
+    QFETCH(bool, forward_only);
+    make_file("A1/1 M1/1@1");
+    udbcontainer store;
+    udbsqlite file(&store, m_path, false);
+    side_connection side(m_path);
+    QSqlQuery query(side.db());
+    query.setForwardOnly(forward_only);
+    file._prepare(query, QStringLiteral("SELECT 1"));
+    QCOMPARE(query.isForwardOnly(), forward_only);
+    file._prepare(query, QStringLiteral("SELECT 2")); // a used query is cleared first
+    QCOMPARE(query.isForwardOnly(), forward_only);
+    QVERIFY(query.exec() && query.next());
+    QCOMPARE(query.value(0).toInt(), 2);
+}
+
+// The load leaves the id/revision indexes complete: the first commit after it
+// numbers from them instead of scanning every stored revision.
+void tst_udbsqlite::load_indexes_ids_for_the_next_commit()
+{
+    make_file("A1/1 A2/1 A2/2 M1/1@1 M2/1@2 M2/2@2 M5/1@1 W1/1 W1/2");
+    udbcontainer store;
+    udbsqlite file(&store, m_path, false);
+    file.load_data();
+    QCOMPARE(store.indexed_records(2), 3);
+    QCOMPARE(store.indexed_records(4), 4);
+    QCOMPARE(store.indexed_records(8), 2);
+
+    udbcontainer batch;
+    fill(&batch, "A9/1 M9/1@1 M2/3@2 W1/3");
+    store.prepare_commit(&batch);
+    QCOMPARE(describe(&batch), QStringLiteral("A3/1 M6/1@1 M2/3@2 W1/3"));
+    file.merge_data(&batch);
+    // the next commit indexes only the appended records
+    udbcontainer next;
+    fill(&next, "M1/1@1 M2/2@2");
+    store.prepare_commit(&next);
+    QCOMPARE(describe(&next), QStringLiteral("M7/1@1 M2/4@2"));
+    QCOMPARE(store.indexed_records(4), 6);
 }
 
 QTEST_GUILESS_MAIN(tst_udbsqlite)
