@@ -32,37 +32,6 @@ using namespace udbbench;
 const int accounts = k_accounts;
 const int runs = 5;
 
-// raw SQLite: n measurement rows inserted in one transaction on a copy of the file
-double raw_insert_ms(const QString& path, int first_id, int n)
-{
-    double ms = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
-        db.setDatabaseName(path);
-        db.open();
-        std::vector<d_measurement*> rows;
-        for (int i = 0; i < n; ++i)
-            rows.push_back(row(first_id + i, 1));
-        QElapsedTimer t;
-        t.start();
-        db.transaction();
-        QSqlQuery q(db);
-        q.prepare(rows.front()->sql_insert_str());
-        for (d_measurement* r : rows) {
-            int pos = 0;
-            for (const QString& k : r->keys())
-                q.bindValue(pos++, r->get(k));
-            q.exec();
-        }
-        db.commit();
-        ms = t.nsecsElapsed() / 1e6;
-        qDeleteAll(rows);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
-    return ms;
-}
-
 // ms from calling write() to the proxy's database_updated
 template <class W> double until_updated(udbproxy* proxy, W write)
 {
@@ -133,9 +102,9 @@ int main(int argc, char** argv)
             proxy->import_data(QList<q_account*>{}, batch, QList<q_wtp*>{});
         }));
         qDeleteAll(batch);
-        raw_edit.push_back(raw_insert_ms(raw_path, next_raw, 1));
+        raw_edit.push_back(raw_insert(raw_path, next_raw, 1));
         next_raw += 1;
-        raw_import.push_back(raw_insert_ms(raw_path, next_raw, 1000));
+        raw_import.push_back(raw_insert(raw_path, next_raw, 1000));
         next_raw += 1000;
     }
     out << "one edited measurement -> database_updated: median " << median(edit) << " ms"

@@ -66,13 +66,6 @@ qint64 heap_bytes()
     return qint64(mi.uordblks + mi.hblkhd);
 }
 
-double cpu_ms()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
 double ms_since(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -184,41 +177,6 @@ double store_commit(udbcontainer* master, const QString& path, int first_id, dou
     sql.merge_data(&batch);
     *cpu = cpu_ms() - cpu0;
     return ms_since(t);
-}
-
-// rows inserted with one prepared statement in one transaction
-double raw_insert(const QString& path, int first_id, int n, double* cpu)
-{
-    double ms = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
-        db.setDatabaseName(path);
-        db.open();
-        std::vector<d_measurement*> rows;
-        for (int i = 0; i < n; ++i)
-            rows.push_back(row(first_id + i, 1));
-        QElapsedTimer t;
-        t.start();
-        const double cpu0 = cpu_ms();
-        db.transaction();
-        {
-            QSqlQuery q(db);
-            q.prepare(rows.front()->sql_insert_str());
-            const QStringList keys = rows.front()->keys();
-            for (d_measurement* r : rows) {
-                for (int i = 0; i < keys.size(); ++i)
-                    q.bindValue(i, r->get(keys.at(i)));
-                q.exec();
-            }
-        }
-        db.commit();
-        ms = ms_since(t);
-        *cpu = cpu_ms() - cpu0;
-        qDeleteAll(rows);
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
-    return ms;
 }
 
 int run_commit(const QString& path, const QString& raw_path, int measurements, QTextStream& out)

@@ -5,6 +5,11 @@
 #include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <time.h>
+#include <vector>
 
 namespace udbbench {
 
@@ -53,6 +58,51 @@ inline void build_file(const QString& path, int measurements)
     udbcontainer store;
     udbsqlite sql(&store, path, true);
     sql.write_data(&content);
+}
+
+// CPU time of the whole process, in ms
+inline double cpu_ms()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// rows inserted with one prepared statement in one transaction
+// (elapsed ms; the process's CPU time in *cpu when given)
+inline double raw_insert(const QString& path, int first_id, int n, double* cpu = nullptr)
+{
+    double ms = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench_raw"));
+        db.setDatabaseName(path);
+        db.open();
+        std::vector<d_measurement*> rows;
+        for (int i = 0; i < n; ++i)
+            rows.push_back(row(first_id + i, 1));
+        QElapsedTimer t;
+        t.start();
+        const double cpu0 = cpu_ms();
+        db.transaction();
+        {
+            QSqlQuery q(db);
+            q.prepare(rows.front()->sql_insert_str());
+            const QStringList keys = rows.front()->keys();
+            for (d_measurement* r : rows) {
+                for (int i = 0; i < keys.size(); ++i)
+                    q.bindValue(i, r->get(keys.at(i)));
+                q.exec();
+            }
+        }
+        db.commit();
+        ms = t.nsecsElapsed() / 1e6;
+        if (cpu)
+            *cpu = cpu_ms() - cpu0;
+        qDeleteAll(rows);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench_raw"));
+    return ms;
 }
 
 } // namespace udbbench
