@@ -3,6 +3,8 @@
 #include "app/metatypes.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
+#include "devices/brivola/brivolamgr.h"
+#include "devices/vexamet/vexamet_manager.h"
 #include "support/udbworkerfixture.h"
 #include "ui/centralwidget.h"
 #include "ui/design.h"
@@ -15,7 +17,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-screenharness::screenharness(bool build, udbcontainer* content)
+screenharness::screenharness(bool build, udbcontainer* content, bool start_managers)
 {
     register_metatypes();
     apply_design();
@@ -37,6 +39,14 @@ screenharness::screenharness(bool build, udbcontainer* content)
     if (!m_udb->load_main_proxy())
         return;
 
+    // as the application does before any screen exists: device screens fetch
+    // the session from the manager
+    if (start_managers) {
+        vexamet_manager::initialize(nullptr);
+        brivolamgr::init(nullptr);
+        m_managers = true;
+    }
+
     m_window = new mainwindow();
     m_window->resize(1000, 700);
     m_window->show();
@@ -48,6 +58,11 @@ screenharness::screenharness(bool build, udbcontainer* content)
 
 screenharness::~screenharness()
 {
+    // the managers end before the user-database worker, as at the application's end
+    if (m_managers) {
+        vexamet_manager::deinit();
+        brivolamgr::deinit();
+    }
     delete m_window;
     m_udb.reset();
     if (m_cdb) {

@@ -21,8 +21,12 @@ class screenharness
 {
 public:
     // build_screens false: the window shows its start picture and init() is
-    // left to the test; content: what the user database file holds at start
-    explicit screenharness(bool build_screens = true, udbcontainer* content = nullptr);
+    // left to the test; content: what the user database file holds at start;
+    // start_managers: the Vexamet and Brivola managers run, started before the
+    // window as at the application's start (false: the test starts its own or
+    // wants none)
+    explicit screenharness(bool build_screens = true, udbcontainer* content = nullptr,
+                           bool start_managers = true);
     ~screenharness();
     screenharness(const screenharness&) = delete;
     screenharness& operator=(const screenharness&) = delete;
@@ -54,6 +58,7 @@ private:
     testhome m_home;
     std::unique_ptr<udbworkerfixture> m_udb;
     bool m_cdb = false;
+    bool m_managers = false;
     mainwindow* m_window = nullptr;
     bool m_ready = false;
 };

@@ -40,7 +40,7 @@ void drop_debug(QtMsgType type, const QMessageLogContext& context, const QString
 // start, before the screens exist.
 struct menu_rig
 {
-    screenharness h{false};
+    screenharness h{false, nullptr, false};
     simbrivola sim;
     bool managers;
 
