@@ -1,5 +1,6 @@
 #include "screentable.h"
 
+#include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
@@ -53,7 +54,8 @@ const QVector<screen_entry>& screen_table()
         //% "Measurement"
         {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"), nullptr},
         //% "Scan and connect"
-        {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"), nullptr},
+        {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragblescan(p, c); }},
         //% "Brivola"
         {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"), nullptr},
         //% "Vexamet"
