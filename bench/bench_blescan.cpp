@@ -3,6 +3,7 @@
 // beside as many plain QLabel rows in a shown column built in the same run.
 // The cost per row at 2,000 should stay within twice the cost per row at 50.
 #include "support/screenharness.h"
+#include "ui/views/deviceitem.h"
 #include "ui/views/devicelist.h"
 
 #include <QApplication>
@@ -73,7 +74,11 @@ double list_rows(int rows)
             list->vexa_scanresult_svc(services.at(i / 2));
     }
     settle(&area);
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    // the figure counts only if every row is on screen
+    if (list->rows().size() != rows || !list->rows().last()->isVisible())
+        std::fprintf(stderr, "rows not shown\n");
+    return ms;
 }
 
 // ms to add `rows` plain labels to a shown column until it is laid out

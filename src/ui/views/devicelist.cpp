@@ -8,6 +8,7 @@
 
 #include <QDebug>
 #include <QHBoxLayout>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -142,6 +143,13 @@ bool devicelist::start_scan(bool vexamet)
 
 void devicelist::add_row(deviceitem* row)
 {
+    // Each row shown in a shown list lays out every row again. Reports come
+    // in bursts: the rows of one burst go into the hidden container, which is
+    // shown (and laid out) once when the event loop runs again.
+    if (m_container->isVisible()) {
+        m_container->hide();
+        QTimer::singleShot(0, m_container, &QWidget::show);
+    }
     m_rows->addWidget(row);
 }
 
