@@ -165,6 +165,7 @@ private slots:
     void virtual_device_ends_on_the_device_screen();
     void old_firmware_question_data();
     void old_firmware_question();
+    void bootloader_vexamet_goes_to_the_update_screen();
     void update_request_while_hidden_data();
     void update_request_while_hidden();
     void brivola_connects();
@@ -614,6 +615,28 @@ void tst_fragblescan::old_firmware_question()
     QCOMPARE(names, (QStringList{"curves.db", "methods.db", "tables.db"}));
     // the update connects again; the session is whole before the rig ends
     QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 60000);
+}
+
+// a Vexamet that answers from its bootloader: status 2 moves to the update
+// screen before the update request comes, which finds this screen hidden
+void tst_fragblescan::bootloader_vexamet_goes_to_the_update_screen()
+{
+    scan_rig rig({QVariant::fromValue(vexamet_service(QStringLiteral("Pool Lab")))}, le_finds(),
+                 vexametsim::bootloader);
+    QVERIFY(rig.ready);
+    arrived status(devicestatus::vexamet_session(), &vexametdevice::onStatusChanged);
+    screenharness::click(rig.list()->vexa_button());
+    QVERIFY(rig.connect_row(0));
+    QTRY_COMPARE_WITH_TIMEOUT(status.count, 1, 20000);
+    QCOMPARE(devicestatus::vexamet_status(), vxs_bootloader);
+    QCOMPARE(rig.current(), fc_vexametbootldr);
+    QTest::qWait(100);
+    QCOMPARE(rig.answers.count(), 0);
+    // shown again while the device stays in its bootloader
+    QVERIFY(rig.h.show(fc_support));
+    rig.h.controller()->showfragment(fc_blescan, 0, nullptr);
+    QCOMPARE(rig.current(), fc_vexametbootldr);
+    QCOMPARE(rig.answers.count(), 0);
 }
 
 void tst_fragblescan::update_request_while_hidden_data()
