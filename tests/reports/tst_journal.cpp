@@ -512,9 +512,10 @@ void tst_journal::pdf_layout_independent_of_screen()
     child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render"), attributes, html_path, pdf_path});
     QVERIFY(child.waitForFinished(60000));
     QCOMPARE(child.exitCode(), 0);
-    // the screen the child saw, so that the row is what it claims to be
+    // the screen the child saw, so that the row is what it claims to be (the
+    // application's scaling rounds the ratio, so only the plain rows tell)
     const QString seen = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
-    if (!font_dpi.isEmpty())
+    if (!font_dpi.isEmpty() && attributes == QLatin1String("none"))
         QCOMPARE(seen, QString::fromLatin1(font_dpi));
 
     QCOMPARE(pdf_pages(pdf_path), 3);
@@ -620,7 +621,7 @@ namespace {
 
 // The child of pdf_layout_independent_of_screen: renders the HTML file into
 // the PDF file, with the application's DPI attributes or none, and prints the
-// screen's logical DPI.
+// screen's dots per inch.
 int render_child(const QByteArray& attributes, const QString& html_path, const QString& pdf_path, int argc,
                  char** argv)
 {
@@ -634,7 +635,9 @@ int render_child(const QByteArray& attributes, const QString& html_path, const Q
     if (!in.open(QIODevice::ReadOnly))
         return 2;
     exports::save_pdf(QString::fromUtf8(in.readAll()), pdf_path);
-    QTextStream(stdout) << qRound(QGuiApplication::primaryScreen()->logicalDotsPerInch()) << Qt::endl;
+    // with high-DPI scaling the screen's dots per inch show as 96 times a ratio
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QTextStream(stdout) << qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()) << Qt::endl;
     return 0;
 }
 
