@@ -452,7 +452,7 @@ void tst_vxsession::virtual_device()
     d->virtual_measure_input({1, 2, 3, 4, 5, 6, 7});
     d->virtual_measure_input({7, 6, 5, 4, 3, 2, 1});
     d->virtual_measure_input({1, 2});
-    QCOMPARE(complete.count(), 2);
+    QTRY_COMPARE(complete.count(), 2);
     QCOMPARE(int(d->getInfoCopy().colour_measurements.size()), 1);
     QCOMPARE(d->getInfoCopy().colour_measurements[0].spectra_[0], 7.0);
 
