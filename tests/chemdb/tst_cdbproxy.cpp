@@ -353,7 +353,9 @@ private slots:
         cdbloader* loader = ccontroller::get_loader();
         const quint64 before = loader->get_generation();
         bool cleared = false;
-        connect(CDB(), &cdbproxy::state_changed, this, [&] { cleared |= CDB()->state() == cps_clearing; });
+        cdbproxy* proxy = CDB();
+        QObject watching; // ends with the test, before the proxy's end can reach it
+        connect(proxy, &cdbproxy::state_changed, &watching, [&] { cleared |= proxy->state() == cps_clearing; });
         CDB()->source_sqlite(m_path);
         // both states are already true before the reload: wait for the new
         // load, then for the proxy to drop its copy and end up complete again,
