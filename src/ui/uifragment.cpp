@@ -88,6 +88,8 @@ uifragment::uifragment(QWidget* parent, fragmentcontroller* controller, fragclas
 
 uifragment::~uifragment()
 {
+    // the grab registered a gesture recogniser of its own: give it back
+    QScroller::ungrabGesture(m_scroll->viewport());
     qDeleteAll(m_more_actions);
 }
 

@@ -87,8 +87,10 @@ udbworkerfixture::udbworkerfixture()
 
 udbworkerfixture::~udbworkerfixture()
 {
+    // stops as the application does: every batch handed over or still pending
+    // here is committed (and freed) before the worker's thread ends
+    ucontroller::flush_and_stop();
     ucontroller::exit();
-    ucontroller::shutdown();
 }
 
 udbbackend* udbworkerfixture::backend() const { return ucontroller::get_backend(); }
