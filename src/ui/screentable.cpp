@@ -1,7 +1,10 @@
 #include "screentable.h"
 
+#include "ui/fragments/fragactivechlorine.h"
+#include "ui/fragments/fragchemistry.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragrsilsi.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -31,13 +34,16 @@ const QVector<screen_entry>& screen_table()
         //% "Data sharing"
         {fc_cloudsharing, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudsharing"), nullptr},
         //% "Chemistry"
-        {fc_chemistry, sb_chemistry, 1, QT_TRID_NOOP("screen_name_chemistry"), nullptr},
+        {fc_chemistry, sb_chemistry, 1, QT_TRID_NOOP("screen_name_chemistry"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragchemistry(p, c); }},
         //% "Saturation index"
-        {fc_rsilsi, sb_chemistry, 2, QT_TRID_NOOP("screen_name_rsilsi"), nullptr},
+        {fc_rsilsi, sb_chemistry, 2, QT_TRID_NOOP("screen_name_rsilsi"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragrsilsi(p, c); }},
         //% "Ideal ranges"
         {fc_idealranges, sb_chemistry, 2, QT_TRID_NOOP("screen_name_idealranges"), nullptr},
         //% "Active chlorine"
-        {fc_activechlorine, sb_chemistry, 2, QT_TRID_NOOP("screen_name_activechlorine"), nullptr},
+        {fc_activechlorine, sb_chemistry, 2, QT_TRID_NOOP("screen_name_activechlorine"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragactivechlorine(p, c); }},
         //% "Water-treatment products"
         {fc_wtplist, sb_chemistry, 2, QT_TRID_NOOP("screen_name_wtplist"), nullptr},
         //% "Water-treatment product"
