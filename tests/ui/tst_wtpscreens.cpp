@@ -87,6 +87,7 @@ private slots:
     void press_opens_editor();
     void add_icon_and_back();
     void database_changes_rebuild_the_list();
+    void long_list_in_batches();
     void new_product_form();
     void stored_product_form();
     void edit_then_close_asks_data();
@@ -229,7 +230,8 @@ void tst_wtpscreens::database_changes_rebuild_the_list()
     // an option change while the list is shown: new rows at once
     UDB()->set_option(QStringLiteral("var_any_option"), 1);
     QVERIFY(updated.wait(5000));
-    QVERIFY(first.isNull());
+    QVERIFY(!list->rows().contains(first.data()));
+    QTRY_VERIFY(first.isNull()); // deleted once control is back in the event loop
     QCOMPARE(row_names(list), QStringList({"Alpha", "alpha2", "beta"}));
 
     // a new product while the list is hidden: empty until shown again
@@ -243,6 +245,41 @@ void tst_wtpscreens::database_changes_rebuild_the_list()
     QVERIFY(!list->is_loaded());
     QVERIFY(h.show(fc_wtplist));
     QCOMPARE(row_names(list), QStringList({"Alpha", "alpha2", "Aqua", "beta"}));
+}
+
+void tst_wtpscreens::long_list_in_batches()
+{
+    const int count = fragwtplist::first_rows + fragwtplist::batch_rows + 30;
+    udbcontainer content;
+    QStringList names;
+    for (int i = count; i >= 1; --i) {
+        content.mdl_wtps << udbrecords::wtp(i, 1, QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), 9);
+        names.prepend(QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')));
+    }
+    screenharness h(true, &content);
+    QVERIFY(h.ready());
+    fragwtplist* list = list_of(h);
+    QSignalSpy updated(UDB(), &udbproxy::database_updated);
+    for (int round = 0; round < 2; ++round) {
+        if (round == 0) {
+            QVERIFY(h.show(fc_wtplist));
+        } else {
+            UDB()->set_option(QStringLiteral("var_any_option"), 2);
+            QVERIFY(updated.wait(5000));
+        }
+        // the first rows at once, the rest from the event loop, in order
+        QCOMPARE(list->rows().size(), int(fragwtplist::first_rows));
+        QVERIFY(!list->is_complete());
+        QTRY_VERIFY(list->is_complete());
+        QCOMPARE(row_names(list), names);
+    }
+    // a change while rows are still coming: the old batches stop
+    UDB()->set_option(QStringLiteral("var_any_option"), 3);
+    QVERIFY(updated.wait(5000));
+    UDB()->set_option(QStringLiteral("var_any_option"), 4);
+    QVERIFY(updated.wait(5000));
+    QTRY_VERIFY(list->is_complete());
+    QCOMPARE(row_names(list), names);
 }
 
 void tst_wtpscreens::new_product_form()

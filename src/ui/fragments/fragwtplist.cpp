@@ -8,6 +8,7 @@
 #include "userdb/udbproxy.h"
 
 #include <QDebug>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -68,18 +69,60 @@ void fragwtplist::reload()
               [](const std::pair<QString, q_wtp*>& a, const std::pair<QString, q_wtp*>& b) {
                   return a.first < b.first;
               });
-
-    auto* layout = qobject_cast<QVBoxLayout*>(m_list->layout());
+    m_pending.clear();
     for (const auto& entry : qAsConst(sorted))
-        layout->addWidget(new wtplistitem(entry.second), 0);
+        m_pending.append(entry.second);
+    m_next = 0;
+    add_rows(first_rows);
+    schedule_batch();
+}
+
+void fragwtplist::add_rows(int count)
+{
+    // each batch goes into a page of its own, built before it is shown: the
+    // list then lays out and polishes one page per batch, not every row
+    auto* list_layout = qobject_cast<QVBoxLayout*>(m_list->layout());
+    auto* page = new QWidget();
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(list_layout->spacing());
+    const int end = std::min(m_next + count, int(m_pending.size()));
+    for (; m_next < end; ++m_next)
+        layout->addWidget(new wtplistitem(m_pending.at(m_next)), 0);
+    if (layout->isEmpty())
+        delete page;
+    else
+        list_layout->addWidget(page, 0);
+}
+
+void fragwtplist::schedule_batch()
+{
+    if (is_complete())
+        return;
+    // the products stay valid until the next database_updated, whose unload
+    // changes the generation first
+    const unsigned int generation = m_generation;
+    QTimer::singleShot(0, this, [this, generation] {
+        if (generation != m_generation)
+            return;
+        add_rows(batch_rows);
+        schedule_batch();
+    });
 }
 
 void fragwtplist::unload()
 {
-    for (wtplistitem* row : m_list->findChildren<wtplistitem*>()) {
-        row->setParent(nullptr);
-        row->hide();
-        delete row;
+    ++m_generation;
+    m_pending.clear();
+    m_next = 0;
+    // the pages with their rows leave the list at once and are deleted when
+    // control returns to the event loop, so the new rows are not kept waiting
+    // for thousands of deletions; hidden, a row is never pressed again
+    QLayout* layout = m_list->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        item->widget()->hide();
+        item->widget()->deleteLater();
+        delete item;
     }
     m_loaded = false;
 }
@@ -87,10 +130,13 @@ void fragwtplist::unload()
 QList<wtplistitem*> fragwtplist::rows() const
 {
     QList<wtplistitem*> result;
-    QLayout* layout = m_list->layout();
-    for (int i = 0; i < layout->count(); ++i) {
-        if (auto* row = qobject_cast<wtplistitem*>(layout->itemAt(i)->widget()))
-            result.append(row);
+    QLayout* pages = m_list->layout();
+    for (int p = 0; p < pages->count(); ++p) {
+        QLayout* page = pages->itemAt(p)->widget()->layout();
+        for (int i = 0; i < page->count(); ++i) {
+            if (auto* row = qobject_cast<wtplistitem*>(page->itemAt(i)->widget()))
+                result.append(row);
+        }
     }
     return result;
 }

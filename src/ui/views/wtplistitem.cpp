@@ -12,6 +12,26 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
+#include <memory>
+
+namespace {
+
+// the two effect icons, scaled once: a long list would scale them per row
+QPixmap effect_pixmap(int effect)
+{
+    static QPixmap raises;
+    static QPixmap lowers;
+    QPixmap& cached = effect == 0 ? raises : lowers;
+    if (cached.isNull()) {
+        std::unique_ptr<QLabel> label(
+            dynamic_design::mkIconLabel(helpers::userchem_effect_to_imgres(effect), dyn_icon_xs));
+        cached = label->pixmap(Qt::ReturnByValue);
+    }
+    return cached;
+}
+
+} // namespace
+
 wtplistitem::wtplistitem(q_wtp* product)
     : m_product(product)
 {
@@ -20,8 +40,8 @@ wtplistitem::wtplistitem(q_wtp* product)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    m_icon = dynamic_design::mkIconLabel(helpers::userchem_effect_to_imgres(product->get_product_effect()),
-                                         dyn_icon_xs);
+    m_icon = new QLabel();
+    m_icon->setPixmap(effect_pixmap(product->get_product_effect()));
 
     const cq_group_ptr group = CDB()->get_group(product->get_group_id());
     m_group = new QLabel(group ? group->get_name() : QStringLiteral("error"));
