@@ -286,6 +286,7 @@ bool zarp::_init_i18n(int language_id)
             qCritical() << "Software i18n could not be loaded (fallback failed)";
     }
 
+    bool qt_english = code == QLatin1String("en");
     m_translator_qt = new QTranslator(this);
     if (!m_translator_qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/i18n"),
                                QStringLiteral(".qm"))) {
@@ -293,11 +294,15 @@ bool zarp::_init_i18n(int language_id)
         delete m_translator_qt;
         m_translator_qt = new QTranslator(this);
         m_translator_qt->load(QStringLiteral("qt_en"), QStringLiteral(":/i18n"));
+        qt_english = true;
     }
 
     if (!installTranslator(m_translator_sw))
         qCritical() << "Translator failed to install [SW]";
-    if (!installTranslator(m_translator_qt))
+    // Qt's own texts are English: its English catalogue holds no message, and
+    // QCoreApplication refuses to install an empty translator. Nothing is
+    // missing then, so the English one is installed only when it has messages.
+    if (!(qt_english && m_translator_qt->isEmpty()) && !installTranslator(m_translator_qt))
         qCritical() << "Translator failed to load [QT]";
     return true;
 }

@@ -21,4 +21,67 @@ bool brivola_connected()
     return manager && manager->isConnected();
 }
 
+bool brivola_connecting()
+{
+    const brivolamgr* manager = brivolamgr::instance();
+    return manager && manager->isConnecting();
+}
+
+bool brivola_updating()
+{
+    const brivolamgr* manager = brivolamgr::instance();
+    return manager && manager->isOTArunning();
+}
+
+bool vexamet_connect(const QBluetoothDeviceInfo& info)
+{
+    if (!vexamet_session())
+        return false;
+    vexamet_manager::do_connect(info);
+    return true;
+}
+
+bool vexamet_connect(const QBluetoothServiceInfo& info)
+{
+    if (!vexamet_session())
+        return false;
+    vexamet_manager::do_connect(info);
+    return true;
+}
+
+bool brivola_connect(const QBluetoothDeviceInfo& info)
+{
+    brivolamgr* manager = brivolamgr::instance();
+    if (!manager)
+        return false;
+    manager->connect_device(info);
+    return true;
+}
+
+void vexamet_disconnect()
+{
+    if (vexametdevice* session = vexamet_session())
+        session->disconnectDevice();
+}
+
+void brivola_disconnect()
+{
+    if (brivolamgr* manager = brivolamgr::instance())
+        manager->disconnect_device();
+}
+
+bool vexamet_update_device()
+{
+    vexametdevice* session = vexamet_session();
+    if (!session)
+        return false;
+    // a copy: the snapshot belongs to the session's thread
+    const int revision = session->getInfoCopy().getSensorRevision();
+    session->updateDevice(QStringLiteral(":/vexametbin/firmware/firmware.bin"),
+                          revision == 1 ? QStringLiteral(":/vexametbin/database-1")
+                                        : QStringLiteral(":/vexametbin/database-2"),
+                          true);
+    return true;
+}
+
 } // namespace devicestatus

@@ -5,6 +5,8 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "devices/vexamet/vx_status.h"
 
+#include <QBluetoothDeviceInfo>
+#include <QBluetoothServiceInfo>
 #include <QObject>
 
 // What the screens need to know of the two photometer links: the Vexamet
@@ -19,15 +21,35 @@ vexametdevice* vexamet_session();
 // disconnected (0) while no manager runs
 vx_status vexamet_status();
 bool brivola_connected();
+// a Brivola connection in progress / an update running (also a device in its bootloader)
+bool brivola_connecting();
+bool brivola_updating();
 
-// The session lives on its own thread: its status changes arrive queued.
-template <class R> bool connect_vexamet_status(R* receiver, void (R::*slot)(vx_status))
+// Connection requests; false (nothing asked) while that link's manager does
+// not run.
+bool vexamet_connect(const QBluetoothDeviceInfo& info);
+bool vexamet_connect(const QBluetoothServiceInfo& info);
+bool brivola_connect(const QBluetoothDeviceInfo& info);
+// A link with nothing to let go ignores these.
+void vexamet_disconnect();
+void brivola_disconnect();
+// Replaces the connected Vexamet's firmware and its database (the folder of
+// the device's sensor revision), then connects again; false without a manager.
+bool vexamet_update_device();
+
+// The session lives on its own thread: its signals arrive queued.
+template <class Signal, class R, class Slot> bool connect_vexamet(Signal signal, R* receiver, Slot slot)
 {
     vexametdevice* session = vexamet_session();
     if (!session)
         return false;
-    QObject::connect(session, &vexametdevice::onStatusChanged, receiver, slot, Qt::QueuedConnection);
+    QObject::connect(session, signal, receiver, slot, Qt::QueuedConnection);
     return true;
+}
+
+template <class R> bool connect_vexamet_status(R* receiver, void (R::*slot)(vx_status))
+{
+    return connect_vexamet(&vexametdevice::onStatusChanged, receiver, slot);
 }
 
 // The Brivola link runs on the GUI thread: delivered directly.

@@ -1,6 +1,7 @@
 #include "screentable.h"
 
 #include "ui/fragments/fragactivechlorine.h"
+#include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragchemistry.h"
 #include "ui/fragments/fragidealranges.h"
 #include "ui/fragments/fraginit.h"
@@ -65,7 +66,8 @@ const QVector<screen_entry>& screen_table()
         //% "Measurement"
         {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"), nullptr},
         //% "Scan and connect"
-        {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"), nullptr},
+        {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragblescan(p, c); }},
         //% "Brivola"
         {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"), nullptr},
         //% "Vexamet"

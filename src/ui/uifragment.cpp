@@ -28,7 +28,7 @@ uifragment::uifragment(QWidget* parent, fragmentcontroller* controller, fragclas
     m_titlebar = new QWidget(this);
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, design::color_fragment_title_bg);
-    m_titlebar->setPalette(pal);
+    design::setPalette(m_titlebar, pal);
     m_titlebar->setAutoFillBackground(true);
 
     m_backbtn = title_icon(QStringLiteral(":/images/arrow_back.png"));

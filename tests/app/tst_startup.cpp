@@ -7,7 +7,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaType>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -32,6 +34,8 @@ private slots:
     void older_database_offered_once();
     void managers_run_with_the_application_data();
     void managers_run_with_the_application();
+    void cross_thread_types_registered();
+    void vexamet_thread_takes_the_saved_language();
 
 private:
     struct result
@@ -46,6 +50,7 @@ private:
     void prepare_language(const QString& value);
     QString read_option(const QString& key);
     int count_rows(const QString& table);
+    QString german_group_name(int group_id);
 
     std::unique_ptr<testhome> m_home;
 };
@@ -68,6 +73,8 @@ tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms)
     env.insert(QStringLiteral("HOME"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path() + QStringLiteral("/.config"));
+    // every log line names its level
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupdriver"), args);
     result r;
@@ -100,6 +107,24 @@ QString tst_startup::read_option(const QString& key)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
     return value;
+}
+
+QString tst_startup::german_group_name(int group_id)
+{
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
+        db.setDatabaseName(folder() + QStringLiteral("/cdb.sqlite"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT i18n FROM ci18n WHERE type_id = 'groups' AND language_id = 2 AND model_id = ?"));
+            q.addBindValue(group_id);
+            if (q.exec() && q.next())
+                name = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    return name;
 }
 
 int tst_startup::count_rows(const QString& table)
@@ -151,6 +176,8 @@ void tst_startup::language_at_start_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("sw_fallback");
     QTest::newRow("3 russian") << "3" << 3 << "ru" << false;
+    QTest::newRow("2 german") << "2" << 2 << "de" << false;
+    QTest::newRow("7 spanish, no Qt catalogue") << "7" << 7 << "es" << false;
     QTest::newRow("0") << "0" << 1 << "en" << false;
     QTest::newRow("-2") << "-2" << 1 << "en" << false;
     QTest::newRow("11 no catalogue") << "11" << 11 << "no" << true;
@@ -172,6 +199,10 @@ void tst_startup::language_at_start()
     QCOMPARE(r.log.contains("SW i18n for " + code + " not found, loading fallback (en)"), sw_fallback);
     QVERIFY(!r.log.contains("Software i18n could not be loaded"));
     QVERIFY(r.log.contains("[QAPP] new Application state: ApplicationInactive"));
+    // a start in a supported language is clean: no critical line
+    const QRegularExpressionMatch critical =
+        QRegularExpression(QStringLiteral("^critical: .*$"), QRegularExpression::MultilineOption).match(r.log);
+    QVERIFY2(!critical.hasMatch(), qPrintable(critical.captured()));
 }
 
 void tst_startup::fatal_start_errors_data()
@@ -297,6 +328,75 @@ void tst_startup::managers_run_with_the_application()
     QVERIFY(!r.log.contains("[V-MGR] destructor timed out"));
     QVERIFY(!r.log.contains("failed to init ble model"));
     QCOMPARE(read_option("var_test_flag"), QString("7"));
+}
+
+// Every type that crosses a thread in a queued call is known by its name once
+// the application has started, in the start-up's list.
+void tst_startup::cross_thread_types_registered()
+{
+    const QStringList names{"std::vector<std::shared_ptr<account>>",
+                            "std::vector<std::shared_ptr<measurement>>",
+                            "std::vector<std::shared_ptr<user_chemical>>",
+                            "std::shared_ptr<account>",
+                            "std::shared_ptr<measurement>",
+                            "std::shared_ptr<user_chemical>",
+                            "QList<std::shared_ptr<account>>",
+                            "QList<std::shared_ptr<measurement>>",
+                            "QList<std::shared_ptr<user_chemical>>",
+                            "wp_minmax",
+                            "cloud_result",
+                            "QList<double>",
+                            "QStringList",
+                            "share_type",
+                            "vx_status",
+                            "vx_warning",
+                            "vx_error",
+                            "bt_adaptererrortype",
+                            "mresult",
+                            "updater_status",
+                            "h2oaccount",
+                            "h2omeasurement",
+                            "std::vector<h2oaccount>",
+                            "std::vector<h2omeasurement>",
+                            "fragclass",
+                            "fragmentcontroller::viewmode",
+                            "fragmentcontroller::orientationmode",
+                            "QLowEnergyController::ControllerState",
+                            "QBluetoothLocalDevice::Pairing",
+                            "QBluetoothServiceInfo",
+                            "QBluetoothHostInfo",
+                            "update_information"};
+    QStringList args;
+    for (const QString& n : names)
+        args << QStringLiteral("--type=") + n;
+    args << QStringLiteral("--close");
+    const result r = start(args);
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    for (const QString& n : names) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^TYPE\\t") + QRegularExpression::escape(n) + QStringLiteral("\\t(\\d+)$"),
+                               QRegularExpression::MultilineOption)
+                .match(r.out);
+        QVERIFY2(m.hasMatch(), qPrintable(n));
+        QVERIFY2(m.captured(1).toInt() != QMetaType::UnknownType, qPrintable(n + QStringLiteral(" is not registered")));
+    }
+}
+
+// The Vexamet thread's chemistry texts follow the saved language, although its
+// user-database proxy is still loading when the thread starts.
+void tst_startup::vexamet_thread_takes_the_saved_language()
+{
+    prepare_language(QStringLiteral("2"));
+    const result r = start({"--vexamet-chemistry", "--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^VX_CDB (\\d+) (\\d+)\\t(.*)$"), QRegularExpression::MultilineOption).match(r.out);
+    QVERIFY2(m.hasMatch(), qPrintable(r.out));
+    QCOMPARE(m.captured(1).toInt(), 2);
+    const QString german = german_group_name(m.captured(2).toInt());
+    QVERIFY(!german.isEmpty());
+    QCOMPARE(m.captured(3), german);
+    QVERIFY(!r.log.contains("get_option for \"var_application_language\" in wrong state"));
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

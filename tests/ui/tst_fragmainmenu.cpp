@@ -4,6 +4,7 @@
 #include "devices/brivola/brivolamgr.h"
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
+#include "screentest.h"
 #include "singlepane.h"
 #include "support/screenharness.h"
 #include "support/simbrivola.h"
@@ -25,15 +26,6 @@
 #include <memory>
 
 namespace {
-
-QtMessageHandler g_next_handler = nullptr;
-
-// the device links log every step; only warnings and worse reach the test log
-void drop_debug(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    if (type != QtDebugMsg && g_next_handler)
-        g_next_handler(type, context, msg);
-}
 
 // The main window with every screen; with managers, the Vexamet manager and
 // the Brivola manager (over a simulated device) run as at the application's
@@ -74,18 +66,6 @@ struct menu_rig
     bool ready = false;
 };
 
-// the window as drawn, for looking at, when TELLAMO_SHOTS names a folder
-void shoot(const screenharness& h, const QString& name)
-{
-    const QString dir = qEnvironmentVariable("TELLAMO_SHOTS");
-    if (dir.isEmpty())
-        return;
-    // pending layout requests first: the picture shows what the user sees
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-    QVERIFY(screenharness::save_png(h.window(), dir + QLatin1Char('/') + name + QStringLiteral(".png")));
-}
-
 QBluetoothDeviceInfo brivola_info()
 {
     QBluetoothDeviceInfo info(QBluetoothAddress(QStringLiteral("00:a0:50:11:22:33")), QStringLiteral("Brivola 123"), 0);
@@ -117,9 +97,8 @@ private:
 
 void tst_fragmainmenu::initTestCase()
 {
-    g_next_handler = qInstallMessageHandler(drop_debug);
-    QVERIFY(m_english.load(QStringLiteral("sw.en"), QStringLiteral(":/i18n")));
-    QCoreApplication::installTranslator(&m_english);
+    screentest::quiet_debug();
+    QVERIFY(screentest::install_english(m_english));
 }
 
 void tst_fragmainmenu::entries_at_start()
@@ -310,7 +289,7 @@ void tst_fragmainmenu::vexamet_stays_when_brivola_leaves()
     QTRY_VERIFY_WITH_TIMEOUT(rig.device_shown(), 5000); // the queued status signal
     m->onView(0, nullptr);
     QVERIFY(rig.device_shown());
-    shoot(rig.h, QStringLiteral("mainmenu_vexamet"));
+    screentest::shoot(rig.h, QStringLiteral("mainmenu_vexamet"));
 
     // a Brivola leaving does not hide the connected Vexamet
     m->onConState(false);
@@ -336,7 +315,7 @@ void tst_fragmainmenu::brivola_stays_when_vexamet_leaves()
     QVERIFY(briv->isConnected());
     QVERIFY(rig.device_shown());
     QVERIFY(rig.h.show(fc_accounts));
-    shoot(rig.h, QStringLiteral("mainmenu_brivola"));
+    screentest::shoot(rig.h, QStringLiteral("mainmenu_brivola"));
 
     // a Vexamet status 0 does not hide the connected Brivola
     m->onVexametConState(vxs_disconnected);

@@ -258,8 +258,17 @@ void vexametdevice::thread_init()
     battery_timer = new QTimer(this);
     QObject::connect(battery_timer, SIGNAL(timeout()), this, SLOT(timerTick_()));
     battery_timer->setInterval(pacing::scaled(150000));
-    UDB()->proxy_init();
-    CDB()->proxy_init(UDB()->get_application_language());
+    udbproxy* udb = UDB();
+    udb->proxy_init();
+    // The thread's user-database proxy holds the saved language only once its
+    // copy is loaded, which may be after this thread's event loop has started;
+    // read before that, it would give English whatever the user chose.
+    if (udb->readable()) {
+        CDB()->proxy_init(udb->get_application_language());
+        return;
+    }
+    QObject::connect(udb, &udbproxy::proxy_ready_signal, this,
+                     [] { CDB()->proxy_init(UDB()->get_application_language()); });
 }
 
 void vexametdevice::_sleepAfterOperation()

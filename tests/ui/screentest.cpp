@@ -1,0 +1,46 @@
+#include "screentest.h"
+
+#include "support/screenharness.h"
+#include "ui/mainwindow.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QtTest>
+
+namespace screentest {
+
+namespace {
+QtMessageHandler g_next_handler = nullptr;
+
+void drop_debug(QtMsgType type, const QMessageLogContext& context, const QString& msg)
+{
+    if (type != QtDebugMsg && g_next_handler)
+        g_next_handler(type, context, msg);
+}
+} // namespace
+
+void quiet_debug()
+{
+    g_next_handler = qInstallMessageHandler(drop_debug);
+}
+
+bool install_english(QTranslator& english)
+{
+    if (!english.load(QStringLiteral("sw.en"), QStringLiteral(":/i18n")))
+        return false;
+    QCoreApplication::installTranslator(&english);
+    return true;
+}
+
+void shoot(const screenharness& h, const QString& name)
+{
+    const QString dir = qEnvironmentVariable("TELLAMO_SHOTS");
+    if (dir.isEmpty())
+        return;
+    // pending layout requests first: the picture shows what the user sees
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QVERIFY(screenharness::save_png(h.window(), dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+} // namespace screentest
