@@ -35,6 +35,10 @@ const QStringList k_rsi_keys{"var_calc_rsi_tempc", "var_calc_rsi_ph", "var_calc_
 // enters the value through the row's dialog
 bool enter(calclistrow* row, const QVariant& value)
 {
+    // the proxy drops writes while it hands a commit to its worker: the
+    // previous input's commit ends first
+    if (!wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, 5000))
+        return false;
     dialoganswerer answerer;
     answerer.input(value);
     screenharness::click(row->button());

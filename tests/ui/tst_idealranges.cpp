@@ -183,6 +183,9 @@ void tst_idealranges::edits_write_the_option()
     QFETCH(QString, high);
     idealrangescenario* r = row(id);
     QVERIFY(r);
+    // the proxy drops writes while it hands a commit to its worker: the
+    // previous step's commit ends first
+    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, 5000));
     dialoganswerer answerer;
     if (step == "on" || step == "off") {
         r->on_switch()->setChecked(step == "on");
