@@ -30,6 +30,16 @@ template <class R> bool connect_vexamet_status(R* receiver, void (R::*slot)(vx_s
     return true;
 }
 
+// The end of an account write to the device, queued from the session's thread.
+template <class R> bool connect_vexamet_accounts_imported(R* receiver, void (R::*slot)())
+{
+    vexametdevice* session = vexamet_session();
+    if (!session)
+        return false;
+    QObject::connect(session, &vexametdevice::onAccountsImported, receiver, slot, Qt::QueuedConnection);
+    return true;
+}
+
 // The Brivola link runs on the GUI thread: delivered directly.
 template <class R> bool connect_brivola_connected(R* receiver, void (R::*slot)(bool))
 {

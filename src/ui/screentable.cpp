@@ -1,5 +1,6 @@
 #include "screentable.h"
 
+#include "ui/fragments/fragaccounts.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
@@ -43,7 +44,8 @@ const QVector<screen_entry>& screen_table()
         //% "Water-treatment product"
         {fc_wtpdetail, sb_chemistry, 3, QT_TRID_NOOP("screen_name_wtpdetail"), nullptr},
         //% "Accounts"
-        {fc_accounts, sb_database, 1, QT_TRID_NOOP("screen_name_accounts"), nullptr},
+        {fc_accounts, sb_database, 1, QT_TRID_NOOP("screen_name_accounts"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragaccounts(p, c); }},
         //% "Account"
         {fc_account, sb_database, 3, QT_TRID_NOOP("screen_name_account"), nullptr},
         //% "Measurements"
