@@ -93,7 +93,8 @@ void pagedrows::retire()
     m_shower->stop();
     hide();
     m_page = nullptr;
-    delete_next_page();
+    // later: the call may come from a signal of one of the rows
+    QTimer::singleShot(0, this, &pagedrows::delete_next_page);
 }
 
 void pagedrows::delete_next_page()

@@ -3,6 +3,7 @@
 #include "support/screenharness.h"
 
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QWidget>
 
 namespace screentestkit {
@@ -33,6 +34,14 @@ bool shoot(QWidget* window, const QString& name)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     return screenharness::save_png(window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+void type_text(QWidget* w, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(w, &press);
+    }
 }
 
 } // namespace screentestkit

@@ -107,10 +107,7 @@ struct list_rig
     void type(const QString& text) const
     {
         screen->search_field()->clear();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QCoreApplication::sendEvent(screen->search_field(), &press);
-        }
+        screentestkit::type_text(screen->search_field(), text);
     }
 };
 
