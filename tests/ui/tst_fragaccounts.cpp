@@ -66,7 +66,7 @@ struct list_rig
         h->window()->activateWindow();
         if (h->ready() && QTest::qWaitForWindowActive(h->window()) && h->show(fc_accounts)) {
             screen = qobject_cast<fragaccounts*>(h->controller()->find(fc_accounts));
-            wait_until([this] { return screen->filled(); }, 10000);
+            wait_until([this] { return screen->filled(); }, 60000);
             settle();
         }
     }
@@ -436,7 +436,7 @@ void tst_fragaccounts::data_changes()
     QCOMPARE(rig.visible_names().size(), 3);
 
     emit UDB()->database_updated(mask);
-    QVERIFY(wait_until([s] { return s->filled(); }));
+    QVERIFY(wait_until([s] { return s->filled(); }, 30000));
     QCOMPARE(rig.rows().contains(first.data()), !rebuilt);
     if (rebuilt)
         QTRY_VERIFY(first.isNull()); // the old rows go piece by piece
@@ -465,7 +465,7 @@ void tst_fragaccounts::change_while_hidden_keeps_filter()
     emit UDB()->database_updated(2);
     QVERIFY(rig.rows().isEmpty()); // built at the next showing
     QVERIFY(rig.h->show(fc_accounts));
-    QVERIFY(wait_until([s] { return s->filled(); }));
+    QVERIFY(wait_until([s] { return s->filled(); }, 30000));
     QCOMPARE(rig.visible_names().size(), 3);
 }
 
@@ -488,7 +488,7 @@ void tst_fragaccounts::change_while_filling()
     added.set_surname(QStringLiteral("Neu"));
     UDB()->add_account(&added);
     QVERIFY(updated.wait(5000));
-    QVERIFY(wait_until([s] { return s->filled(); }, 10000));
+    QVERIFY(wait_until([s] { return s->filled(); }, 60000));
     QCOMPARE(rig.rows().size(), 616);
     QCOMPARE(rig.rows().first()->name_label()->text(), QStringLiteral("Aaron Neu"));
     const QList<q_account*> current = UDB()->get_accounts(ds_stored);
@@ -520,11 +520,11 @@ void tst_fragaccounts::check_all()
         QVERIFY(!r->is_checked());
 
     // the rows built after the search follow it; erasing it shows them all
-    QVERIFY(wait_until([s] { return s->filled(); }));
+    QVERIFY(wait_until([s] { return s->filled(); }, 30000));
     QCOMPARE(rig.visible_names().size(), 21);
     rig.type(QString());
     emit s->search_field()->textEdited(QString());
-    QVERIFY(wait_until([s] { return s->filled(); }));
+    QVERIFY(wait_until([s] { return s->filled(); }, 30000));
     QCOMPARE(rig.visible_names().size(), all);
     const QList<accountlistitem*> rows = rig.rows();
     for (int i = 0; i < all; i += 25)

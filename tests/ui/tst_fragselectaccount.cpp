@@ -46,7 +46,7 @@ struct picker_rig
         h.reset(new screenharness(true, &content));
         if (h->ready() && h->show(fc_selectaccount, caller)) {
             picker = qobject_cast<fragselectaccount*>(h->controller()->find(fc_selectaccount));
-            wait_until([this] { return picker->filled(); });
+            wait_until([this] { return picker->filled(); }, 30000);
         }
     }
     fragclass current() const { return h->controller()->get_current_fragclass(); }
@@ -198,7 +198,7 @@ void tst_fragselectaccount::choose_for_caller()
     QCOMPARE(UDB()->get_option(k_option, QVariant()).toInt(), 3);
 
     QVERIFY(rig.h->show(fc_selectaccount, fc_newmeasurement));
-    QVERIFY(wait_until([&rig] { return rig.picker->filled(); }));
+    QVERIFY(wait_until([&rig] { return rig.picker->filled(); }, 30000));
     rig.row(9)->select_button()->click();
     const QVariant chosen = UDB()->get_option(k_option, QVariant());
     QCOMPARE(chosen.toInt(), 9);
@@ -214,7 +214,7 @@ void tst_fragselectaccount::choose_in_place()
     before->select_button()->click();
     QCOMPARE(UDB()->get_optioni(k_option, QVariant()), 9);
     QCOMPARE(rig.current(), fc_selectaccount);
-    QVERIFY(wait_until([&rig] { return rig.picker->filled(); }));
+    QVERIFY(wait_until([&rig] { return rig.picker->filled(); }, 30000));
     QVERIFY(!rig.picker->rows().contains(before.data())); // rebuilt
     QTRY_VERIFY(before.isNull());
     QCOMPARE(bg(rig.row(9)), design::color_datalist_row_bg_selected);

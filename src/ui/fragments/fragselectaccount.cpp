@@ -58,6 +58,9 @@ void fragselectaccount::onView(unsigned int caller, void*)
     drop_rows();
     m_field->clear();
     m_accounts = UDB()->get_accounts(ds_fullname);
+    // read once: the rows of a long list are built over several turns of the
+    // event loop, in which the proxy may hand the new value to its worker
+    m_selected = UDB()->get_optioni(QStringLiteral("selected_account_id"), QVariant());
     m_applied.clear();
     m_searched = false;
     m_stripe = 0;
@@ -83,7 +86,7 @@ void fragselectaccount::drop_rows()
 
 void fragselectaccount::make_row(int index)
 {
-    auto* row = new accountselectitem(nullptr, m_accounts.at(index), m_stripe % 2 == 1);
+    auto* row = new accountselectitem(nullptr, m_accounts.at(index), m_stripe % 2 == 1, m_selected);
     connect(row, &accountselectitem::on_account_selected, this, &fragselectaccount::on_accountitem_selected);
     m_rowbox->add(row);
     // a row built after a search follows it, as if it had been there already

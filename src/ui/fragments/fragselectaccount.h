@@ -51,5 +51,6 @@ private:
     QList<q_account*> m_accounts; // of the fill under way
     QString m_applied;            // the search the built rows follow
     bool m_searched = false;      // a search ran since the rows were built
+    int m_selected = 0;           // the stored choice when the fill started
     int m_stripe = 0;
 };

@@ -20,6 +20,12 @@ constexpr int name_limit = 32;
 } // namespace
 
 accountselectitem::accountselectitem(QWidget* parent, q_account* account, bool alternate)
+    : accountselectitem(parent, account, alternate,
+                        UDB()->get_optioni(QStringLiteral("selected_account_id"), QVariant()))
+{
+}
+
+accountselectitem::accountselectitem(QWidget* parent, q_account* account, bool alternate, int selected)
     : QWidget(parent)
     , m_account_id(account->get_account_id())
     , m_search(accounttexts::search_text(*account))
@@ -41,8 +47,7 @@ accountselectitem::accountselectitem(QWidget* parent, q_account* account, bool a
     outer->addLayout(line);
     outer->addWidget(new cst_horizdivider(0, 128, design::color_content_divider));
 
-    const bool selected = m_account_id == UDB()->get_optioni(QStringLiteral("selected_account_id"), QVariant());
-    set_background(selected    ? design::color_datalist_row_bg_selected
+    set_background(m_account_id == selected ? design::color_datalist_row_bg_selected
                    : alternate ? design::color_datalist_row_bg_alt
                                : design::color_datalist_row_bg);
 }

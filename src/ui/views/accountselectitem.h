@@ -13,7 +13,11 @@ class accountselectitem : public QWidget
 {
     Q_OBJECT
 public:
+    // highlighted when the account is the one in "selected_account_id"
     accountselectitem(QWidget* parent, q_account* account, bool alternate);
+    // highlighted when the account has the id `selected` (a list reads the
+    // option once, so every row of one fill sees the same choice)
+    accountselectitem(QWidget* parent, q_account* account, bool alternate, int selected);
 
     // true when text is blank or found in the row's search text
     bool match_filter(const QString& text) const;
