@@ -52,6 +52,12 @@ template <class R> bool connect_vexamet_status(R* receiver, void (R::*slot)(vx_s
     return connect_vexamet(&vexametdevice::onStatusChanged, receiver, slot);
 }
 
+// The end of an account write to the device, queued from the session's thread.
+template <class R> bool connect_vexamet_accounts_imported(R* receiver, void (R::*slot)())
+{
+    return connect_vexamet(&vexametdevice::onAccountsImported, receiver, slot);
+}
+
 // The Brivola link runs on the GUI thread: delivered directly.
 template <class R> bool connect_brivola_connected(R* receiver, void (R::*slot)(bool))
 {

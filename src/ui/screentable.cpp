@@ -1,5 +1,7 @@
 #include "screentable.h"
 
+#include "ui/fragments/fragaccount.h"
+#include "ui/fragments/fragaccounts.h"
 #include "ui/fragments/fragactivechlorine.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragchemistry.h"
@@ -7,6 +9,7 @@
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragrsilsi.h"
+#include "ui/fragments/fragselectaccount.h"
 #include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragwtpdetail.h"
 #include "ui/fragments/fragwtplist.h"
@@ -56,9 +59,11 @@ const QVector<screen_entry>& screen_table()
         {fc_wtpdetail, sb_chemistry, 3, QT_TRID_NOOP("screen_name_wtpdetail"),
          [](QWidget* p, fragmentcontroller* c) { return new fragwtpdetail(p, c); }},
         //% "Accounts"
-        {fc_accounts, sb_database, 1, QT_TRID_NOOP("screen_name_accounts"), nullptr},
+        {fc_accounts, sb_database, 1, QT_TRID_NOOP("screen_name_accounts"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragaccounts(p, c); }},
         //% "Account"
-        {fc_account, sb_database, 3, QT_TRID_NOOP("screen_name_account"), nullptr},
+        {fc_account, sb_database, 3, QT_TRID_NOOP("screen_name_account"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragaccount(p, c); }},
         //% "Measurements"
         {fc_measurements, sb_database, 2, QT_TRID_NOOP("screen_name_measurements"), nullptr},
         //% "Measurement filter"
@@ -83,7 +88,8 @@ const QVector<screen_entry>& screen_table()
         //% "Date and time"
         {fc_selectdatetime, sb_utility, 3, QT_TRID_NOOP("screen_name_selectdatetime"), nullptr},
         //% "Select account"
-        {fc_selectaccount, sb_utility, 2, QT_TRID_NOOP("screen_name_selectaccount"), nullptr},
+        {fc_selectaccount, sb_utility, 2, QT_TRID_NOOP("screen_name_selectaccount"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragselectaccount(p, c); }},
     };
     return table;
 }

@@ -98,8 +98,8 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<int>("fclass");
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("title_id");
-    QTest::newRow("account list") << 2 << 1 << "screen_name_accounts";
-    QTest::newRow("account form") << 3 << 3 << "screen_name_account";
+    QTest::newRow("support") << 16 << 1 << "screen_name_support";
+    QTest::newRow("product") << 14 << 3 << "screen_name_wtpdetail";
     QTest::newRow("measurements") << 10 << 2 << "screen_name_measurements";
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
     QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
@@ -325,8 +325,8 @@ void tst_screens::title_bar_menus()
 {
     screenharness h;
     QVERIFY(h.ready());
-    QVERIFY(h.show(fc_accounts));
-    uifragment* s = ui(h.controller(), fc_accounts);
+    QVERIFY(h.show(fc_support));
+    uifragment* s = ui(h.controller(), fc_support);
     QVERIFY(!s->moreButton()->isVisible());
 
     QPointer<QAction> first = new QAction("Export");
@@ -365,8 +365,8 @@ void tst_screens::input_dialogs()
 {
     screenharness h;
     QVERIFY(h.ready());
-    QVERIFY(h.show(fc_accounts));
-    uifragment* s = ui(h.controller(), fc_accounts);
+    QVERIFY(h.show(fc_support));
+    uifragment* s = ui(h.controller(), fc_support);
     dialoganswerer answerer;
     answerer.cancel_input();
     answerer.input("pool 7");
