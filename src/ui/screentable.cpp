@@ -2,6 +2,8 @@
 
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragmeasfilter.h"
+#include "ui/fragments/fragmeasurements.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -47,9 +49,11 @@ const QVector<screen_entry>& screen_table()
         //% "Account"
         {fc_account, sb_database, 3, QT_TRID_NOOP("screen_name_account"), nullptr},
         //% "Measurements"
-        {fc_measurements, sb_database, 2, QT_TRID_NOOP("screen_name_measurements"), nullptr},
+        {fc_measurements, sb_database, 2, QT_TRID_NOOP("screen_name_measurements"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasurements(p, c); }},
         //% "Measurement filter"
-        {fc_measfilter, sb_database, 3, QT_TRID_NOOP("screen_name_measfilter"), nullptr},
+        {fc_measfilter, sb_database, 3, QT_TRID_NOOP("screen_name_measfilter"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasfilter(p, c); }},
         //% "Measurement"
         {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"), nullptr},
         //% "Scan and connect"
