@@ -41,8 +41,8 @@ namespace {
 const QString k_selected = QStringLiteral("selected_account_id");
 
 // time given to the rows of the first screenful, and to each later batch
-constexpr qint64 first_budget_ms = 120;
-constexpr qint64 batch_budget_ms = 40;
+constexpr qint64 first_budget_ms = 80;
+constexpr qint64 batch_budget_ms = 25;
 // built rows that fill the first screenful
 constexpr int screenful = 40;
 
@@ -248,7 +248,6 @@ bool fragmeasurements::reload_once()
         return false;
     account = UDB()->get_account(id);
 
-    m_listbox->hide();
     clear_list();
 
     QList<q_measurement*> all = account->get_measurements();
@@ -277,7 +276,6 @@ bool fragmeasurements::reload_once()
 
     m_busy->hide();
     m_busy->stop();
-    m_listbox->show();
     tabbar_tabchanged(0);
     return true;
 }
@@ -302,11 +300,12 @@ void fragmeasurements::clear_list()
 {
     m_batch.stop();
     if (m_host) {
-        // detached at once, deleted a batch at a time
-        m_host->hide();
+        // Taken out of the list at once and deleted a batch at a time. Hiding a
+        // widget visits every descendant, so the old rows are not hidden: their
+        // holder shrinks to nothing, which paints nothing and lays out nothing.
         m_listbox->get_inner_layout()->removeWidget(m_host);
-        m_host->setParent(nullptr);
         delete m_host->layout();
+        m_host->setGeometry(QRect());
         m_graves.append(m_host);
         m_bury.start();
     }
@@ -315,6 +314,7 @@ void fragmeasurements::clear_list()
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     m_listbox->addSingleWidget(m_host, 0, Qt::Alignment());
+    m_chunk = nullptr;
 
     m_ids.clear();
     m_marks.clear();
@@ -329,21 +329,38 @@ void fragmeasurements::clear_list()
 
 void fragmeasurements::build_next()
 {
-    auto* layout = static_cast<QVBoxLayout*>(m_host->layout());
+    if (!m_chunk) {
+        m_chunk = new QWidget(m_host);
+        m_chunk->hide();
+        auto* layout = new QVBoxLayout(m_chunk);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    auto* layout = static_cast<QVBoxLayout*>(m_chunk->layout());
     if (m_picker_mode) {
-        auto* item = new accselitem(m_host, m_accounts.at(m_next));
+        auto* item = new accselitem(m_chunk, m_accounts.at(m_next));
         connect(item, &accselitem::acc_selected, this, &fragmeasurements::acc_selected);
         layout->addWidget(item);
+        item->show();
         m_picker.append(item);
     } else {
-        auto* row = new measurelistitem(m_host, m_source.at(m_next), m_alternate);
+        auto* row = new measurelistitem(m_chunk, m_source.at(m_next), m_alternate);
         m_alternate = !m_alternate;
         row->set_checked(m_marks.at(m_next));
-        row->filter(&m_filter);
         layout->addWidget(row);
+        row->filter(&m_filter);
         m_rows[m_next] = row;
     }
     ++m_next;
+}
+
+void fragmeasurements::show_chunk()
+{
+    if (!m_chunk)
+        return;
+    static_cast<QVBoxLayout*>(m_host->layout())->addWidget(m_chunk);
+    m_chunk->show();
+    m_chunk = nullptr;
 }
 
 void fragmeasurements::build_for(qint64 budget_ms)
@@ -360,6 +377,7 @@ void fragmeasurements::build_for(qint64 budget_ms)
         if (budget_ms == first_budget_ms && shown >= screenful)
             break;
     }
+    show_chunk();
     if (m_next < total)
         m_batch.start();
 }
@@ -563,10 +581,6 @@ void fragmeasurements::btmv()
         return;
     m_move_ids = ids;
     const quint64 generation = m_generation;
-    m_listbox->hide();
-    QCoreApplication::processEvents();
-    if (generation != m_generation)
-        return;
     clear_list();
     QCoreApplication::processEvents();
     if (generation != m_generation)
@@ -584,7 +598,6 @@ void fragmeasurements::btmv()
     for (const auto& k : qAsConst(keyed))
         m_accounts.append(k.second);
     build_for(first_budget_ms);
-    m_listbox->show();
 }
 
 void fragmeasurements::acc_selected(int accid)

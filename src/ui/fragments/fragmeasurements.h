@@ -81,6 +81,7 @@ private:
     // builds rows or picker entries until the time budget is spent
     void build_for(qint64 budget_ms);
     void build_next();
+    void show_chunk();
     q_account* current_account() const;
     // the current objects of the checked rows, in row order
     QList<int> checked_ids() const;
@@ -107,6 +108,9 @@ private:
     // and the proxy's objects of the rows still to build (valid until the
     // next database change, which clears them)
     QWidget* m_host = nullptr;
+    // the widget of the batch being built: filled while hidden, shown once
+    // full, so that the list lays itself out once per batch, not once per row
+    QWidget* m_chunk = nullptr;
     QVector<int> m_ids;
     QVector<bool> m_marks;
     QVector<measurelistitem*> m_rows;
