@@ -3,7 +3,10 @@
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragmeasfilter.h"
+#include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
+#include "ui/fragments/fragselectdatetime.h"
+#include "ui/fragments/fragselectmethod.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -55,7 +58,8 @@ const QVector<screen_entry>& screen_table()
         {fc_measfilter, sb_database, 3, QT_TRID_NOOP("screen_name_measfilter"),
          [](QWidget* p, fragmentcontroller* c) { return new fragmeasfilter(p, c); }},
         //% "Measurement"
-        {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"), nullptr},
+        {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasurement(p, c); }},
         //% "Scan and connect"
         {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"), nullptr},
         //% "Brivola"
@@ -69,9 +73,11 @@ const QVector<screen_entry>& screen_table()
         //% "Vexamet calibration"
         {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"), nullptr},
         //% "Select method"
-        {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"), nullptr},
+        {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragselectmethod(p, c); }},
         //% "Date and time"
-        {fc_selectdatetime, sb_utility, 3, QT_TRID_NOOP("screen_name_selectdatetime"), nullptr},
+        {fc_selectdatetime, sb_utility, 3, QT_TRID_NOOP("screen_name_selectdatetime"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragselectdatetime(p, c); }},
         //% "Select account"
         {fc_selectaccount, sb_utility, 2, QT_TRID_NOOP("screen_name_selectaccount"), nullptr},
     };

@@ -16,6 +16,7 @@
 #include "ui/fragmentcontroller.h"
 #include "ui/fragments/filterlistitem.h"
 #include "ui/fragments/fragmeasfilter.h"
+#include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
 #include "ui/mainwindow.h"
 #include "ui/views/accselitem.h"
@@ -172,7 +173,7 @@ void tst_measurements::row_texts()
     QFETCH(int, scenario);
     QFETCH(int, parameter);
     QFETCH(double, value);
-    screenharness h;
+    screenharness h(false);
     QVERIFY(h.ready());
     const qint64 ts = QDateTime(QDate(2024, 3, 9), QTime(23, 30)).toSecsSinceEpoch();
     std::unique_ptr<d_measurement> rec(measurement(77, 1, ts, scenario, parameter, value));
@@ -183,12 +184,6 @@ void tst_measurements::row_texts()
     QTEST(row.value_label()->text(), "valuetext");
     QCOMPARE(row.date_label()->text(), QStringLiteral("09.03.2024"));
     QVERIFY(!row.is_checked());
-
-    // the detail button opens the detail screen for this measurement
-    QSignalSpy changed(h.controller(), &fragmentcontroller::fragment_changed);
-    row.detail_button()->click();
-    QTRY_VERIFY(!changed.isEmpty());
-    QCOMPARE(changed.last().at(0).value<fragclass>(), fc_measurement);
 }
 
 void tst_measurements::row_filter_data()
@@ -499,6 +494,11 @@ void tst_measurements::list_shows_account()
     // rows alternate from the first one
     QCOMPARE(r.list->row(0)->palette().window().color(), design::color_datalist_row_bg);
     QCOMPARE(r.list->row(1)->palette().window().color(), design::color_datalist_row_bg_alt);
+
+    // a row's detail button opens the detail of its measurement
+    r.list->row(1)->detail_button()->click();
+    QTRY_COMPARE(r.shown(), fc_measurement);
+    QCOMPARE(qobject_cast<fragmeasurement*>(r.h.controller()->find(fc_measurement))->measurement_id(), 1);
 
     // an account without measurements
     QVERIFY(r.open(2));
