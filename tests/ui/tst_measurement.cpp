@@ -762,6 +762,7 @@ void tst_measurement::screenshots()
     answerer.input(1.4);
     r.picker()->onTitleBtnPressed();
     QTRY_COMPARE(r.shown(), fc_measurement);
+    QVERIFY(settle());
     s->on_edtval();
     QVERIFY(answerer.wait_answered());
     QVERIFY(settle());
@@ -770,8 +771,8 @@ void tst_measurement::screenshots()
     QVERIFY(answerer.wait_answered());
     QVERIFY(settle());
     meatexthistory view(nullptr);
-    view.resize(420, 400);
     view.load_history(9);
+    view.resize(460, view.heightForWidth(460) > 0 ? view.heightForWidth(460) : view.sizeHint().height());
     view.show();
     QVERIFY(QTest::qWaitForWindowExposed(&view));
     shoot(&view, "measurement_history_two_edits");
