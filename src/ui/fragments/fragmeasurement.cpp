@@ -1,6 +1,5 @@
 #include "fragmeasurement.h"
 
-#include "app/hostapi.h"
 #include "app/zarp.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
@@ -14,6 +13,7 @@
 #include "ui/cst_formwidget.h"
 #include "ui/dynamic_design.h"
 #include "ui/failurebox.h"
+#include "ui/reportflow.h"
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
 #include "userdb/q_wtp.h"
@@ -24,7 +24,6 @@
 #include <QAction>
 #include <QDateTime>
 #include <QDebug>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -148,12 +147,25 @@ q_measurement* fragmeasurement::current() const
     return m_id ? UDB()->get_measurement(m_id) : nullptr;
 }
 
-bool fragmeasurement::store(q_measurement* m)
+bool fragmeasurement::apply(q_measurement* m, const std::function<void(q_measurement*)>& change)
 {
+    // the edited fields, put back when the write is refused: the proxy's
+    // object keeps mirroring what is stored
+    const double value = m->get_value();
+    const double low = m->get_idealrange_low();
+    const double high = m->get_idealrange_high();
+    const qint64 timestamp = m->get_timestamp();
+    const QString comment = m->get_comment_text();
+    change(m);
     try {
         UDB()->edit_measurement(m);
         return true;
     } catch (const udb_exception& e) {
+        m->set_value(value);
+        m->set_idealrange_low(low);
+        m->set_idealrange_high(high);
+        m->set_timestamp(timestamp);
+        m->set_comment_text(comment);
         failurebox::write_refused(this, e);
         return false;
     }
@@ -213,11 +225,8 @@ void fragmeasurement::reload()
     // read without storing a default: no write for every visit
     const qint64 chosen = UDB()->get_option(k_result, QVariant()).toLongLong();
     if (chosen != 0) {
-        const qint64 before = m->get_timestamp();
-        m->set_timestamp(chosen);
         UDB()->set_option(k_result, 0);
-        if (!store(m))
-            m->set_timestamp(before);
+        apply(m, [chosen](q_measurement* x) { x->set_timestamp(chosen); });
         reload();
     }
 }
@@ -253,14 +262,10 @@ void fragmeasurement::on_idealranges()
     q_measurement* m = current();
     if (!m)
         return;
-    const double low = m->get_idealrange_low();
-    const double high = m->get_idealrange_high();
-    m->set_idealrange_low(bounds[0]);
-    m->set_idealrange_high(bounds[1]);
-    if (!store(m)) {
-        m->set_idealrange_low(low);
-        m->set_idealrange_high(high);
-    }
+    apply(m, [&bounds](q_measurement* x) {
+        x->set_idealrange_low(bounds[0]);
+        x->set_idealrange_high(bounds[1]);
+    });
     reload();
 }
 
@@ -288,14 +293,10 @@ void fragmeasurement::on_edtideal()
     zarp::request_keyboard(false);
     if (!ok || !(m = current()) || low > high)
         return;
-    const double old_low = m->get_idealrange_low();
-    const double old_high = m->get_idealrange_high();
-    m->set_idealrange_low(low);
-    m->set_idealrange_high(high);
-    if (!store(m)) {
-        m->set_idealrange_low(old_low);
-        m->set_idealrange_high(old_high);
-    }
+    apply(m, [low, high](q_measurement* x) {
+        x->set_idealrange_low(low);
+        x->set_idealrange_high(high);
+    });
     reload();
 }
 
@@ -313,10 +314,7 @@ void fragmeasurement::on_edtval()
     zarp::request_keyboard(false);
     if (!ok || !(m = current()))
         return;
-    const double before = m->get_value();
-    m->set_value(v);
-    if (!store(m))
-        m->set_value(before);
+    apply(m, [v](q_measurement* x) { x->set_value(v); });
     reload();
 }
 
@@ -334,10 +332,7 @@ void fragmeasurement::on_edtcomment()
     zarp::request_keyboard(false);
     if (!ok || !(m = current()))
         return;
-    const QString before = m->get_comment_text();
-    m->set_comment_text(text);
-    if (!store(m))
-        m->set_comment_text(before);
+    apply(m, [&text](q_measurement* x) { x->set_comment_text(text); });
     reload();
 }
 
@@ -396,10 +391,7 @@ void fragmeasurement::on_dsrbtn()
         info(this, qtTrId("desktop_ui_dsr_none_found_title"), text);
         return;
     }
-    //% "Report"
-    const QString path = QFileDialog::getSaveFileName(this, qtTrId("brivapp_measures_account_report_btn"),
-                                                      hostapi::get_dir_path(hostapi::dir_userdata),
-                                                      QStringLiteral("*.pdf"));
+    const QString path = reportflow::ask_pdf_path(this);
     if (path.isEmpty())
         return;
     // the dialog let events run: the objects are looked up again
@@ -411,26 +403,8 @@ void fragmeasurement::on_dsrbtn()
     }
     if (!m || products.isEmpty())
         return;
-    try {
-        exports::save_pdf(exports::dsr_html(m, products, target), path);
-    } catch (const QString& e) {
-        qCritical() << "exception during DSR generation";
-        failurebox::report_failed(this, e);
-        return;
-    } catch (...) {
-        qCritical() << "exception during DSR generation";
-        failurebox::report_failed(this, QString());
-        return;
-    }
-    QMessageBox box(QMessageBox::Question,
-                    //% "PDF Saved"
-                    qtTrId("brivapp_pdf_report_saved_title"),
-                    //% "PDF saved. Open file now?"
-                    qtTrId("brivapp_pdf_report_saved_body"), QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    if (box.exec() == QMessageBox::Yes)
-        hostapi::open_pdf(path);
+    reportflow::save_and_offer(
+        this, [&] { return exports::dsr_html(m, products, target); }, path, "exception during DSR generation");
 }
 
 void fragmeasurement::on_delete()

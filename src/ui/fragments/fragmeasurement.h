@@ -4,6 +4,8 @@
 
 #include <QMap>
 
+#include <functional>
+
 class QAbstractButton;
 class QLabel;
 class cst_formwidget;
@@ -47,8 +49,9 @@ public slots:
 private:
     // the current revision, or null
     q_measurement* current() const;
-    // hands the edited object to the proxy; false (after the box) when refused
-    bool store(q_measurement* m);
+    // changes the measurement and hands it to the proxy; a refused write shows
+    // "Not saved" and leaves the object as stored
+    bool apply(q_measurement* m, const std::function<void(q_measurement*)>& change);
     void back_to_list();
 
     int m_id = 0;

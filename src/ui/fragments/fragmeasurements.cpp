@@ -1,12 +1,10 @@
 #include "fragmeasurements.h"
 
-#include "app/hostapi.h"
 #include "app/zarp.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_scenario.h"
 #include "devices/brivola/brivolamgr.h"
-#include "model/model_exception.h"
 #include "reports/exports.h"
 #include "ui/cst_busybox.h"
 #include "ui/cst_formwidget.h"
@@ -15,6 +13,7 @@
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 #include "ui/failurebox.h"
+#include "ui/reportflow.h"
 #include "ui/views/accselitem.h"
 #include "ui/views/measurelistitem.h"
 #include "userdb/q_account.h"
@@ -26,7 +25,6 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDebug>
-#include <QFileDialog>
 #include <QHash>
 #include <QInputDialog>
 #include <QLabel>
@@ -477,10 +475,7 @@ void fragmeasurements::btreport()
     const QList<int> ids = checked_ids();
     if (ids.isEmpty())
         return;
-    //% "Report"
-    const QString path = QFileDialog::getSaveFileName(this, qtTrId("brivapp_measures_account_report_btn"),
-                                                      hostapi::get_dir_path(hostapi::dir_userdata),
-                                                      QStringLiteral("*.pdf"));
+    const QString path = reportflow::ask_pdf_path(this);
     if (path.isEmpty())
         return;
     // the dialog let events run: the objects are looked up again
@@ -488,17 +483,7 @@ void fragmeasurements::btreport()
     q_account* account = current_account();
     if (!account || list.isEmpty())
         return;
-    try {
-        exports::save_pdf(exports::report_html2({account}, list), path);
-    } catch (const model_exception<me_report_write>& e) {
-        failurebox::report_failed(this, e.message());
-        return;
-    }
-    //% "PDF Saved"
-    if (ask(qtTrId("brivapp_pdf_report_saved_title"),
-            //% "PDF saved. Open file now?"
-            qtTrId("brivapp_pdf_report_saved_body")))
-        hostapi::open_pdf(path);
+    reportflow::save_and_offer(this, [&] { return exports::report_html2({account}, list); }, path);
 }
 
 void fragmeasurements::btdelmeasures()
