@@ -8,8 +8,13 @@
 #include "ui/fragments/fragidealranges.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragmeasfilter.h"
+#include "ui/fragments/fragmeasurement.h"
+#include "ui/fragments/fragmeasurements.h"
 #include "ui/fragments/fragrsilsi.h"
 #include "ui/fragments/fragselectaccount.h"
+#include "ui/fragments/fragselectdatetime.h"
+#include "ui/fragments/fragselectmethod.h"
 #include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragwtpdetail.h"
 #include "ui/fragments/fragwtplist.h"
@@ -65,11 +70,14 @@ const QVector<screen_entry>& screen_table()
         {fc_account, sb_database, 3, QT_TRID_NOOP("screen_name_account"),
          [](QWidget* p, fragmentcontroller* c) { return new fragaccount(p, c); }},
         //% "Measurements"
-        {fc_measurements, sb_database, 2, QT_TRID_NOOP("screen_name_measurements"), nullptr},
+        {fc_measurements, sb_database, 2, QT_TRID_NOOP("screen_name_measurements"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasurements(p, c); }},
         //% "Measurement filter"
-        {fc_measfilter, sb_database, 3, QT_TRID_NOOP("screen_name_measfilter"), nullptr},
+        {fc_measfilter, sb_database, 3, QT_TRID_NOOP("screen_name_measfilter"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasfilter(p, c); }},
         //% "Measurement"
-        {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"), nullptr},
+        {fc_measurement, sb_database, 3, QT_TRID_NOOP("screen_name_measurement"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragmeasurement(p, c); }},
         //% "Scan and connect"
         {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"),
          [](QWidget* p, fragmentcontroller* c) { return new fragblescan(p, c); }},
@@ -84,9 +92,11 @@ const QVector<screen_entry>& screen_table()
         //% "Vexamet calibration"
         {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"), nullptr},
         //% "Select method"
-        {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"), nullptr},
+        {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragselectmethod(p, c); }},
         //% "Date and time"
-        {fc_selectdatetime, sb_utility, 3, QT_TRID_NOOP("screen_name_selectdatetime"), nullptr},
+        {fc_selectdatetime, sb_utility, 3, QT_TRID_NOOP("screen_name_selectdatetime"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragselectdatetime(p, c); }},
         //% "Select account"
         {fc_selectaccount, sb_utility, 2, QT_TRID_NOOP("screen_name_selectaccount"),
          [](QWidget* p, fragmentcontroller* c) { return new fragselectaccount(p, c); }},

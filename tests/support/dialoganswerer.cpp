@@ -138,10 +138,28 @@ void dialoganswerer::handle(QWidget* w)
         k = kind::input;
         rec.kind = QStringLiteral("input");
         rec.text = in->labelText();
+        switch (in->inputMode()) {
+        case QInputDialog::IntInput:
+            rec.start = in->intValue();
+            rec.minimum = in->intMinimum();
+            rec.maximum = in->intMaximum();
+            break;
+        case QInputDialog::DoubleInput:
+            rec.start = in->doubleValue();
+            rec.minimum = in->doubleMinimum();
+            rec.maximum = in->doubleMaximum();
+            rec.decimals = in->doubleDecimals();
+            break;
+        default:
+            rec.start = in->textValue();
+            rec.items = in->comboBoxItems();
+            break;
+        }
     } else if (auto* fd = qobject_cast<QFileDialog*>(w)) {
         k = kind::file;
         rec.kind = QStringLiteral("file");
         rec.text = fd->directory().absolutePath();
+        rec.filter = fd->nameFilters().join(QStringLiteral(";;"));
     } else if (auto* m = qobject_cast<QMenu*>(w)) {
         k = kind::menu;
         rec.kind = QStringLiteral("menu");

@@ -28,6 +28,14 @@ public:
         QStringList buttons;   // button texts of a message box, in the order they were added
         QStringList actions;   // action texts of a menu, separators left out
         int separators = 0;    // separators of a menu
+        // input dialogs: the start value (text, int or double), the bounds and
+        // decimals of a number, the items of a choice; file dialogs: the filter
+        QVariant start;
+        QVariant minimum;
+        QVariant maximum;
+        int decimals = -1;
+        QStringList items;
+        QString filter;
         bool scripted = false; // answered by the script (false: closed with Escape)
     };
 
