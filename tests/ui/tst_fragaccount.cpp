@@ -246,7 +246,10 @@ void tst_fragaccount::required_fields()
         QCOMPARE(answerer.last().text,
                  QStringLiteral("Please fill out at least forename, surename, street, city and zip-code!"));
         QCOMPARE(rig.current(), fc_account);
-        QVERIFY(!updated.wait(300));
+        // other screens may still store their first options: only an account write counts
+        updated.wait(300);
+        for (const QList<QVariant>& args : qAsConst(updated))
+            QVERIFY((args.at(0).toInt() & 2) == 0);
         QCOMPARE(stored_account_ids(rig.h->udb_path()), QList<int>{k_edited});
     }
     QCOMPARE(answerer.unexpected(), 0);

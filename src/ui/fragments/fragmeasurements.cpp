@@ -108,7 +108,7 @@ fragmeasurements::fragmeasurements(QWidget* parent, fragmentcontroller* controll
             {"desktop_ui_country", qtTrId("desktop_ui_country")},
             //% "Canton"
             {"desktop_ui_canton", qtTrId("desktop_ui_canton")},
-            //% "E-Mail"
+            //% "Email"
             {"desktop_ui_email", qtTrId("desktop_ui_email")},
             //% "Phone 1"
             {"desktop_ui_phone1", qtTrId("desktop_ui_phone1")},
@@ -120,9 +120,9 @@ fragmeasurements::fragmeasurements(QWidget* parent, fragmentcontroller* controll
             {"desktop_ui_notes", qtTrId("desktop_ui_notes")},
         },
         {
-            //% "Pool size"
+            //% "Water-Source-Size m³"
             {"desktop_ui_poolsize", qtTrId("desktop_ui_poolsize")},
-            //% "Pool notes"
+            //% "Water-Source-Notes"
             {"desktop_ui_poolnotes", qtTrId("desktop_ui_poolnotes")},
         },
     };
