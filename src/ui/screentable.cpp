@@ -4,6 +4,7 @@
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fragvexametinfo.h"
 
 const QVector<screen_entry>& screen_table()
 {
@@ -59,7 +60,8 @@ const QVector<screen_entry>& screen_table()
         //% "Brivola"
         {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"), nullptr},
         //% "Vexamet"
-        {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"), nullptr},
+        {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametinfo(p, c); }},
         //% "Remote measurement"
         {fc_vexametmeasure, sb_remotes, 2, QT_TRID_NOOP("screen_name_vexametmeasure"), nullptr},
         //% "Vexamet update"
