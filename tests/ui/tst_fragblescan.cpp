@@ -144,6 +144,18 @@ struct scan_rig
     bool ready = false;
 };
 
+// counts the times a widget is shown
+struct shows : QObject
+{
+    explicit shows(QObject* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class tst_fragblescan : public QObject
@@ -252,7 +264,9 @@ void tst_fragblescan::scan_adds_rows_and_a_new_scan_clears_them()
     QVERIFY(rig.screen()->busy_box()->isVisible());
     QVERIFY(rig.list()->is_scanning());
 
-    // a press on a row's Connect passes the row's service on
+    // a press on a row's Connect passes the row's service on (here to no
+    // connection: the device screen it would lead to asks its own questions)
+    QObject::disconnect(rig.list(), &devicelist::vexa_selected_svc, rig.screen(), nullptr);
     QSignalSpy svc(rig.list(), &devicelist::vexa_selected_svc);
     rig.list()->rows().at(2)->conclicked();
     QCOMPARE(svc.size(), 1);
@@ -494,12 +508,9 @@ void tst_fragblescan::vexamet_progress()
     rig.screen()->onVexaConProgress(70); // an earlier report
     if (!visible)
         QVERIFY(rig.h.show(fc_support));
-    QSignalSpy shown(rig.h.controller(), &fragmentcontroller::fragment_changed);
+    shows device_screen(rig.h.controller()->find(fc_vexametinfo));
     rig.screen()->onVexaConProgress(value);
-    bool device_screen = false;
-    for (const QList<QVariant>& args : shown)
-        device_screen = device_screen || args.at(0).value<fragclass>() == fc_vexametinfo;
-    QCOMPARE(device_screen, handed_over);
+    QCOMPARE(device_screen.count > 0, handed_over);
     QCOMPARE(rig.bar()->minimum(), 0);
     QCOMPARE(rig.bar()->maximum(), maximum);
     if (shown_value >= 0)
