@@ -7,6 +7,7 @@
 // measurements.
 #include "devices/vexamet/vx_info.h"
 #include "support/screenharness.h"
+#include "ui/dynamic_design.h"
 #include "ui/views/vxaccountitem.h"
 #include "ui/views/vxaccountsview.h"
 
@@ -123,6 +124,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
     screenharness::apply_design();
+    // the screen metrics the rows size their icons by, as in the application
+    QWidget window;
+    dynamic_design metrics(&window, &app);
 
     const int sizes[][2] = {{20, 100}, {2000, 10000}};
     bool within = true;
