@@ -1,8 +1,9 @@
 // Build-time renderer of the embedded images and sounds.
 //
-//   tellamo_render images --table T --codepoints C --icon-font F --text-font F --out DIR
-//       renders every line of the icon table, the start picture, the menu banner,
-//       the report artwork, the busy animation (GIF) and the click sound (WAV).
+//   tellamo_render images --table T --codepoints C --icon-font F --text-font F --flags DIR --out OUT
+//       renders every line of the icon table (glyphs and flag strips), the start
+//       picture, the menu banner, the report artwork, the Arabic-language flag
+//       (OUT/flags/ar.png), the busy animation (GIF) and the click sound (WAV).
 //   tellamo_render check-trid DIR
 //       fails when a qtTrId call with a literal id under DIR has no "//%" text.
 //
@@ -174,6 +175,9 @@ void beginPainter(QPainter& p)
 
 const QColor brandBlue(0x1e, 0x88, 0xc8);
 const QColor brandDark(0x49, 0x63, 0x9b);
+// The word mark of the menu header, which sits on the dark title bar; the
+// report logo keeps the dark blue for white paper.
+const QColor brandLight(0xf2, 0xf4, 0xfd);
 
 // The application emblem: a white drop on a round blue badge.
 void drawEmblem(QPainter& p, const fonts& fn, const QRectF& box)
@@ -255,6 +259,54 @@ QImage stamp(const fonts& fn)
     p.drawLine(QPointF(110, 172), QPointF(w - 110, 172));
     p.setFont(fn.text(40));
     p.drawText(QRectF(30, 178, w - 60, 70), Qt::AlignCenter, QStringLiteral("Calibration service"));
+    return img;
+}
+
+// Arabic is spoken in many countries: its language flag is a neutral one, a
+// white crescent on green, drawn in the size of the flag set (16 x 11).
+QImage arabicFlag()
+{
+    const int w = 16, h = 11, scale = 8;
+    QImage big(w * scale, h * scale, QImage::Format_ARGB32_Premultiplied);
+    big.fill(QColor(0x00, 0x7a, 0x3d));
+    QPainter p(&big);
+    beginPainter(p);
+    const QPointF c(big.width() / 2.0, big.height() / 2.0);
+    const qreal r = big.height() * 0.34;
+    QPainterPath disc;
+    disc.addEllipse(c, r, r);
+    QPainterPath bite;
+    bite.addEllipse(c + QPointF(r * 0.42, -r * 0.12), r * 0.82, r * 0.82);
+    p.fillPath(disc.subtracted(bite), Qt::white);
+    p.end();
+    return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+// Flags of the set side by side, each doubled in size with its pixels kept
+// sharp, two transparent pixels apart.
+QImage flagStrip(const QString& flagsDir, const QStringList& codes)
+{
+    QVector<QImage> flags;
+    for (const QString& code : codes) {
+        const QString path = flagsDir + QLatin1Char('/') + code + QStringLiteral(".png");
+        QImage flag(path);
+        if (flag.isNull())
+            fail(QStringLiteral("cannot read the flag %1").arg(path));
+        flags.append(flag.scaled(flag.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    const int gap = 2;
+    int w = 0, h = 0;
+    for (const QImage& f : qAsConst(flags)) {
+        w += f.width() + (w ? gap : 0);
+        h = std::max(h, f.height());
+    }
+    QImage img = canvas(w, h);
+    QPainter p(&img);
+    int x = 0;
+    for (const QImage& f : qAsConst(flags)) {
+        p.drawImage(x, (h - f.height()) / 2, f);
+        x += f.width() + gap;
+    }
     return img;
 }
 
@@ -476,6 +528,7 @@ int renderImages(const QStringList& args)
         fail(QStringLiteral("cannot read glyphs of %1").arg(iconFont));
     fn.textFamily = addFont(argument(args, QStringLiteral("--text-font")));
     fn.codepoints = readCodepoints(argument(args, QStringLiteral("--codepoints")));
+    const QString flagsDir = argument(args, QStringLiteral("--flags"));
 
     const QString outDir = argument(args, QStringLiteral("--out"));
     if (!QDir().mkpath(outDir))
@@ -493,10 +546,18 @@ int renderImages(const QStringList& args)
             continue;
         const QStringList f = line.split(QRegularExpression(QStringLiteral("\\s+")));
         const QString where = QStringLiteral("%1:%2: ").arg(table).arg(lineNo);
+        QString name = f.at(0);
+        if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".jpg")))
+            name += QLatin1String(".png");
+        if (f.size() == 3 && f.at(1) == QLatin1String("flags")) {
+            saveImage(flagStrip(flagsDir, f.at(2).split(QLatin1Char(','))), outDir + QLatin1Char('/') + name);
+            continue;
+        }
         bool ok = false;
         const int edge = f.size() == 4 ? f.at(2).toInt(&ok) : 0;
         if (!ok || edge < 8 || edge > 1024)
-            fail(where + QStringLiteral("expected \"name glyph edge colour\" with an edge of 8 to 1024"));
+            fail(where + QStringLiteral("expected \"name glyph edge colour\" with an edge of 8 to 1024,"
+                                        " or \"name flags code,code,...\""));
         const QColor colour(f.at(3));
         if (!colour.isValid())
             fail(where + QStringLiteral("invalid colour \"%1\"").arg(f.at(3)));
@@ -506,9 +567,6 @@ int renderImages(const QStringList& args)
         } catch (const failure& e) {
             fail(where + QString::fromStdString(e.what()));
         }
-        QString name = f.at(0);
-        if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".jpg")))
-            name += QLatin1String(".png");
         QImage img = canvas(edge, edge);
         QPainter p(&img);
         beginPainter(p);
@@ -518,10 +576,13 @@ int renderImages(const QStringList& args)
     }
 
     saveImage(startScreen(fn), outDir + QStringLiteral("/start_screen.png"));
-    saveImage(wordmark(fn, 600, 160, QStringLiteral("Tellamo"), true, brandDark), outDir + QStringLiteral("/menu_banner.png"));
+    saveImage(wordmark(fn, 600, 160, QStringLiteral("Tellamo"), true, brandLight), outDir + QStringLiteral("/menu_banner.png"));
     saveImage(wordmark(fn, 450, 102, QStringLiteral("Tellamo"), true, brandDark), outDir + QStringLiteral("/logo_report2.png"));
     saveImage(vexaLogo(fn), outDir + QStringLiteral("/vexalogo.png"));
     saveImage(stamp(fn), outDir + QStringLiteral("/wendrak-stamp.jpg"));
+    if (!QDir().mkpath(outDir + QStringLiteral("/flags")))
+        fail(QStringLiteral("cannot create %1/flags").arg(outDir));
+    saveImage(arabicFlag(), outDir + QStringLiteral("/flags/ar.png"));
     writeFile(outDir + QStringLiteral("/loading.gif"), loadingGif());
     writeFile(outDir + QStringLiteral("/click.wav"), clickWav());
     return 0;
@@ -609,7 +670,8 @@ int main(int argc, char** argv)
             return renderImages(args);
         if (args.size() == 3 && args.at(1) == QLatin1String("check-trid"))
             return checkTrIds(args.at(2));
-        fail(QStringLiteral("usage: tellamo_render images --table T --codepoints C --icon-font F --text-font F --out DIR"
+        fail(QStringLiteral("usage: tellamo_render images --table T --codepoints C --icon-font F --text-font F --flags DIR"
+                            " --out DIR"
                             " | check-trid DIR"));
     } catch (const failure& e) {
         std::fprintf(stderr, "tellamo_render: %s\n", e.what());

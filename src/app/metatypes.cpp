@@ -19,7 +19,10 @@
 #include "userdb/udbcontainer.h"
 
 #include <QBluetoothDeviceInfo>
+#include <QBluetoothHostInfo>
+#include <QBluetoothLocalDevice>
 #include <QBluetoothServiceInfo>
+#include <QLowEnergyController>
 #include <QList>
 #include <QMetaType>
 #include <QStringList>
@@ -57,6 +60,7 @@ void register_metatypes()
     qRegisterMetaType<vx_warning>("vx_warning");
     qRegisterMetaType<vx_error>("vx_error");
     qRegisterMetaType<bt_adaptererrortype>("bt_adaptererrortype");
+    qRegisterMetaType<mresult>("mresult");
     qRegisterMetaType<updater_status>("updater_status");
     qRegisterMetaType<h2oaccount>("h2oaccount");
     qRegisterMetaType<h2omeasurement>("h2omeasurement");
@@ -65,7 +69,10 @@ void register_metatypes()
     qRegisterMetaType<fragclass>("fragclass");
     qRegisterMetaType<fragmentcontroller::viewmode>("fragmentcontroller::viewmode");
     qRegisterMetaType<fragmentcontroller::orientationmode>("fragmentcontroller::orientationmode");
+    qRegisterMetaType<QLowEnergyController::ControllerState>("QLowEnergyController::ControllerState");
+    qRegisterMetaType<QBluetoothLocalDevice::Pairing>("QBluetoothLocalDevice::Pairing");
     qRegisterMetaType<QBluetoothServiceInfo>("QBluetoothServiceInfo");
+    qRegisterMetaType<QBluetoothHostInfo>("QBluetoothHostInfo");
     qRegisterMetaType<update_information>("update_information");
 
     // user database: a proxy's batch handed to the worker
@@ -79,7 +86,4 @@ void register_metatypes()
 
     // legacy cloud line protocol: the row answers of its signals
     qRegisterMetaType<QList<QStringList>>("QList<QStringList>");
-
-    // measurement programs: a result of the interpreter
-    qRegisterMetaType<mresult>("mresult");
 }

@@ -1,6 +1,7 @@
 #include "zarp.h"
 
 #include "app/hostapi.h"
+#include "app/linksettings.h"
 #include "app/metatypes.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdb_exception.h"
@@ -18,11 +19,13 @@
 #include "ui/dynamic_design.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
+#include "userdb/udb_exception.h"
 #include "userdb/udbproxy.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QInputMethod>
 #include <QLocale>
@@ -200,9 +203,20 @@ void zarp::init_model()
     }
 
     int language_id = 0;
-    const bool udb_exists = QFile::exists(udb_path);
-    if (udb_exists)
-        language_id = ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+    const bool udb_exists = QFileInfo::exists(udb_path);
+    if (udb_exists) {
+        try {
+            language_id =
+                ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+        } catch (const udb_exception& e) {
+            // a folder in its place, a file the user may not read: nothing
+            // can start on it, so the start ends here with a box that says why
+            qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
+            _init_i18n(1);
+            critical_error_(udb_unusable_text(udb_path, true));
+            return;
+        }
+    }
 
     try {
         if (QFile::exists(cdb_path)) {
@@ -231,12 +245,14 @@ void zarp::init_model()
     // the cloud client reads both on the worker thread
     credentialstore::install(std::make_shared<keychaincredentialstore>());
     cloudsettings::set_current(cloudsettings::load(QSettings()));
+    linksettings::set_current(linksettings::load(QSettings()));
 
     ucontroller::initialize();
     udbproxy* proxy = ucontroller::udb();
     connect(proxy, &udbproxy::proxy_ready_signal, this, &zarp::model_ready_slot);
     connect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
     UDB()->proxy_init();
+    m_udb_existed = udb_exists;
     if (udb_exists)
         UDB()->source_sqlite(udb_path);
     else
@@ -265,7 +281,31 @@ void zarp::udb_state_changed()
     disconnect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
     const udb_exception e = proxy->state() == udbproxy::ups_backend_error ? proxy->get_backend_error()
                                                                           : proxy->get_proxy_error();
-    critical_error_(e.message());
+    // the worker's text (SQL included) is for the log; the box says it plainly
+    qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
+    const QString path = hostapi::get_dir_path(hostapi::dir_userdata) + QStringLiteral("/udb.sqlite");
+    critical_error_(udb_unusable_text(path, m_udb_existed));
+}
+
+QString zarp::udb_unusable_text(const QString& path, bool existed)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (!existed) {
+        //% "Tellamo cannot create its database file %a. Make sure that you may write to this folder and that the storage is not full, then start Tellamo again."
+        return qtTrId("shell_udb_not_created_body").replace(QLatin1String("%a"), shown);
+    }
+    if (file.isDir()) {
+        //% "In place of the database file %a there is a folder. Move or rename that folder, then start Tellamo again."
+        return qtTrId("shell_udb_is_folder_body").replace(QLatin1String("%a"), shown);
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        //% "Tellamo may not read its database file %a: it belongs to another user or its permissions forbid it. Give your user access to the file, or move it away to start with an empty database, then start Tellamo again."
+        return qtTrId("shell_udb_no_access_body").replace(QLatin1String("%a"), shown);
+    }
+    //% "The database file %a is damaged or is no Tellamo database. Move it away (Tellamo then starts with an empty database) or put a backup in its place, then start Tellamo again."
+    return qtTrId("shell_udb_damaged_body").replace(QLatin1String("%a"), shown);
 }
 
 bool zarp::_init_i18n(int language_id)
@@ -284,6 +324,7 @@ bool zarp::_init_i18n(int language_id)
             qCritical() << "Software i18n could not be loaded (fallback failed)";
     }
 
+    bool qt_english = code == QLatin1String("en");
     m_translator_qt = new QTranslator(this);
     if (!m_translator_qt->load(locale, QStringLiteral("qt"), QStringLiteral("_"), QStringLiteral(":/i18n"),
                                QStringLiteral(".qm"))) {
@@ -291,11 +332,15 @@ bool zarp::_init_i18n(int language_id)
         delete m_translator_qt;
         m_translator_qt = new QTranslator(this);
         m_translator_qt->load(QStringLiteral("qt_en"), QStringLiteral(":/i18n"));
+        qt_english = true;
     }
 
     if (!installTranslator(m_translator_sw))
         qCritical() << "Translator failed to install [SW]";
-    if (!installTranslator(m_translator_qt))
+    // Qt's own texts are English: its English catalogue holds no message, and
+    // QCoreApplication refuses to install an empty translator. Nothing is
+    // missing then, so the English one is installed only when it has messages.
+    if (!(qt_english && m_translator_qt->isEmpty()) && !installTranslator(m_translator_qt))
         qCritical() << "Translator failed to load [QT]";
     return true;
 }

@@ -36,7 +36,7 @@ void cst_formwidget::build(const QString& title, bool noshadow)
     body_pal.setBrush(QPalette::Window, design::color_formwidget_bg);
 
     m_container = new QWidget(this);
-    m_container->setPalette(body_pal);
+    design::setPalette(m_container, body_pal);
     m_container->setAutoFillBackground(true);
     if (!m_singlepane && !noshadow)
         dynamic_design::setDropShadow(m_container, design::color_container_dropshadow);
@@ -46,7 +46,7 @@ void cst_formwidget::build(const QString& title, bool noshadow)
     m_inner->setSpacing(2);
 
     m_titlebar = new QWidget(this);
-    m_titlebar->setPalette(title_pal);
+    design::setPalette(m_titlebar, title_pal);
     m_titlebar->setAutoFillBackground(true);
     m_titlebar_layout = new QHBoxLayout(m_titlebar);
     m_titlebar_layout->setContentsMargins(5, 5, 5, 5);
@@ -89,7 +89,7 @@ QLabel* cst_formwidget::faded_label(const QString& text) const
     l->setTextFormat(Qt::PlainText);
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::WindowText, design::color_textcolor_faded);
-    l->setPalette(pal);
+    design::setPalette(l, pal);
     return l;
 }
 

@@ -26,7 +26,7 @@ void cst_horizdivider::build(int left, int top, int right, int bottom, int alpha
     m_line->setAutoFillBackground(true);
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, colour);
-    m_line->setPalette(pal);
+    design::setPalette(m_line, pal);
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(0);
     layout->setContentsMargins(left, top, right, bottom);

@@ -58,7 +58,7 @@ void cst_tabbar_tab::set_background(const QColor& c)
 {
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, c);
-    setPalette(pal);
+    design::setPalette(this, pal);
 }
 
 void cst_tabbar_tab::clicked()

@@ -1,5 +1,34 @@
 #include "design.h"
 
+#include <QEvent>
+#include <QWidget>
+
+namespace {
+
+// Holds the palette given to design::setPalette and puts it back when the
+// widget's style has repolished it (a style change event follows every polish).
+class palettekeeper : public QObject
+{
+public:
+    explicit palettekeeper(QWidget* w)
+        : QObject(w)
+    {
+        setObjectName(QStringLiteral("design_palettekeeper"));
+        w->installEventFilter(this);
+    }
+
+    QPalette palette;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::StyleChange)
+            static_cast<QWidget*>(watched)->setPalette(palette);
+        return false;
+    }
+};
+
+} // namespace
+
 namespace design {
 
 // Table order matters: a copy is taken from a token defined above it.
@@ -103,6 +132,16 @@ QPalette basePalette()
     p.setBrush(QPalette::Inactive, QPalette::Button, color_default_btn);
     p.setBrush(QPalette::Disabled, QPalette::Button, color_default_btn_disabled);
     return p;
+}
+
+void setPalette(QWidget* w, const QPalette& p)
+{
+    auto* keeper = static_cast<palettekeeper*>(
+        w->findChild<QObject*>(QStringLiteral("design_palettekeeper"), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new palettekeeper(w);
+    keeper->palette = p;
+    w->setPalette(p);
 }
 
 QString rgb(const QColor& c)

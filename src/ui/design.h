@@ -5,6 +5,8 @@
 #include <QPalette>
 #include <QString>
 
+class QWidget;
+
 // The application's look in one place: named colours, six fonts and the base
 // palette. The colours are constants set before main runs; the fonts exist once
 // fontInit has run.
@@ -84,6 +86,11 @@ extern QFont* font_report_base; // 7 pt
 void fontInit(const QString& family);
 // The application palette: the current one with the design's roles set.
 QPalette basePalette();
+// Sets a widget's palette so that it lasts. Under a window with a style sheet,
+// every repolish of the widget (a move to another parent, a changed sheet)
+// restores the palette it had when it was first polished and drops any set
+// later; a palette set here is put back after each repolish.
+void setPalette(QWidget* w, const QPalette& p);
 
 // A colour as style sheets write it: "#rrggbb" (alpha dropped) and "#aarrggbb".
 QString rgb(const QColor& c);

@@ -1,10 +1,16 @@
 #include "screentable.h"
 
+#include "ui/fragments/fragactivechlorine.h"
 #include "ui/fragments/fragblescan.h"
+#include "ui/fragments/fragchemistry.h"
+#include "ui/fragments/fragidealranges.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragrsilsi.h"
 #include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragvexametinfo.h"
+#include "ui/fragments/fragwtpdetail.h"
+#include "ui/fragments/fragwtplist.h"
 
 const QVector<screen_entry>& screen_table()
 {
@@ -33,17 +39,23 @@ const QVector<screen_entry>& screen_table()
         //% "Data sharing"
         {fc_cloudsharing, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudsharing"), nullptr},
         //% "Chemistry"
-        {fc_chemistry, sb_chemistry, 1, QT_TRID_NOOP("screen_name_chemistry"), nullptr},
+        {fc_chemistry, sb_chemistry, 1, QT_TRID_NOOP("screen_name_chemistry"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragchemistry(p, c); }},
         //% "Saturation index"
-        {fc_rsilsi, sb_chemistry, 2, QT_TRID_NOOP("screen_name_rsilsi"), nullptr},
+        {fc_rsilsi, sb_chemistry, 2, QT_TRID_NOOP("screen_name_rsilsi"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragrsilsi(p, c); }},
         //% "Ideal ranges"
-        {fc_idealranges, sb_chemistry, 2, QT_TRID_NOOP("screen_name_idealranges"), nullptr},
+        {fc_idealranges, sb_chemistry, 2, QT_TRID_NOOP("screen_name_idealranges"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragidealranges(p, c); }},
         //% "Active chlorine"
-        {fc_activechlorine, sb_chemistry, 2, QT_TRID_NOOP("screen_name_activechlorine"), nullptr},
+        {fc_activechlorine, sb_chemistry, 2, QT_TRID_NOOP("screen_name_activechlorine"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragactivechlorine(p, c); }},
         //% "Water-treatment products"
-        {fc_wtplist, sb_chemistry, 2, QT_TRID_NOOP("screen_name_wtplist"), nullptr},
+        {fc_wtplist, sb_chemistry, 2, QT_TRID_NOOP("screen_name_wtplist"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragwtplist(p, c); }},
         //% "Water-treatment product"
-        {fc_wtpdetail, sb_chemistry, 3, QT_TRID_NOOP("screen_name_wtpdetail"), nullptr},
+        {fc_wtpdetail, sb_chemistry, 3, QT_TRID_NOOP("screen_name_wtpdetail"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragwtpdetail(p, c); }},
         //% "Accounts"
         {fc_accounts, sb_database, 1, QT_TRID_NOOP("screen_name_accounts"), nullptr},
         //% "Account"

@@ -28,7 +28,7 @@ uifragment::uifragment(QWidget* parent, fragmentcontroller* controller, fragclas
     m_titlebar = new QWidget(this);
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, design::color_fragment_title_bg);
-    m_titlebar->setPalette(pal);
+    design::setPalette(m_titlebar, pal);
     m_titlebar->setAutoFillBackground(true);
 
     m_backbtn = title_icon(QStringLiteral(":/images/arrow_back.png"));
@@ -88,6 +88,8 @@ uifragment::uifragment(QWidget* parent, fragmentcontroller* controller, fragclas
 
 uifragment::~uifragment()
 {
+    // the grab registered a gesture recogniser of its own: give it back
+    QScroller::ungrabGesture(m_scroll->viewport());
     qDeleteAll(m_more_actions);
 }
 

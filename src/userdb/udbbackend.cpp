@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -100,12 +101,15 @@ bool udbbackend::queue_commit(udbcontainer* newdata, quint64 renumber_mark)
     auto* copy = new udbcontainer(newdata);
     copy->renumber_mark = renumber_mark;
     copy->moveToThread(thread());
+    QMutexLocker lock(&m_handover_lock);
+    copy->batch_serial = m_handover_seq + 1;
     if (!QMetaObject::invokeMethod(this, "commit_data_slot", Qt::QueuedConnection,
                                    Q_ARG(udbcontainer*, copy))) {
         delete copy;
         qCritical() << "invoke() commit_data_slot() failed";
         return false;
     }
+    newdata->batch_serial = ++m_handover_seq;
     return true;
 }
 
@@ -266,6 +270,8 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         return;
     }
     if (newdata->empty()) {
+        QMutexLocker lock(&m_copy_lock);
+        m_committed_serial = std::max(m_committed_serial, newdata->batch_serial);
         delete newdata;
         return;
     }
@@ -279,6 +285,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         newdata->set_sync_state(0);
         udbsqlite sql(m_master, m_sql_database_path, false);
         sql.merge_data(newdata);
+        m_committed_serial = std::max(m_committed_serial, newdata->batch_serial);
     });
     delete newdata;
     if (get_state() == ubs_error)

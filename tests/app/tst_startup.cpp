@@ -1,15 +1,20 @@
 // The application's start and end, run as a child process (the start-up driver)
 // with a temporary HOME on the offscreen platform.
+#include "app/zarp.h"
 #include "support/filesizelimit.h"
+#include "support/otheruser.h"
 #include "support/legacydbfixture.h"
 #include "support/testhome.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMetaType>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <QtTest>
 
@@ -26,12 +31,16 @@ private slots:
     void language_at_start();
     void fatal_start_errors_data();
     void fatal_start_errors();
+    void unusable_database_texts_data();
+    void unusable_database_texts();
     void extraction_cut_short();
     void second_run_refused();
     void older_database_offered_once_data();
     void older_database_offered_once();
     void managers_run_with_the_application_data();
     void managers_run_with_the_application();
+    void cross_thread_types_registered();
+    void vexamet_thread_takes_the_saved_language();
 
 private:
     struct result
@@ -46,6 +55,7 @@ private:
     void prepare_language(const QString& value);
     QString read_option(const QString& key);
     int count_rows(const QString& table);
+    QString german_group_name(int group_id);
 
     std::unique_ptr<testhome> m_home;
 };
@@ -68,6 +78,8 @@ tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms)
     env.insert(QStringLiteral("HOME"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path() + QStringLiteral("/.config"));
+    // every log line names its level
+    env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupdriver"), args);
     result r;
@@ -100,6 +112,24 @@ QString tst_startup::read_option(const QString& key)
     }
     QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
     return value;
+}
+
+QString tst_startup::german_group_name(int group_id)
+{
+    QString name;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
+        db.setDatabaseName(folder() + QStringLiteral("/cdb.sqlite"));
+        if (db.open()) {
+            QSqlQuery q(db);
+            q.prepare(QStringLiteral("SELECT i18n FROM ci18n WHERE type_id = 'groups' AND language_id = 2 AND model_id = ?"));
+            q.addBindValue(group_id);
+            if (q.exec() && q.next())
+                name = q.value(0).toString();
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    return name;
 }
 
 int tst_startup::count_rows(const QString& table)
@@ -151,6 +181,8 @@ void tst_startup::language_at_start_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<bool>("sw_fallback");
     QTest::newRow("3 russian") << "3" << 3 << "ru" << false;
+    QTest::newRow("2 german") << "2" << 2 << "de" << false;
+    QTest::newRow("7 spanish, no Qt catalogue") << "7" << 7 << "es" << false;
     QTest::newRow("0") << "0" << 1 << "en" << false;
     QTest::newRow("-2") << "-2" << 1 << "en" << false;
     QTest::newRow("11 no catalogue") << "11" << 11 << "no" << true;
@@ -172,6 +204,10 @@ void tst_startup::language_at_start()
     QCOMPARE(r.log.contains("SW i18n for " + code + " not found, loading fallback (en)"), sw_fallback);
     QVERIFY(!r.log.contains("Software i18n could not be loaded"));
     QVERIFY(r.log.contains("[QAPP] new Application state: ApplicationInactive"));
+    // a start in a supported language is clean: no critical line
+    const QRegularExpressionMatch critical =
+        QRegularExpression(QStringLiteral("^critical: .*$"), QRegularExpression::MultilineOption).match(r.log);
+    QVERIFY2(!critical.hasMatch(), qPrintable(critical.captured()));
 }
 
 void tst_startup::fatal_start_errors_data()
@@ -181,7 +217,11 @@ void tst_startup::fatal_start_errors_data()
     QTest::addColumn<bool>("services");   // whether the services started
     QTest::newRow("file instead of folder")
         << "folder" << "Failed to load application. Make sure the app has the correct permissions and your storage is not full." << false;
-    QTest::newRow("udb no database") << "udb" << "" << true;
+    // the box names the file and says plainly what is wrong and what to do
+    QTest::newRow("udb no database")
+        << "udb" << "The database file %path is damaged or is no Tellamo database. Move it away" << true;
+    QTest::newRow("udb is a folder")
+        << "udb folder" << "In place of the database file %path there is a folder. Move or rename that folder" << false;
 }
 
 void tst_startup::fatal_start_errors()
@@ -194,20 +234,64 @@ void tst_startup::fatal_start_errors()
         QFile f(folder());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("x");
+    } else if (blocker == "udb folder") {
+        QVERIFY(QDir().mkpath(folder() + "/udb.sqlite"));
     } else {
         QVERIFY(QDir().mkpath(folder()));
         QFile f(folder() + "/udb.sqlite");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'z'));
     }
+    text.replace("%path", folder() + "/udb.sqlite");
     const result r = start({"--answer=OK"});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.out.contains("BOX\tCritical Error\t" + text), qPrintable(r.out));
+    // the driver's own words stay in the log
+    QVERIFY2(!r.out.contains("SQL") && !r.out.contains("sqlite:"), qPrintable(r.out));
     QVERIFY(r.out.contains("\tscripted"));
     QVERIFY(r.log.contains("CRITICAL ERROR! Message: "));
     QVERIFY(!r.out.contains("WINDOW"));
     QCOMPARE(QFile::exists(folder() + "/cdb.sqlite"), services);
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+void tst_startup::unusable_database_texts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("folder") << "folder" << "In place of the database file %path there is a folder.";
+    QTest::newRow("no access") << "no access" << "Tellamo may not read its database file %path: it belongs to another user";
+    QTest::newRow("damaged") << "damaged" << "The database file %path is damaged or is no Tellamo database.";
+    QTest::newRow("not created") << "missing" << "Tellamo cannot create its database file %path.";
+}
+
+void tst_startup::unusable_database_texts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    QTranslator english; // the texts users see; it leaves the application with the test
+    QVERIFY(english.load(QStringLiteral(":/i18n/sw.en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString path = m_home->path() + "/udb.sqlite";
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind != "missing") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    std::unique_ptr<otheruser> other;
+    if (kind == "no access") {
+        // a file of another user, mode 600
+        other = std::make_unique<otheruser>();
+        QVERIFY2(other->isValid(), "cannot act as a user who does not own the file");
+    }
+    const QString text = zarp::udb_unusable_text(path, kind != "missing");
+    other.reset();
+    QVERIFY2(text.startsWith(QString(start).replace("%path", path)), qPrintable(text));
+    QVERIFY(text.endsWith("then start Tellamo again."));
 }
 
 void tst_startup::extraction_cut_short()
@@ -297,6 +381,75 @@ void tst_startup::managers_run_with_the_application()
     QVERIFY(!r.log.contains("[V-MGR] destructor timed out"));
     QVERIFY(!r.log.contains("failed to init ble model"));
     QCOMPARE(read_option("var_test_flag"), QString("7"));
+}
+
+// Every type that crosses a thread in a queued call is known by its name once
+// the application has started, in the start-up's list.
+void tst_startup::cross_thread_types_registered()
+{
+    const QStringList names{"std::vector<std::shared_ptr<account>>",
+                            "std::vector<std::shared_ptr<measurement>>",
+                            "std::vector<std::shared_ptr<user_chemical>>",
+                            "std::shared_ptr<account>",
+                            "std::shared_ptr<measurement>",
+                            "std::shared_ptr<user_chemical>",
+                            "QList<std::shared_ptr<account>>",
+                            "QList<std::shared_ptr<measurement>>",
+                            "QList<std::shared_ptr<user_chemical>>",
+                            "wp_minmax",
+                            "cloud_result",
+                            "QList<double>",
+                            "QStringList",
+                            "share_type",
+                            "vx_status",
+                            "vx_warning",
+                            "vx_error",
+                            "bt_adaptererrortype",
+                            "mresult",
+                            "updater_status",
+                            "h2oaccount",
+                            "h2omeasurement",
+                            "std::vector<h2oaccount>",
+                            "std::vector<h2omeasurement>",
+                            "fragclass",
+                            "fragmentcontroller::viewmode",
+                            "fragmentcontroller::orientationmode",
+                            "QLowEnergyController::ControllerState",
+                            "QBluetoothLocalDevice::Pairing",
+                            "QBluetoothServiceInfo",
+                            "QBluetoothHostInfo",
+                            "update_information"};
+    QStringList args;
+    for (const QString& n : names)
+        args << QStringLiteral("--type=") + n;
+    args << QStringLiteral("--close");
+    const result r = start(args);
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    for (const QString& n : names) {
+        const QRegularExpressionMatch m =
+            QRegularExpression(QStringLiteral("^TYPE\\t") + QRegularExpression::escape(n) + QStringLiteral("\\t(\\d+)$"),
+                               QRegularExpression::MultilineOption)
+                .match(r.out);
+        QVERIFY2(m.hasMatch(), qPrintable(n));
+        QVERIFY2(m.captured(1).toInt() != QMetaType::UnknownType, qPrintable(n + QStringLiteral(" is not registered")));
+    }
+}
+
+// The Vexamet thread's chemistry texts follow the saved language, although its
+// user-database proxy is still loading when the thread starts.
+void tst_startup::vexamet_thread_takes_the_saved_language()
+{
+    prepare_language(QStringLiteral("2"));
+    const result r = start({"--vexamet-chemistry", "--close"});
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("^VX_CDB (\\d+) (\\d+)\\t(.*)$"), QRegularExpression::MultilineOption).match(r.out);
+    QVERIFY2(m.hasMatch(), qPrintable(r.out));
+    QCOMPARE(m.captured(1).toInt(), 2);
+    const QString german = german_group_name(m.captured(2).toInt());
+    QVERIFY(!german.isEmpty());
+    QCOMPARE(m.captured(3), german);
+    QVERIFY(!r.log.contains("get_option for \"var_application_language\" in wrong state"));
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

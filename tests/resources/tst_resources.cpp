@@ -1,3 +1,5 @@
+#include "userdb/ucontroller.h"
+
 #include <QDirIterator>
 #include <QFile>
 #include <QFontDatabase>
@@ -18,6 +20,7 @@
 namespace {
 
 const QString sourceDir = QStringLiteral(TELLAMO_SOURCE_DIR);
+const QString flagsDir = QStringLiteral(TELLAMO_FLAGS_DIR);
 
 struct tableImage
 {
@@ -41,6 +44,12 @@ QVector<tableImage> iconTable()
         QString name = parts.at(0);
         if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".jpg")))
             name += QLatin1String(".png");
+        if (parts.value(1) == QLatin1String("flags")) {
+            // flags of 16 x 11 doubled, two pixels apart
+            const int n = parts.value(2).split(QLatin1Char(',')).size();
+            rows.append({name, n * 32 + (n - 1) * 2, 22});
+            continue;
+        }
         rows.append({name, parts.value(2).toInt(), parts.value(2).toInt()});
     }
     return rows;
@@ -155,6 +164,10 @@ private slots:
     void fonts();
     void flags_data();
     void flags();
+    void language_flags_data();
+    void language_flags();
+    void flag_strips_data();
+    void flag_strips();
     void catalogues_data();
     void catalogues();
     void qtCatalogueTranslates();
@@ -262,7 +275,7 @@ void tst_resources::flags_data()
     QTest::addColumn<QString>("code");
     QTest::addColumn<QString>("sameAs");
     QTest::newRow("de") << "de" << "";
-    QTest::newRow("ar is a country") << "ar" << "";
+    QTest::newRow("ar") << "ar" << "";
     QTest::newRow("en") << "en" << "gb";
     QTest::newRow("fa") << "fa" << "ir";
     QTest::newRow("he") << "he" << "il";
@@ -279,6 +292,77 @@ void tst_resources::flags()
     QVERIFY(colourCount(flag, 3) > 1);
     if (!sameAs.isEmpty())
         QCOMPARE(flag, QImage(QStringLiteral(":/flags/flags/%1.png").arg(sameAs)));
+}
+
+void tst_resources::language_flags_data()
+{
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QString>("country"); // the flag set's file; empty: the drawn Arabic-language flag
+    const char* table[][2] = {{"en", "gb"}, {"de", "de"}, {"ru", "ru"}, {"fr", "fr"}, {"zh", "cn"}, {"he", "il"},
+                              {"es", "es"}, {"pl", "pl"}, {"tr", "tr"}, {"it", "it"}, {"no", "no"}, {"nl", "nl"},
+                              {"el", "gr"}, {"ar", ""},   {"fa", "ir"}, {"pt", "pt"}, {"ro", "ro"}, {"br", "br"},
+                              {"sk", "sk"}, {"cz", "cz"}, {"se", "se"}, {"id", "id"}, {"hu", "hu"}, {"ja", "jp"},
+                              {"dk", "dk"}, {"th", "th"}};
+    for (int id = 1; id <= 26; ++id)
+        QTest::newRow(table[id - 1][0]) << id << QString::fromLatin1(table[id - 1][1]);
+}
+
+// Each language of the language list shows the flag its speakers expect, by
+// the path the language list builds from the language code.
+void tst_resources::language_flags()
+{
+    QFETCH(int, id);
+    QFETCH(QString, country);
+    const QString code = ucontroller::get_language_code(id);
+    QCOMPARE(code, QString::fromLatin1(QTest::currentDataTag()));
+    const QImage flag = QImage(QStringLiteral(":/flags/flags/") + code + QStringLiteral(".png"))
+                            .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!flag.isNull());
+    if (!country.isEmpty()) {
+        const QImage expected = QImage(flagsDir + QLatin1Char('/') + country + QStringLiteral(".png"))
+                                    .convertToFormat(QImage::Format_ARGB32);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(flag, expected);
+        return;
+    }
+    // Arabic: not Argentina's flag, but the language flag, a white crescent on green
+    QVERIFY(flag != QImage(flagsDir + QStringLiteral("/ar.png")).convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(flag.size(), QSize(16, 11));
+    const QColor corner = flag.pixelColor(0, 0);
+    QVERIFY2(corner.green() > corner.red() + 40 && corner.green() > corner.blue() + 40, qPrintable(corner.name()));
+    int white = 0;
+    for (int y = 0; y < flag.height(); ++y)
+        for (int x = 0; x < flag.width(); ++x)
+            white += qRed(flag.pixel(x, y)) > 190 && qBlue(flag.pixel(x, y)) > 190 ? 1 : 0;
+    QVERIFY2(white >= 4, qPrintable(QString::number(white)));
+}
+
+void tst_resources::flag_strips_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QStringList>("countries");
+    QTest::newRow("EN FR ES DE IT") << "um_flags_gbfresdeit" << QStringList{"gb", "fr", "es", "de", "it"};
+    QTest::newRow("EN GR CN HEB") << "um_flags_gbgrcnhe" << QStringList{"gb", "gr", "cn", "il"};
+    QTest::newRow("EN NL DK TR RUS") << "um_flags_gbnldktrru" << QStringList{"gb", "nl", "dk", "tr", "ru"};
+}
+
+// The manual editions' images hold their flags side by side, in order.
+void tst_resources::flag_strips()
+{
+    QFETCH(QString, name);
+    QFETCH(QStringList, countries);
+    const QImage strip = QImage(QStringLiteral(":/images/") + name + QStringLiteral(".png"))
+                             .convertToFormat(QImage::Format_ARGB32);
+    QVERIFY(!strip.isNull());
+    int x = 0;
+    for (const QString& country : countries) {
+        const QImage flag = QImage(flagsDir + QLatin1Char('/') + country + QStringLiteral(".png"))
+                                .convertToFormat(QImage::Format_ARGB32);
+        const QImage doubled = flag.scaled(flag.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        QCOMPARE(strip.copy(x, 0, doubled.width(), doubled.height()), doubled);
+        x += doubled.width() + 2;
+    }
+    QCOMPARE(strip.width(), x - 2);
 }
 
 void tst_resources::catalogues_data()

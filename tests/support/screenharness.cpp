@@ -129,6 +129,17 @@ bool screenharness::save_png(QWidget* w, const QString& path)
     return w->grab().save(path, "PNG");
 }
 
+bool screenharness::shoot(const QString& name) const
+{
+    const QString dir = qEnvironmentVariable("TELLAMO_SHOTS");
+    if (dir.isEmpty())
+        return true;
+    // pending layout requests first: the picture shows what the user sees
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return save_png(m_window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
 void screenharness::apply_design()
 {
     QApplication::setStyle(QStringLiteral("Fusion"));

@@ -17,6 +17,8 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
+#include "ui/fragmentcontroller.h"
+#include "ui/uifragment.h"
 
 #include <QAbstractButton>
 #include <QBoxLayout>
@@ -76,6 +78,7 @@ private slots:
     void form_box_single_pane();
     void dynamic_row_stretches();
     void tab_bar();
+    void colours_survive_a_move_in_the_window();
     void busy_box();
     void makers();
 
@@ -420,6 +423,46 @@ void tst_widgets::dynamic_row_stretches()
     QCOMPARE(row.layout_kind(), 2);
     cst_dynamicrow same({new QLabel("x"), new QLabel("y")}, 3, nullptr);
     QCOMPARE(same.row_layout()->stretch(1), 3);
+}
+
+// Under the window's style sheet, every repolish (here: a move to another
+// parent) brings back the palette a widget had when first polished; colours
+// set later, as a tab's when it becomes active, must stay.
+void tst_widgets::colours_survive_a_move_in_the_window()
+{
+    screenharness h;
+    QVERIFY(h.ready());
+    QVERIFY(h.show(fc_accounts));
+    auto* screen = qobject_cast<uifragment*>(h.controller()->find(fc_accounts));
+    QVERIFY(screen);
+    auto* page1 = new QWidget();
+    auto* page2 = new QWidget();
+    auto* bar = new cst_tabbar({{1, "account", "Mine", page1}, {2, "", "Shared", page2}});
+    auto* form = new cst_formwidget("Account", true);
+    form->addLabelRow("City", "Bern");
+    screen->getBody()->layout()->addWidget(bar);
+    screen->getBody()->layout()->addWidget(form);
+    QTRY_VERIFY(bar->isVisible() && form->isVisible());
+    QLabel* caption = screenharness::find_label("City", form);
+    QVERIFY(caption);
+    cst_tabbar_tab* t2 = bar->tabs().at(1);
+    QTest::mouseClick(t2, Qt::LeftButton);
+    QVERIFY(t2->is_active());
+
+    auto* elsewhere = new QWidget(screen->getBody());
+    auto* column = new QVBoxLayout(elsewhere);
+    column->addWidget(bar);
+    column->addWidget(form);
+    screen->getBody()->layout()->addWidget(elsewhere);
+    QTRY_VERIFY(bar->isVisible());
+    QCOMPARE(t2->palette().color(QPalette::Window), design::color_tabbar_active);
+    QCOMPARE(bar->tabs().at(0)->palette().color(QPalette::Window), design::color_tabbar_inactive);
+    QCOMPARE(form->container()->palette().color(QPalette::Window), design::color_formwidget_bg);
+    QCOMPARE(form->title_bar()->palette().color(QPalette::Window), design::color_formwidget_title);
+    QCOMPARE(caption->palette().color(QPalette::WindowText), design::color_textcolor_faded);
+    delete elsewhere;
+    delete page1;
+    delete page2;
 }
 
 void tst_widgets::tab_bar()

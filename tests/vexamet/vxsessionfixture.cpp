@@ -4,8 +4,9 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "userdb/udbcontainer.h"
 
+#include "support/queuedspy.h"
+
 #include <QElapsedTimer>
-#include <QSignalSpy>
 #include <QTest>
 
 vxsessionfixture::vxsessionfixture(vexametsim::preset preset, udbcontainer* content)
@@ -40,7 +41,7 @@ QBluetoothDeviceInfo vxsessionfixture::simulated_device()
 
 bool vxsessionfixture::connect_until(vx_status status, int timeout_ms)
 {
-    QSignalSpy spy(m_device, &vexametdevice::onStatusChanged);
+    queuedspy spy(m_device, &vexametdevice::onStatusChanged);
     vexamet_manager::do_connect(simulated_device());
     QElapsedTimer t;
     t.start();

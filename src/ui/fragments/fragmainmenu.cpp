@@ -18,7 +18,7 @@ fragmainmenu::fragmainmenu(QWidget* parent, fragmentcontroller* controller)
 
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, QBrush(design::color_mainmenu_background));
-    getBody()->setPalette(pal);
+    design::setPalette(getBody(), pal);
     getBody()->setAutoFillBackground(true);
 
     devicestatus::connect_brivola_connected(this, &fragmainmenu::onConState);

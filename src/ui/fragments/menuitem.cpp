@@ -39,7 +39,7 @@ menuitem::menuitem(fragmainmenu* menu, fragmentcontroller* controller, fragclass
 {
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, QBrush(design::color_mainmenu_button));
-    setPalette(pal);
+    design::setPalette(this, pal);
     setAutoFillBackground(true);
     setContentsMargins(0, 4, 4, 4);
 
@@ -134,7 +134,7 @@ void menuitem::set_colours(const QColor& background, dynamic_design::dyn_icocolo
 {
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, QBrush(background));
-    setPalette(pal);
+    design::setPalette(this, pal);
     // set_bgcolor keeps the icon's alpha of 50
     m_icon->set_bgcolor(dynamic_design::icocolor2QColor(icon_colour));
 }

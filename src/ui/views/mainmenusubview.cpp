@@ -19,7 +19,7 @@ mainmenusubview::mainmenusubview(QWidget* parent)
 {
     QPalette pal = design::basePalette();
     pal.setBrush(QPalette::Window, QBrush(design::color_mainmenu_footeritem));
-    setPalette(pal);
+    design::setPalette(this, pal);
     setAutoFillBackground(true);
     setFont(dynamic_design::get_font(dyn_fontsize(1)));
 
@@ -80,7 +80,7 @@ void mainmenusubview::set_text_colour(QLabel* label, const QColor& colour)
 {
     QPalette pal = label->palette();
     pal.setColor(QPalette::WindowText, colour);
-    label->setPalette(pal);
+    design::setPalette(label, pal);
 }
 
 void mainmenusubview::userdata_changed(int)

@@ -5,16 +5,23 @@
 //   --exit-app           end through zarp::exit_app instead of closing the window
 //   --reactivate         report the application inactive and active again first
 //   --second-run         call zarp::run again once the loop runs, then close
+//   --type=NAME          report the meta-type id of NAME once every screen exists
+//   --vexamet-chemistry  report the Vexamet thread's chemistry language and first
+//                        group once that thread's chemistry proxy has loaded
 // It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
 // "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n", then, once every screen
 // exists and the menu is unlocked, "SCREENS", "MANAGERS vexamet brivola" (1 for
 // a running manager) and "MENU" with the visible main-menu entries joined by
-// "|", and finally "EXIT n". The window is closed only after "SCREENS".
+// "|", "TYPE<tab>name<tab>id" for each --type, "VX_CDB language group-id<tab>name"
+// for --vexamet-chemistry, and finally "EXIT n". The window is closed only after
+// "SCREENS".
 #include "app/zarp.h"
 #include "devices/brivola/brivolamgr.h"
 #include "devices/vexamet/vexamet_manager.h"
+#include "devices/vexamet/vexametdevice.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/ccontroller.h"
+#include "chemdb/cq_group.h"
 #include "support/dialoganswerer.h"
 #include "ui/centralwidget.h"
 #include "ui/fragments/fragmainmenu.h"
@@ -25,6 +32,7 @@
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QMetaType>
 #include <QTextStream>
 #include <QTimer>
 
@@ -44,7 +52,27 @@ struct script
     bool exit_app = false;
     bool reactivate = false;
     bool second_run = false;
+    QStringList types;
+    bool vexamet_chemistry = false;
 };
+
+// The Vexamet thread's chemistry language and first group, asked on that
+// thread; empty while its chemistry proxy has not loaded.
+QString vexamet_chemistry()
+{
+    QString line;
+    QMetaObject::invokeMethod(
+        vexamet_manager::get_vexamet(),
+        [&line] {
+            cdbproxy* cdb = CDB();
+            if (!cdb->loaded() || cdb->get_groups().isEmpty())
+                return;
+            const cq_group_ptr& group = cdb->get_groups().first();
+            line = QStringLiteral("%1 %2\t%3").arg(cdb->get_language()).arg(group->get_id()).arg(group->get_name());
+        },
+        Qt::BlockingQueuedConnection);
+    return line;
+}
 
 void finish_window(const script& sc)
 {
@@ -80,6 +108,10 @@ void install_driver()
             sc->reactivate = true;
         else if (arg == QLatin1String("--second-run"))
             sc->second_run = true;
+        else if (arg.startsWith(QLatin1String("--type=")))
+            sc->types << arg.mid(7);
+        else if (arg == QLatin1String("--vexamet-chemistry"))
+            sc->vexamet_chemistry = true;
     }
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, answerer, [answerer] {
         for (const dialoganswerer::seen& s : answerer->history())
@@ -111,7 +143,6 @@ void install_driver()
         // import offer has been answered
         if (*stage == 2 && c->fragments().size() > 2 && !c->is_menu_locked()) {
             *stage = 3;
-            poll->stop();
             out() << "SCREENS" << Qt::endl;
             out() << "MANAGERS " << (vexamet_manager::get_instance() ? 1 : 0) << ' '
                   << (brivolamgr::instance() ? 1 : 0) << Qt::endl;
@@ -123,6 +154,21 @@ void install_driver()
                 }
             }
             out() << "MENU " << entries.join(QLatin1Char('|')) << Qt::endl;
+            for (const QString& name : qAsConst(sc->types))
+                out() << "TYPE\t" << name << '\t' << QMetaType::type(name.toLatin1().constData()) << Qt::endl;
+            if (!sc->vexamet_chemistry) {
+                poll->stop();
+                finish_window(*sc);
+                return;
+            }
+            *stage = 4;
+        }
+        if (*stage == 4) {
+            const QString line = vexamet_chemistry();
+            if (line.isEmpty())
+                return;
+            poll->stop();
+            out() << "VX_CDB " << line << Qt::endl;
             finish_window(*sc);
         }
     });
