@@ -16,6 +16,7 @@
 #include "ui/fragments/fragselectdatetime.h"
 #include "ui/fragments/fragselectmethod.h"
 #include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fragvexametinfo.h"
 #include "ui/fragments/fragwtpdetail.h"
 #include "ui/fragments/fragwtplist.h"
 
@@ -84,7 +85,8 @@ const QVector<screen_entry>& screen_table()
         //% "Brivola"
         {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"), nullptr},
         //% "Vexamet"
-        {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"), nullptr},
+        {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametinfo(p, c); }},
         //% "Remote measurement"
         {fc_vexametmeasure, sb_remotes, 2, QT_TRID_NOOP("screen_name_vexametmeasure"), nullptr},
         //% "Vexamet update"
