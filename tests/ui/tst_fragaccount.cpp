@@ -292,6 +292,8 @@ void tst_fragaccount::save_edit()
     QCOMPARE(rig.edit(3)->text().size(), 40); // shown whole
     rig.edit(9)->clear();
     rig.type(9, QStringLiteral("+49 89 654321"));
+    // the measurement list the form returns to shows the selected account
+    UDB()->set_option(QStringLiteral("selected_account_id"), int(k_edited));
     QSignalSpy updated(UDB(), &udbproxy::database_updated);
     rig.form->save_button()->click();
     QCOMPARE(rig.current(), fc_measurements);

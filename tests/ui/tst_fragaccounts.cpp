@@ -24,6 +24,7 @@
 #include "userdb/q_measurement.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbcontainer.h"
+#include "userdb/udbenums.h"
 #include "userdb/udbproxy.h"
 
 #include <QAction>
@@ -307,6 +308,9 @@ void tst_fragaccounts::detail_button()
     accountlistitem* row = rig.row_of(QStringLiteral("Lena"));
     QVERIFY(row);
     const int id = row->get_model()->get_account_id();
+    // the proxy takes no write while it hands a batch to the worker (other
+    // screens store their first options at start)
+    QTRY_VERIFY_WITH_TIMEOUT(UDB()->writeable(), 5000);
     row->detail_button()->click();
     QCOMPARE(rig.h->controller()->get_current_fragclass(), fc_measurements);
     const QVariant stored = UDB()->get_option(QStringLiteral("selected_account_id"), QVariant());
@@ -595,7 +599,11 @@ void tst_fragaccounts::delete_and_clear()
     const bool acts = answer == QMessageBox::Yes;
     if (acts) {
         QVERIFY(updated.wait(5000));
-        QCOMPARE(updated.count(), 1); // one commit
+        // one commit of records; other screens may still store their first options
+        int record_commits = 0;
+        for (const QList<QVariant>& args : qAsConst(updated))
+            record_commits += args.at(0).toInt() != rm_options ? 1 : 0;
+        QCOMPARE(record_commits, 1);
     } else {
         QVERIFY(!updated.wait(300));
     }
