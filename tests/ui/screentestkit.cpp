@@ -1,5 +1,6 @@
 #include "screentestkit.h"
 
+#include "screentest.h"
 #include "support/screenharness.h"
 
 #include <QCoreApplication>
@@ -8,21 +9,9 @@
 
 namespace screentestkit {
 
-namespace {
-
-QtMessageHandler g_next_handler = nullptr;
-
-void drop_debug(QtMsgType type, const QMessageLogContext& context, const QString& msg)
-{
-    if (type != QtDebugMsg && g_next_handler)
-        g_next_handler(type, context, msg);
-}
-
-} // namespace
-
 void drop_debug_messages()
 {
-    g_next_handler = qInstallMessageHandler(drop_debug);
+    screentest::quiet_debug();
 }
 
 bool shoot(QWidget* window, const QString& name)
