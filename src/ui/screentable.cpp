@@ -3,6 +3,7 @@
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -18,7 +19,8 @@ const QVector<screen_entry>& screen_table()
         //% "New measurement"
         {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"), nullptr},
         //% "Settings"
-        {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"), nullptr},
+        {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragsetup(p, c); }},
         //% "Support"
         {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"), nullptr},
         //% "Parameters and methods"
