@@ -5,6 +5,7 @@
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fragsupport.h"
 
 const QVector<screen_entry>& screen_table()
 {
@@ -22,7 +23,8 @@ const QVector<screen_entry>& screen_table()
         {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"),
          [](QWidget* p, fragmentcontroller* c) { return new fragsetup(p, c); }},
         //% "Support"
-        {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"), nullptr},
+        {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragsupport(p, c); }},
         //% "Parameters and methods"
         {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"), nullptr},
         //% "Cloud login"
