@@ -1,5 +1,7 @@
 #include "filesaver.h"
 
+#include "common/partfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QStringList>
@@ -108,9 +110,10 @@ bool filesaver::save(const QString& folder, const QByteArray& content, QString* 
     if (::fstatat(dir.fd, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && !S_ISREG(st.st_mode))
         return fail(name + QStringLiteral(" exists and is not a plain file"));
 
-    // written beside the target and renamed over it, so no half file remains
-    const QByteArray part = leaf + ".part";
-    fdguard out(::openat(dir.fd, part.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600));
+    // written beside the target and renamed over it, so no half file remains;
+    // what a killed download left in this folder goes first
+    QByteArray part;
+    fdguard out(partfile::create(dir.fd, leaf, "download", 0600, &part));
     if (out.fd < 0)
         return fail(sys_error(name));
     qint64 done = 0;

@@ -19,11 +19,13 @@
 #include "ui/dynamic_design.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
+#include "userdb/udb_exception.h"
 #include "userdb/udbproxy.h"
 
 #include <QDebug>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFontDatabase>
 #include <QInputMethod>
 #include <QLocale>
@@ -218,9 +220,20 @@ void zarp::init_model()
     }
 
     int language_id = 0;
-    const bool udb_exists = QFile::exists(udb_path);
-    if (udb_exists)
-        language_id = ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+    const bool udb_exists = QFileInfo::exists(udb_path);
+    if (udb_exists) {
+        try {
+            language_id =
+                ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+        } catch (const udb_exception& e) {
+            // a folder in its place, a file the user may not read: nothing
+            // can start on it, so the start ends here with a box that says why
+            qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
+            _init_i18n(1);
+            critical_error_(udb_unusable_text(udb_path, true));
+            return;
+        }
+    }
 
     try {
         if (QFile::exists(cdb_path)) {
@@ -256,6 +269,7 @@ void zarp::init_model()
     connect(proxy, &udbproxy::proxy_ready_signal, this, &zarp::model_ready_slot);
     connect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
     UDB()->proxy_init();
+    m_udb_existed = udb_exists;
     if (udb_exists)
         UDB()->source_sqlite(udb_path);
     else
@@ -284,7 +298,31 @@ void zarp::udb_state_changed()
     disconnect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
     const udb_exception e = proxy->state() == udbproxy::ups_backend_error ? proxy->get_backend_error()
                                                                           : proxy->get_proxy_error();
-    critical_error_(e.message());
+    // the worker's text (SQL included) is for the log; the box says it plainly
+    qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
+    const QString path = hostapi::get_dir_path(hostapi::dir_userdata) + QStringLiteral("/udb.sqlite");
+    critical_error_(udb_unusable_text(path, m_udb_existed));
+}
+
+QString zarp::udb_unusable_text(const QString& path, bool existed)
+{
+    const QFileInfo file(path);
+    const QString shown = QDir::toNativeSeparators(file.absoluteFilePath());
+    if (!existed) {
+        //% "Tellamo cannot create its database file %a. Make sure that you may write to this folder and that the storage is not full, then start Tellamo again."
+        return qtTrId("shell_udb_not_created_body").replace(QLatin1String("%a"), shown);
+    }
+    if (file.isDir()) {
+        //% "In place of the database file %a there is a folder. Move or rename that folder, then start Tellamo again."
+        return qtTrId("shell_udb_is_folder_body").replace(QLatin1String("%a"), shown);
+    }
+    QFile probe(path);
+    if (!probe.open(QIODevice::ReadOnly)) {
+        //% "Tellamo may not read its database file %a: it belongs to another user or its permissions forbid it. Give your user access to the file, or move it away to start with an empty database, then start Tellamo again."
+        return qtTrId("shell_udb_no_access_body").replace(QLatin1String("%a"), shown);
+    }
+    //% "The database file %a is damaged or is no Tellamo database. Move it away (Tellamo then starts with an empty database) or put a backup in its place, then start Tellamo again."
+    return qtTrId("shell_udb_damaged_body").replace(QLatin1String("%a"), shown);
 }
 
 bool zarp::_init_i18n(int language_id)

@@ -39,6 +39,10 @@ public:
     // application object of this class and must not end their process).
     static void request_exit(int retcode);
     static void set_exit_hook(std::function<void(int)> hook);
+    // The box text for a user database that cannot be used: names the file,
+    // says what is wrong with it (a folder, no access, damaged, not created)
+    // and what the user can do.
+    static QString udb_unusable_text(const QString& path, bool existed);
 
 public slots:
     void critical_error_(const QString& msg);
@@ -68,6 +72,7 @@ protected:
     bool model_started = false;
     bool model_armed = false; // set by run(): the model may start
     bool udb_stopped = false; // the user-database worker was flushed and stopped
+    bool m_udb_existed = false; // the start opened an existing user database
     mainwindow* m_mainwindow = nullptr;
     dynamic_design* m_design = nullptr;
     QTranslator* m_translator_sw = nullptr;

@@ -99,6 +99,11 @@ bool valueValid(double x)
     return x > -DBL_MAX && x < DBL_MAX && !std::isnan(x);
 }
 
+bool sameValue(double a, double b)
+{
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 } // namespace helpers
 
 bool approximatelyEqual(double a, double b)

@@ -45,6 +45,10 @@ void set_fatal_box_handler(fatal_box_handler handler);
 // True when the value is strictly between the lowest and the largest finite double.
 bool valueValid(double x);
 
+// True when a and b are the same stored number; NaN counts as equal to NaN, so
+// that a record without a value is recognised after it was stored.
+bool sameValue(double a, double b);
+
 } // namespace helpers
 
 // True when a and b differ by less than DBL_EPSILON.

@@ -220,9 +220,14 @@ QList<std::shared_ptr<measurement>> dbinterface::getMeasurements()
 QList<std::shared_ptr<measurement>> dbinterface::getMeasurements(unsigned int account_id)
 {
     reset_result();
-    // the database filters: the same rows in the same order as filtering a full read
-    return to_list(
-        m_worker->get_repository<measurement>()->find_by(measurement::ACCOUNT_ID, QString::number(account_id)));
+    // Filtered from a full read, so the rows keep the order of that read:
+    // a filtering query would follow whichever index it uses.
+    QList<std::shared_ptr<measurement>> rows;
+    for (const auto& m : m_worker->get_repository<measurement>()->find_all()) {
+        if (m->account_id == account_id)
+            rows.append(m);
+    }
+    return rows;
 }
 
 QList<std::shared_ptr<measurement>> dbinterface::get_unsyncd_measurements()

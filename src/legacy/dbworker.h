@@ -211,6 +211,11 @@ private:
     static void create_import_indexes();
     // set while a silent import runs: its downloads announce no data update
     bool m_hold_userdata_updated = false;
+    // while a CSV import with skipped records stores the others: its success
+    // is reported as a file read in part
+    bool m_partly_read = false;
+    // the result of an import that stored everything it was given
+    cloud_result stored_result() const;
     // ---- end of record imports ----
 
 private slots:
@@ -220,7 +225,8 @@ private slots:
     // ---- CSV file import (dbworker_csv.cpp) ----
 public slots:
     // Reads the file's records, then stores them with importData; a file that
-    // cannot be read or converted reports failure kind 16 and stores nothing.
+    // cannot be read or converted reports failure kind 16 and stores nothing,
+    // one with skipped records stores the others and then reports kind 16.
     void importCSVData(QString filename);
 
 public:
@@ -230,10 +236,13 @@ public:
     // an empty file.
     static QStringList read_file_lines(const QString& path, bool* readable = nullptr);
     // The account lines (17 ";") and measurement lines (12 ";") of a file as
-    // new records, in file order; other lines are skipped. False, with both
-    // lists empty, when the file cannot be read or its lines not be converted.
+    // new records, in file order. A record whose line does not read whole (a
+    // text holding ";" or a line break, a number that is none) is skipped with
+    // a warning naming its line and counted in skipped; headings and other
+    // lines are passed over. False, with both lists empty, when the file
+    // cannot be read or its lines not be converted.
     static bool read_csv_file(const QString& path, QList<std::shared_ptr<account>>& accounts,
-                              QList<std::shared_ptr<measurement>>& measures);
+                              QList<std::shared_ptr<measurement>>& measures, int* skipped = nullptr);
     // ---- end of CSV file import ----
 
 private:

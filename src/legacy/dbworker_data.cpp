@@ -30,7 +30,7 @@ void dbworker::local_change(const std::function<void()>& local)
     }
     commit_transaction();
     emit userdata_updated();
-    emit on_cloud_result(cloud_result(cloud_result::success, CET_NONE));
+    emit on_cloud_result(stored_result());
 }
 
 void dbworker::mirrored_change(share_type level, const std::function<void(cloudconnection*)>& remote,

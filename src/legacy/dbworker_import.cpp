@@ -165,8 +165,14 @@ void dbworker::import_cloud(const QList<std::shared_ptr<account>>& accounts_,
     });
     if (ok && !silent) {
         emit userdata_updated();
-        emit on_cloud_result(cloud_result(cloud_result::success, CET_NONE));
+        emit on_cloud_result(stored_result());
     }
+}
+
+cloud_result dbworker::stored_result() const
+{
+    return m_partly_read ? cloud_result(cloud_result::failure, CET_FILE_IO)
+                         : cloud_result(cloud_result::success, CET_NONE);
 }
 
 void dbworker::importMeasurements(std::shared_ptr<account> acc, QList<std::shared_ptr<measurement>> meas)

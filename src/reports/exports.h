@@ -21,8 +21,10 @@ void save_pdf(const QString& html, const QString& fileName);
 void preview_pdf(const QString& html);
 // Asks the desktop to open the local file; the outcome is only logged.
 void open_pdf(const QString& path);
-// Writes the text as UTF-8 beside the target and renames it over it; throws
-// model_exception<4> with the file's error text on failure.
+// Writes the text, without control characters other than tab and line
+// breaks, as UTF-8 beside the target and renames it over it; throws
+// model_exception<4> with the system's reason on failure. The target rule of
+// every writer (reportcommon::staged_file) holds for save_pdf and export_XLSX too.
 void save_raw_text(const QString& text, const QString& fileName);
 // Placeholder of a CSV export: reads the accounts and returns "".
 QString dump_csv();

@@ -102,7 +102,7 @@ QString xml_text(const QString& text)
 {
     QString out;
     out.reserve(text.size());
-    const QVector<uint> points = text.toUcs4();
+    const QVector<uint> points = reportcommon::printable(text).toUcs4();
     for (uint c : points) {
         switch (c) {
         case '&': out += QLatin1String("&amp;"); break;
@@ -150,9 +150,10 @@ QString fill(const QString& tmpl, const QHash<QString, QString>& values)
 
 QString rtfEscape(const QString& text)
 {
+    const QString clean = reportcommon::printable(text);
     QString out;
-    out.reserve(text.size() * 7);
-    for (const QChar c : text)
+    out.reserve(clean.size() * 7);
+    for (const QChar c : clean)
         out += QStringLiteral("\\u") + QString::number(c.unicode()) + QLatin1Char('?');
     return out;
 }

@@ -15,6 +15,7 @@
 #include <QPageLayout>
 #include <QPdfWriter>
 #include <QBuffer>
+#include <QAbstractTextDocumentLayout>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -53,6 +54,9 @@ void save_pdf(const QString& html, const QString& fileName)
         const QSizeF page(writer.width(), writer.height());
 
         QTextDocument document;
+        // laid out on the writer's own metrics, so fonts, rows and page
+        // breaks come out the same whatever screen the application runs on
+        document.documentLayout()->setPaintDevice(&writer);
         document.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("mydata://logo.png")),
                              report_logo(QImage(QStringLiteral(":/images/logo_report2.png"))));
         document.setDefaultFont(reportcommon::report_base_font());
@@ -97,7 +101,7 @@ void open_pdf(const QString& path)
 void save_raw_text(const QString& text, const QString& fileName)
 {
     QString error;
-    if (!reportcommon::write_whole_file(fileName, text.toUtf8(), &error))
+    if (!reportcommon::write_whole_file(fileName, reportcommon::printable(text).toUtf8(), &error))
         throw model_exception<me_report_write>(error);
 }
 

@@ -10,9 +10,18 @@
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
 #include "userdb/udbproxy.h"
+#include "common/partfile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace reportcommon {
 
@@ -26,14 +35,135 @@ QString option(const QString& key, const QString& default_value)
     return value.isEmpty() ? default_value : value;
 }
 
+namespace {
+
+QString sys_reason()
+{
+    return QString::fromLocal8Bit(std::strerror(errno));
+}
+
+} // namespace
+
+staged_file::staged_file(const QString& path, const char* writer)
+{
+    // a link is followed to the file it names, as far as the chain goes
+    QString target = QFileInfo(path).absoluteFilePath();
+    for (int hops = 0; QFileInfo(target).isSymLink(); ++hops) {
+        if (hops == 40) {
+            errno = ELOOP;
+            fail(sys_reason());
+            return;
+        }
+        target = QFileInfo(target).symLinkTarget();
+    }
+    const QByteArray native = QFile::encodeName(target);
+    const int cut = native.lastIndexOf('/');
+    m_dir = cut <= 0 ? QByteArray("/") : native.left(cut);
+    m_leaf = native.mid(cut + 1);
+
+    bool existing = false;
+    mode_t mode = 0666;
+    struct stat st;
+    if (::stat(native.constData(), &st) == 0) {
+        if (!S_ISREG(st.st_mode)) {
+            errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+            fail(sys_reason());
+            return;
+        }
+        // the user's own right to change the file, not the real user's
+        if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0) {
+            fail(sys_reason());
+            return;
+        }
+        mode = st.st_mode & 07777;
+        existing = true;
+    }
+    m_dirfd = ::open(m_dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirfd < 0) {
+        fail(sys_reason());
+        return;
+    }
+    m_fd = partfile::create(m_dirfd, m_leaf, writer, 0600, &m_temp);
+    if (m_fd < 0) {
+        fail(sys_reason());
+        return;
+    }
+    // the old file's mode, or that of a new file under the umask
+    if (!existing) {
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode &= ~mask;
+    }
+    if (::fchmod(m_fd, mode) != 0)
+        fail(sys_reason());
+}
+
+staged_file::~staged_file()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed && !m_temp.isEmpty())
+        ::unlinkat(m_dirfd, m_temp.constData(), 0);
+    if (m_dirfd >= 0)
+        ::close(m_dirfd);
+}
+
+QByteArray staged_file::temporary_path() const
+{
+    return m_temp.isEmpty() ? QByteArray() : m_dir + '/' + m_temp;
+}
+
+bool staged_file::fail(const QString& reason)
+{
+    if (m_error.isEmpty())
+        m_error = reason.isEmpty() ? QStringLiteral("unknown failure") : reason;
+    return false;
+}
+
+bool staged_file::write(const QByteArray& bytes)
+{
+    if (!ok() || m_fd < 0)
+        return fail(QStringLiteral("the file is not open"));
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return fail(sys_reason());
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool staged_file::commit()
+{
+    if (!ok())
+        return false;
+    // a writer that wrote through its own handle: open again to sync
+    if (m_fd < 0)
+        m_fd = ::openat(m_dirfd, m_temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (m_fd < 0 || ::fsync(m_fd) != 0)
+        return fail(sys_reason());
+    const int closed = ::close(m_fd);
+    m_fd = -1;
+    if (closed != 0)
+        return fail(sys_reason());
+    if (::renameat(m_dirfd, m_temp.constData(), m_dirfd, m_leaf.constData()) != 0)
+        return fail(sys_reason());
+    m_committed = true;
+    return true;
+}
+
 bool write_whole_file(const QString& path, const QByteArray& bytes, QString* error)
 {
-    QSaveFile file(path);
-    // a short write shows in the count or only in the flush
-    const bool ok = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.flush()
-                    && file.commit();
+    staged_file file(path, "report");
+    const bool ok = file.write(bytes) && file.commit();
     if (!ok && error)
-        *error = file.errorString();
+        *error = file.error();
     return ok;
 }
 
@@ -43,9 +173,26 @@ QFont report_base_font()
     return design::font_report_base ? *design::font_report_base : QFont(QStringLiteral("Noto Sans"), 7);
 }
 
+QString printable(const QString& text)
+{
+    const auto is_control = [](QChar c) {
+        const ushort u = c.unicode();
+        return (u < 0x20 && u != '\t' && u != '\n' && u != '\r') || (u >= 0x7f && u <= 0x9f);
+    };
+    if (std::none_of(text.cbegin(), text.cend(), is_control))
+        return text;
+    QString out;
+    out.reserve(text.size());
+    for (const QChar c : text) {
+        if (!is_control(c))
+            out += c;
+    }
+    return out;
+}
+
 QString esc(const QString& text)
 {
-    return text.toHtmlEscaped();
+    return printable(text).toHtmlEscaped();
 }
 
 QList<account_rows> group_by_account(const QList<q_account*>& accounts,

@@ -16,15 +16,51 @@ namespace reportcommon {
 // default, so writers with different defaults for one key stay independent.
 QString option(const QString& key, const QString& default_value);
 
-// Writes bytes to a file beside path and renames it over path once all of
-// them are on disk; false with the file's error text otherwise, and an
-// existing file stays as it was.
+// A report file written beside its target and renamed over it once complete.
+// Every writer follows the same rule: a symbolic link is written through to
+// the file it names; a target that is no plain file, or one the user may not
+// write, is refused and stays as it was. Errors are the system's reasons.
+// The temporary file is named by the partfile rule for writer.
+class staged_file
+{
+public:
+    staged_file(const QString& path, const char* writer);
+    ~staged_file(); // removes the temporary file unless committed
+    staged_file(const staged_file&) = delete;
+    staged_file& operator=(const staged_file&) = delete;
+
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }
+    // the temporary file, for writers that open it themselves
+    QByteArray temporary_path() const;
+    bool write(const QByteArray& bytes);
+    // puts the content on the disk and renames it over the target
+    bool commit();
+
+private:
+    bool fail(const QString& reason);
+
+    int m_dirfd = -1;
+    int m_fd = -1;
+    QByteArray m_dir, m_leaf, m_temp;
+    bool m_committed = false;
+    QString m_error;
+};
+
+// Writes bytes through a staged_file; false with the system's reason
+// otherwise, and an existing file stays as it was.
 bool write_whole_file(const QString& path, const QByteArray& bytes, QString* error);
 
 // Default font of every rendered report.
 QFont report_base_font();
 
-// Text from a record, a device or the chemistry data, made safe for HTML.
+// Text from a record, a device or the chemistry data without the control
+// characters that would cut or break a report (NUL among them): every C0 and
+// C1 control and DEL goes, tab and line breaks (LF, CR) stay.
+QString printable(const QString& text);
+
+// Text from a record, a device or the chemistry data, made safe for HTML
+// (printable() first, then escaped).
 QString esc(const QString& text);
 
 // One account's measurements, in the order of the measurement list, with the

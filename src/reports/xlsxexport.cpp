@@ -18,14 +18,9 @@
 #include "userdb/udbproxy.h"
 
 #include <QDebug>
-#include <QFileInfo>
-#include <QTemporaryFile>
 
 #include <xlsxwriter.h>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 namespace exports {
 
@@ -47,7 +42,7 @@ public:
     }
     void text(lxw_row_t row, lxw_col_t col, const QString& value)
     {
-        QString cut = value;
+        QString cut = reportcommon::printable(value);
         if (cut.size() > max_cell_text) {
             cut.truncate(max_cell_text);
             if (cut.at(cut.size() - 1).isHighSurrogate())
@@ -152,14 +147,12 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
         return;
 
     // The workbook goes to a file beside the target that replaces it only
-    // once the library has written it completely.
-    const QFileInfo target(fileName);
-    QTemporaryFile temp(target.absolutePath() + QLatin1Char('/') + target.fileName()
-                        + QStringLiteral(".XXXXXX"));
-    if (!temp.open())
-        fail(fileName, temp.errorString());
-    const QByteArray temp_path = QFile::encodeName(temp.fileName());
-    temp.close();
+    // once the library has written it completely; the target is checked by
+    // the rule every report writer follows.
+    reportcommon::staged_file staged(fileName, "xlsx");
+    if (!staged.ok())
+        fail(fileName, staged.error());
+    const QByteArray temp_path = staged.temporary_path();
 
     lxw_workbook* workbook = workbook_new(temp_path.constData());
     if (!workbook)
@@ -167,7 +160,7 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
 
     QByteArray title("Tellamo Data Export");
     QByteArray author = (QStringLiteral("Tellamo ") + zarp::sw_version().toString()).toUtf8();
-    QByteArray manager = UDB()->get_operator_name().toUtf8();
+    QByteArray manager = reportcommon::printable(UDB()->get_operator_name()).toUtf8();
     lxw_doc_properties properties = {};
     properties.title = title.data();
     properties.author = author.data();
@@ -191,11 +184,8 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
         error = closed;
     if (error != LXW_NO_ERROR)
         fail(fileName, QString::fromUtf8(lxw_strerror(error)));
-    // the reserved name is private to the user; the export is an ordinary file
-    QFile::setPermissions(temp.fileName(), QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                               | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (std::rename(temp_path.constData(), QFile::encodeName(target.absoluteFilePath()).constData()) != 0)
-        fail(fileName, QString::fromLocal8Bit(std::strerror(errno)));
+    if (!staged.commit())
+        fail(fileName, staged.error());
 }
 
 } // namespace exports

@@ -1,6 +1,8 @@
 // The application's start and end, run as a child process (the start-up driver)
 // with a temporary HOME on the offscreen platform.
+#include "app/zarp.h"
 #include "support/filesizelimit.h"
+#include "support/otheruser.h"
 #include "support/legacydbfixture.h"
 #include "support/testhome.h"
 
@@ -12,6 +14,7 @@
 #include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QTranslator>
 
 #include <QtTest>
 
@@ -28,6 +31,8 @@ private slots:
     void language_at_start();
     void fatal_start_errors_data();
     void fatal_start_errors();
+    void unusable_database_texts_data();
+    void unusable_database_texts();
     void extraction_cut_short();
     void second_run_refused();
     void older_database_offered_once_data();
@@ -212,7 +217,11 @@ void tst_startup::fatal_start_errors_data()
     QTest::addColumn<bool>("services");   // whether the services started
     QTest::newRow("file instead of folder")
         << "folder" << "Failed to load application. Make sure the app has the correct permissions and your storage is not full." << false;
-    QTest::newRow("udb no database") << "udb" << "" << true;
+    // the box names the file and says plainly what is wrong and what to do
+    QTest::newRow("udb no database")
+        << "udb" << "The database file %path is damaged or is no Tellamo database. Move it away" << true;
+    QTest::newRow("udb is a folder")
+        << "udb folder" << "In place of the database file %path there is a folder. Move or rename that folder" << false;
 }
 
 void tst_startup::fatal_start_errors()
@@ -225,20 +234,64 @@ void tst_startup::fatal_start_errors()
         QFile f(folder());
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("x");
+    } else if (blocker == "udb folder") {
+        QVERIFY(QDir().mkpath(folder() + "/udb.sqlite"));
     } else {
         QVERIFY(QDir().mkpath(folder()));
         QFile f(folder() + "/udb.sqlite");
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(4096, 'z'));
     }
+    text.replace("%path", folder() + "/udb.sqlite");
     const result r = start({"--answer=OK"});
     QCOMPARE(r.code, 1);
     QVERIFY2(r.out.contains("BOX\tCritical Error\t" + text), qPrintable(r.out));
+    // the driver's own words stay in the log
+    QVERIFY2(!r.out.contains("SQL") && !r.out.contains("sqlite:"), qPrintable(r.out));
     QVERIFY(r.out.contains("\tscripted"));
     QVERIFY(r.log.contains("CRITICAL ERROR! Message: "));
     QVERIFY(!r.out.contains("WINDOW"));
     QCOMPARE(QFile::exists(folder() + "/cdb.sqlite"), services);
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+void tst_startup::unusable_database_texts_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("start");
+    QTest::newRow("folder") << "folder" << "In place of the database file %path there is a folder.";
+    QTest::newRow("no access") << "no access" << "Tellamo may not read its database file %path: it belongs to another user";
+    QTest::newRow("damaged") << "damaged" << "The database file %path is damaged or is no Tellamo database.";
+    QTest::newRow("not created") << "missing" << "Tellamo cannot create its database file %path.";
+}
+
+void tst_startup::unusable_database_texts()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, start);
+    QTranslator english; // the texts users see; it leaves the application with the test
+    QVERIFY(english.load(QStringLiteral(":/i18n/sw.en.qm")));
+    QCoreApplication::installTranslator(&english);
+    const QString path = m_home->path() + "/udb.sqlite";
+    if (kind == "folder") {
+        QVERIFY(QDir().mkpath(path));
+    } else if (kind != "missing") {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a database");
+        f.close();
+        QVERIFY(f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    }
+    std::unique_ptr<otheruser> other;
+    if (kind == "no access") {
+        // a file of another user, mode 600
+        other = std::make_unique<otheruser>();
+        QVERIFY2(other->isValid(), "cannot act as a user who does not own the file");
+    }
+    const QString text = zarp::udb_unusable_text(path, kind != "missing");
+    other.reset();
+    QVERIFY2(text.startsWith(QString(start).replace("%path", path)), qPrintable(text));
+    QVERIFY(text.endsWith("then start Tellamo again."));
 }
 
 void tst_startup::extraction_cut_short()

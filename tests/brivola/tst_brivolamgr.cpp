@@ -18,6 +18,8 @@
 #include <QSqlQuery>
 #include <QtTest>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -231,6 +233,38 @@ private slots:
         QCOMPARE(f.stored_rows(), 2);
     }
 
+    // A record without a value (NaN) is confirmed as stored, so the device is
+    // erased; a later import of the same record adds nothing.
+    void a_record_without_a_value_is_stored_once()
+    {
+        manager_fixture f;
+        f.sim.put_record(0x03FA, 0, 1, 1, 0, 1700000001, std::numeric_limits<float>::quiet_NaN());
+        f.sim.put_record(0x03FA, 1, 2, 2, 0, 1700000002, 2.5f);
+        QVERIFY(f.udb.load_main_proxy());
+        QVERIFY(f.connect_device());
+        f.mgr->import_measurements();
+        QTRY_VERIFY_WITH_TIMEOUT(f.events.contains("imported") || f.events.contains("import_failed"), 20000);
+        QCOMPARE(f.events.count("imported"), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim.resets, 1, 10000);
+        QCOMPARE(f.stored_rows(), 2);
+        q_measurement* stored = find(421);
+        QVERIFY(stored);
+        QVERIFY(std::isnan(stored->get_value()));
+
+        // the same records again, as if the erase had not reached the device
+        f.sim.put_record(0x03FA, 0, 1, 1, 0, 1700000001, std::numeric_limits<float>::quiet_NaN());
+        f.sim.put_record(0x03FA, 1, 2, 2, 0, 1700000002, 2.5f);
+        f.mgr->disconnect_device();
+        f.events.clear();
+        QVERIFY(f.connect_device());
+        f.mgr->import_measurements();
+        QTRY_VERIFY_WITH_TIMEOUT(f.events.contains("imported"), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(f.sim.resets, 2, 10000);
+        QTest::qWait(200);
+        QCOMPARE(f.stored_rows(), 2);
+        QCOMPARE(UDB()->get_measurements(-1).size(), 2);
+    }
+
     void an_empty_device_is_still_erased()
     {
         manager_fixture f;
@@ -284,6 +318,51 @@ private slots:
         // a new connection creates a new link
         f.sim.set_fault(simbrivola::none);
         QVERIFY(f.connect_device());
+    }
+
+    // An update asked for while an import waits for its commit starts only
+    // after the import has ended and the device has erased its records; an
+    // import asked for during an update does nothing. Either way the update
+    // completes and every record is either stored and erased or still on the device.
+    void update_and_import_do_not_overlap_data()
+    {
+        QTest::addColumn<bool>("import_first");
+        QTest::newRow("import, then update") << true;
+        QTest::newRow("update, then import") << false;
+    }
+
+    void update_and_import_do_not_overlap()
+    {
+        QFETCH(bool, import_first);
+        manager_fixture f;
+        f.sim.put_record(0x03FA, 0, 1, 1, 0, 1700000001, 1.5f);
+        f.sim.put_record(0x03FA, 1, 2, 2, 0, 1700000002, 2.5f);
+        QVERIFY(f.udb.load_main_proxy());
+        QVERIFY(f.connect_device());
+        f.events.clear();
+        if (import_first) {
+            f.mgr->import_measurements();
+            f.mgr->start_OTA();
+        } else {
+            f.mgr->start_OTA();
+            f.mgr->import_measurements();
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(f.connected.contains(false), 40000);
+        QCOMPARE(f.sim.flash.size(), 3);
+        QCOMPARE(f.events.mid(f.events.size() - 2), (QStringList{"progress 100", "connected 0"}));
+        QVERIFY(!f.events.contains("import_failed"));
+        if (import_first) {
+            QCOMPARE(f.stored_rows(), 2);
+            QCOMPARE(f.sim.resets, 1);
+            QVERIFY(f.sim.records_erased());
+            QVERIFY(f.events.indexOf("imported") < f.events.indexOf("progress 1"));
+        } else {
+            QCOMPARE(f.stored_rows(), 0);
+            QCOMPARE(f.sim.resets, 0);
+            QVERIFY(!f.sim.records_erased());
+            QVERIFY(!f.events.contains("imported"));
+            QCOMPARE(f.events.first(), QStringLiteral("progress 1"));
+        }
     }
 
     void updates_through_the_manager()

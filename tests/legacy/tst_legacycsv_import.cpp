@@ -107,6 +107,9 @@ private slots:
     void import();
     void import_of_unreadable_file_data();
     void import_of_unreadable_file();
+    void broken_records_skipped_and_reported_data();
+    void broken_records_skipped_and_reported();
+    void measurements_of_an_account_in_read_order();
 
 private:
     QString path(const QString& name) const { return m_dir.filePath(name); }
@@ -218,6 +221,7 @@ void tst_legacycsv_import::import_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("accounts");
     QTest::addColumn<QString>("measurements");
+    QTest::addColumn<QString>("result");
 
     const QString all_accounts = QStringLiteral("Ames:Zürich:42.5,Bolt:Zürich:42.5,Cole:Zürich:42.5");
     // the time as the repository stores it: local time in the pinned zone
@@ -225,24 +229,27 @@ void tst_legacycsv_import::import_data()
             "Ames:1.0:2023-11-14T23:15:00.000:SN1,Ames:2.0:2023-11-14T23:16:40.000:SN1,"
             "Bolt:3.0:2023-11-14T23:18:20.000:SN1,Bolt:4.0:2023-11-14T23:20:00.000:SN1");
     const QString text = sample_text();
-    QTest::newRow("as written") << text.toUtf8() << all_accounts << all_measurements;
+    QTest::newRow("as written") << text.toUtf8() << all_accounts << all_measurements << "result 1 0";
     QTest::newRow("CR LF") << QString(text).replace(QLatin1Char('\n'), QLatin1String("\r\n")).toUtf8()
-                           << all_accounts << all_measurements;
-    QTest::newRow("UTF-8 byte-order mark") << "\xef\xbb\xbf" + text.toUtf8() << all_accounts << all_measurements;
+                           << all_accounts << all_measurements << "result 1 0";
+    QTest::newRow("UTF-8 byte-order mark") << "\xef\xbb\xbf" + text.toUtf8() << all_accounts << all_measurements
+                                           << "result 1 0";
     QTest::newRow("heading and empty lines")
-            << ("surname;forename\n\n" + text + "\n\n").toUtf8() << all_accounts << all_measurements;
+            << ("surname;forename\n\n" + text + "\n\n").toUtf8() << all_accounts << all_measurements
+            << "result 1 0";
 
     auto odd = new_account(4, QStringLiteral("Odd"));
     odd->notes = QStringLiteral("a;b");
+    // the file was read in part: the whole records are stored, kind 16 reported
     QTest::newRow("an account with ';' in a value is skipped with its measurements")
             << (text + odd->to_CSV_string() + new_measurement(4, 5, 1700000500)->to_CSV_string()).toUtf8()
-            << all_accounts << all_measurements;
+            << all_accounts << all_measurements << "result 2 16";
     QString measurements_only;
     for (const QString& line : text.split(QLatin1Char('\n')))
         if (line.count(QLatin1Char(';')) == 12)
             measurements_only += line + QLatin1Char('\n');
-    QTest::newRow("measurement lines only") << measurements_only.toUtf8() << "" << "";
-    QTest::newRow("empty file") << QByteArray() << "" << "";
+    QTest::newRow("measurement lines only") << measurements_only.toUtf8() << "" << "" << "result 1 0";
+    QTest::newRow("empty file") << QByteArray() << "" << "" << "result 1 0";
 }
 
 void tst_legacycsv_import::import()
@@ -250,6 +257,7 @@ void tst_legacycsv_import::import()
     QFETCH(QByteArray, bytes);
     QFETCH(QString, accounts);
     QFETCH(QString, measurements);
+    QFETCH(QString, result);
     QVERIFY(m_rig->reset());
     const QString file = path(QStringLiteral("import.csv"));
     QVERIFY(write_file(file, bytes));
@@ -257,7 +265,7 @@ void tst_legacycsv_import::import()
     for (int round = 0; round < 2; ++round) {
         m_rig->facade()->importCSVData(file);
         QVERIFY(m_rig->wait_result());
-        QCOMPARE(m_rig->take_signals(), (QStringList{"userdata", "result 1 0"}));
+        QCOMPARE(m_rig->take_signals(), (QStringList{"userdata", result}));
         // the second import finds every record stored already
         QCOMPARE(stored_accounts(), accounts);
         QCOMPARE(stored_measurements(), measurements);
@@ -293,6 +301,86 @@ void tst_legacycsv_import::import_of_unreadable_file()
     QCOMPARE(m_rig->take_signals(), QStringList{"result 2 16"});
     QCOMPARE(log.count(warning), 1);
     QCOMPARE(stored_measurements(), before);
+}
+
+void tst_legacycsv_import::broken_records_skipped_and_reported_data()
+{
+    QTest::addColumn<QString>("broken"); // the lines put after the sample's seven
+    QTest::addColumn<QStringList>("warnings");
+
+    auto a = new_account(4, QStringLiteral("Odd"));
+    a->notes = QStringLiteral("a;b");
+    QTest::newRow("';' in an account text") << a->to_CSV_string() << QStringList{"record on line 8 skipped"};
+    // a line break in the city leaves a second piece of exactly 12 fields,
+    // which would read as a measurement of account 1 with the serial "T"
+    a = new_account(4, QStringLiteral("Odd"));
+    a->city = QStringLiteral("Zü\nrich");
+    a->customer_id = QStringLiteral("1");
+    a->phone2 = QStringLiteral("T");
+    QTest::newRow("line break in an account text")
+        << a->to_CSV_string() << QStringList{"record on lines 8 to 9 skipped"};
+    auto m = new_measurement(1, 9, 1700000900);
+    m->comment = QStringLiteral("first\n\nthird");
+    QTest::newRow("line breaks in a measurement text")
+        << m->to_CSV_string() << QStringList{"record on lines 8 to 10 skipped"};
+    m = new_measurement(1, 9, 1700000900);
+    m->dev_serial = QStringLiteral("S\nN");
+    QTest::newRow("two broken records")
+        << m->to_CSV_string() + new_measurement(1, 8, 1700000800)->to_CSV_string().replace("8.00", "8,00")
+        << QStringList{"record on lines 8 to 9 skipped", "record on line 10 skipped"};
+    QTest::newRow("an id that is no number")
+        << new_measurement(1, 9, 1700000900)->to_CSV_string().replace("\"1\";", "\"x\";")
+        << QStringList{"record on line 8 skipped"};
+}
+
+// A record whose line does not read whole is never stored, in part or as
+// another record; each one is named by its line in a warning, the whole
+// records are stored, and the file is reported as read in part.
+void tst_legacycsv_import::broken_records_skipped_and_reported()
+{
+    QFETCH(QString, broken);
+    QFETCH(QStringList, warnings);
+    QVERIFY(m_rig->reset());
+    const QString file = path(QStringLiteral("broken.csv"));
+    QVERIFY(write_file(file, (sample_text() + broken).toUtf8()));
+
+    logcapture log;
+    m_rig->facade()->importCSVData(file);
+    QVERIFY(m_rig->wait_result());
+    QCOMPARE(m_rig->take_signals(), (QStringList{"userdata", "result 2 16"}));
+    QCOMPARE(stored_accounts(), QStringLiteral("Ames:Zürich:42.5,Bolt:Zürich:42.5,Cole:Zürich:42.5"));
+    QCOMPARE(legacycloudrig::value(QStringLiteral("SELECT group_concat(value, ',') FROM "
+                                                  "(SELECT value FROM measurements ORDER BY value)")),
+             QStringLiteral("1.0,2.0,3.0,4.0"));
+    QCOMPARE(log.count(QStringLiteral(" skipped: ")), warnings.size());
+    for (const QString& w : warnings)
+        QVERIFY2(log.count(w) == 1, qPrintable(log.all()));
+    QCOMPARE(log.count(QStringLiteral("[DBw] Importing: %1 records skipped").arg(warnings.size())), 1);
+}
+
+// The measurements of one account come in the order of a full read, filtered:
+// the order the rows were stored in, whatever index a query would use.
+void tst_legacycsv_import::measurements_of_an_account_in_read_order()
+{
+    QVERIFY(m_rig->reset());
+    dbinterface* db = m_rig->facade();
+    QVERIFY(write_file(path(QStringLiteral("one.csv")), new_account(1, QStringLiteral("Ames"))->to_CSV_string().toUtf8()));
+    db->importCSVData(path(QStringLiteral("one.csv")));
+    QVERIFY(m_rig->wait_result());
+    const quint32 account_id = db->getAccounts().value(0)->id;
+    // falling times, as a device hands out its newest first
+    for (int i = 0; i < 3; ++i) {
+        db->addMeasure(new_measurement(account_id, i, 1700000300 - 100 * i));
+        QVERIFY(m_rig->wait_result());
+    }
+    QStringList order;
+    for (const auto& m : db->getMeasurements(account_id))
+        order << QString::number(m->value);
+    QCOMPARE(order, (QStringList{"0", "1", "2"}));
+    QStringList all;
+    for (const auto& m : db->getMeasurements())
+        all << QString::number(m->value);
+    QCOMPARE(all, order);
 }
 
 QTEST_GUILESS_MAIN(tst_legacycsv_import)

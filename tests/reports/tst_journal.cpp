@@ -11,6 +11,9 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QProcess>
+#include <QScreen>
+#include <QTextStream>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -159,6 +162,10 @@ private slots:
     void pdf_failures_keep_old_file_data();
     void pdf_failures_keep_old_file();
     void pdf_cut_at_nul();
+    void control_characters_in_records_data();
+    void control_characters_in_records();
+    void pdf_layout_independent_of_screen_data();
+    void pdf_layout_independent_of_screen();
     void logo_scaling();
     void preview_and_open();
     void open_pdf_url_data();
@@ -434,6 +441,94 @@ void tst_journal::pdf_cut_at_nul()
     QVERIFY(!text.contains(QLatin1String("HIDDEN")));
 }
 
+void tst_journal::control_characters_in_records_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    const auto with = [](const char* a, ushort control, const QString& b) {
+        return QString::fromLatin1(a) + QChar(control) + b;
+    };
+    QTest::newRow("NUL in an operator") << "operator" << with("Nul", 0, "Byte") << "NulByte";
+    QTest::newRow("NUL in a surname") << "surname" << with("Mei", 0, "er") << "Anna Meier";
+    QTest::newRow("other controls") << "operator" << with("a", 0x01, with("b", 0x1b, with("c", 0x7f, with("d", 0x85, "e"))))
+                                    << "abcde";
+}
+
+// Control characters in record texts are dropped before they reach the markup:
+// every row arrives in the PDF.
+void tst_journal::control_characters_in_records()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, shown);
+    journal_input in;
+    in.account(1, QStringLiteral("Anna"), field == QLatin1String("surname") ? text : QStringLiteral("Meier"));
+    in.rows(1, 6);
+    if (field == QLatin1String("operator"))
+        in.measurements[1]->set_operator_name(text);
+    const QString path = m_dir.filePath(QStringLiteral("controls.pdf"));
+    exports::save_pdf(exports::report_html2(in.accounts, in.measurements), path);
+    const QString pdf_text = run_tool(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
+    QCOMPARE(pdf_text.count(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"))), 6);
+    QVERIFY2(pdf_text.contains(shown), qPrintable(pdf_text));
+}
+
+void tst_journal::pdf_layout_independent_of_screen_data()
+{
+    QTest::addColumn<QString>("attributes"); // "app": the application's DPI attributes; "none"
+    QTest::addColumn<QByteArray>("font_dpi"); // QT_FONT_DPI of the offscreen screen, or empty
+    QTest::newRow("application, offscreen") << "app" << QByteArray();
+    QTest::newRow("application, 144 dpi") << "app" << QByteArray("144");
+    QTest::newRow("plain, offscreen") << "none" << QByteArray();
+    QTest::newRow("plain, 144 dpi") << "none" << QByteArray("144");
+}
+
+// The journal is laid out on the PDF writer's metrics: on any screen one
+// account's 76 rows fill three pages of 34, 41 and 1 rows, each headed. The
+// renderer runs in a child process, since a test pins 96 dpi.
+void tst_journal::pdf_layout_independent_of_screen()
+{
+    QFETCH(QString, attributes);
+    QFETCH(QByteArray, font_dpi);
+    journal_input in;
+    in.account(1);
+    in.rows(1, 76);
+    const QString html_path = m_dir.filePath(QStringLiteral("dpi.html"));
+    const QString pdf_path = m_dir.filePath(QStringLiteral("dpi.pdf"));
+    {
+        QFile f(html_path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(exports::report_html2(in.accounts, in.measurements).toUtf8());
+    }
+    QFile::remove(pdf_path);
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.remove(QStringLiteral("QT_FONT_DPI"));
+    if (!font_dpi.isEmpty())
+        env.insert(QStringLiteral("QT_FONT_DPI"), QString::fromLatin1(font_dpi));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--render"), attributes, html_path, pdf_path});
+    QVERIFY(child.waitForFinished(60000));
+    QCOMPARE(child.exitCode(), 0);
+    // the screen the child saw, so that the row is what it claims to be (the
+    // application's scaling rounds the ratio, so only the plain rows tell)
+    const QString seen = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
+    if (!font_dpi.isEmpty() && attributes == QLatin1String("none"))
+        QCOMPARE(seen, QString::fromLatin1(font_dpi));
+
+    QCOMPARE(pdf_pages(pdf_path), 3);
+    const int rows_per_page[] = {34, 41, 1};
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = run_tool(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QString::number(page),
+                                                                    QStringLiteral("-l"), QString::number(page),
+                                                                    pdf_path, QStringLiteral("-")});
+        QCOMPARE(text.count(QRegularExpression(QStringLiteral("\\d\\d:\\d\\d:\\d\\d"))), rows_per_page[page - 1]);
+        QVERIFY(text.contains(QLatin1String("S/N")) && text.contains(QLatin1String("Status")));
+    }
+}
+
 void tst_journal::logo_scaling()
 {
     QImage narrow(300, 68, QImage::Format_RGB32);
@@ -522,5 +617,39 @@ void tst_journal::raw_text()
     QCOMPARE(read_file(path), QByteArray("short"));
 }
 
-QTEST_MAIN(tst_journal)
+namespace {
+
+// The child of pdf_layout_independent_of_screen: renders the HTML file into
+// the PDF file, with the application's DPI attributes or none, and prints the
+// screen's dots per inch.
+int render_child(const QByteArray& attributes, const QString& html_path, const QString& pdf_path, int argc,
+                 char** argv)
+{
+    if (attributes == "app") {
+        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
+        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
+        QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
+    }
+    QApplication app(argc, argv);
+    QFile in(html_path);
+    if (!in.open(QIODevice::ReadOnly))
+        return 2;
+    exports::save_pdf(QString::fromUtf8(in.readAll()), pdf_path);
+    // with high-DPI scaling the screen's dots per inch show as 96 times a ratio
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QTextStream(stdout) << qRound(screen->logicalDotsPerInch() * screen->devicePixelRatio()) << Qt::endl;
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 5 && qstrcmp(argv[1], "--render") == 0)
+        return render_child(argv[2], QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]), 1, argv);
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_journal test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_journal.moc"

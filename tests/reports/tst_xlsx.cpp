@@ -130,6 +130,7 @@ private slots:
     void sheets_present();
     void failures_keep_old_file_data();
     void failures_keep_old_file();
+    void control_characters_removed();
 };
 
 void tst_xlsx::workbook_cells()
@@ -238,6 +239,23 @@ void tst_xlsx::failures_keep_old_file()
     QVERIFY(check.open(QIODevice::ReadOnly));
     QCOMPARE(check.readAll(), QByteArray("the old export"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.xlsx"});
+}
+
+// A NUL or other control character in a record text would cut the cell or
+// break the sheet: it is dropped; tab and line breaks stay.
+void tst_xlsx::control_characters_removed()
+{
+    std::unique_ptr<q_account> a(make_account(5, QStringLiteral("J") + QChar(0x01) + QStringLiteral("org"),
+                                              QStringLiteral("Mei") + QChar(0) + QStringLiteral("er")));
+    std::unique_ptr<q_measurement> m(make_measurement(21, 5, 1583402400));
+    m->set_operator_name(QStringLiteral("Nul") + QChar(0) + QStringLiteral("Byte") + QChar(0x9f));
+    m->set_comment_text(QStringLiteral("a\tb\nc") + QChar(0x1b) + QStringLiteral("d"));
+    const QString path = m_dir.filePath(QStringLiteral("controls.xlsx"));
+    exports::export_XLSX({a.get()}, {m.get()}, path);
+    workbook wb;
+    QVERIFY(read_workbook(m_dir, path, &wb));
+    QCOMPARE(wb.row("Accounts", 1).mid(0, 3), (QStringList{"n:5", "s:Meier", "s:Jorg"}));
+    QCOMPARE(wb.row("Measurements", 1).mid(15), (QStringList{"s:NulByte", "s:a\tb\ncd"}));
 }
 
 QTEST_MAIN(tst_xlsx)

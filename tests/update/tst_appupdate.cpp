@@ -319,6 +319,17 @@ void tst_appupdate::downloadsNewAndChangedFiles()
                             + "\r\n" + list_line("sub/new file?.txt", "brand new"));
     m_server.set_answer("/update/snapshot/changed.txt", "new");
     m_server.set_answer("/update/snapshot/sub/new%20file%3F.txt", "brand new");
+    // what killed downloads left (process 2147483646 has ended), beside a file
+    // of a running process (1) and one of another writer
+    const QStringList dead = {"changed.txt.tellamo-download-2147483646-abc123.part",
+                              "sub/x.tellamo-download-2147483646-zz9zz9.part"};
+    const QStringList kept = {"changed.txt.tellamo-download-1-abc123.part",
+                              "changed.txt.tellamo-report-2147483646-abc123.part"};
+    QVERIFY(QDir().mkpath(target("sub")));
+    for (const QString& name : dead + kept) {
+        QFile f(target(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
 
     logcapture log;
     updaterun run;
@@ -335,6 +346,11 @@ void tst_appupdate::downloadsNewAndChangedFiles()
     QCOMPARE(read_file(target("sub/new file?.txt")), QByteArray("brand new"));
     QVERIFY(!QFile::exists(target("same.txt")));
     QCOMPARE(m_server.count("/update/snapshot/same.txt"), 0);
+    for (const QString& name : dead)
+        QVERIFY2(!QFile::exists(target(name)), qPrintable(name));
+    for (const QString& name : kept)
+        QVERIFY2(QFile::exists(target(name)), qPrintable(name));
+    QCOMPARE(QDir(target("sub")).entryList(QDir::Files), QStringList{"new file?.txt"});
     QVERIFY(log.count(QStringLiteral("start_update called without checking for updates")) == 1);
     // the folder is private to the user
     struct stat st;

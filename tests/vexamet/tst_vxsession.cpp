@@ -305,9 +305,10 @@ void tst_vxsession::import_into_the_user_database()
 
     QSignalSpy updated(UDB(), &udbproxy::database_updated);
     f.sim.clear_log();
+    logcapture log;
     d->importData(true);
-    QTRY_VERIFY_WITH_TIMEOUT(f.sim.received().contains(QStringLiteral("h2odmd 0")), 10000);
     QVERIFY(updated.count() > 0 || updated.wait(5000));
+    QTRY_COMPARE_WITH_TIMEOUT(log.count(QStringLiteral("device measurements kept")), 1, 10000);
 
     const QList<q_account*> accounts = UDB()->get_accounts();
     QCOMPARE(accounts.size(), 2);
@@ -340,12 +341,16 @@ void tst_vxsession::import_into_the_user_database()
     }
     QCOMPARE(found, 2);
 
-    // the clearing emptied the device; a second session start reports nothing importable
+    // the measurement without its account was not stored, so the device was not
+    // cleared; a second session start offers only that measurement
+    QVERIFY(!f.sim.received().contains(QStringLiteral("h2odmd 0")));
+    QCOMPARE(f.sim.state().measurements, dev.measurements);
     d->disconnect();
     QSignalSpy importable(d, &vexametdevice::onImportableData);
     QVERIFY(f.connect_until(vxs_synchronised));
-    QTest::qWait(200);
-    QCOMPARE(importable.count(), 0);
+    QTRY_COMPARE(importable.count(), 1);
+    QCOMPARE(importable.at(0).at(0).toInt(), 0);
+    QCOMPARE(importable.at(0).at(1).toInt(), 1);
 }
 
 void tst_vxsession::import_refused_keeps_the_device_measurements()

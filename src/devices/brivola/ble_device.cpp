@@ -775,6 +775,7 @@ void ble_device::on_reset_reply()
     m_info->msaved = 0;
     qDeleteAll(m_measurements);
     m_measurements.clear();
+    emit measurements_reset();
 }
 
 // --- pairing (logged only) ---------------------------------------------------

@@ -124,6 +124,8 @@ signals:
     void onerror(QString err);
     void reconnecting();
     void measurements_loaded();
+    // the device answered the erase of its records
+    void measurements_reset();
     void device_in_bootloadermode();
     void device_OTA_progress(uint percent);
     void OEM_active_ID_set();

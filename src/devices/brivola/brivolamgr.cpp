@@ -111,6 +111,7 @@ void brivolamgr::connect_device(QBluetoothDeviceInfo info)
     connect(m_dev, &ble_device::device_in_bootloadermode, this, &brivolamgr::dev_connected_to_bootldr);
     connect(m_dev, &ble_device::device_OTA_progress, this, &brivolamgr::dev_OTA_progress);
     connect(m_dev, &ble_device::OEM_active_ID_set, this, &brivolamgr::dev_OEM_active_id_set);
+    connect(m_dev, &ble_device::measurements_reset, this, &brivolamgr::dev_measures_reset);
     m_dev->connect_();
 }
 
@@ -124,6 +125,10 @@ void brivolamgr::dev_ready()
 
 void brivolamgr::release_device()
 {
+    if (m_ota_waiting) {
+        qWarning() << "Cannot Start OTA: not connected";
+        m_ota_waiting = false;
+    }
     if (m_dev) {
         m_dev->disconnect(this);
         // the link is the sender of the signal being handled
@@ -165,8 +170,38 @@ void brivolamgr::dev_OTA_progress(uint percent)
 
 void brivolamgr::dev_OEM_active_id_set() { emit device_OEM_id_set(); }
 
+void brivolamgr::dev_measures_reset()
+{
+    if (m_ota_waiting)
+        start_waiting_OTA();
+}
+
+bool brivolamgr::import_busy() const
+{
+    return m_importing || (m_dev && m_dev->get_state() == ble_device::psWaitResetMM);
+}
+
+// The waiting update starts on the next pass of the event loop, outside the
+// link's handler that reported the end of the import.
+void brivolamgr::start_waiting_OTA()
+{
+    QTimer::singleShot(0, this, [this] {
+        if (!m_ota_waiting || import_busy())
+            return;
+        m_ota_waiting = false;
+        start_OTA();
+    });
+}
+
+// An update asked for while an import is in flight waits for its end, so that
+// the import's erase never runs into the update.
 void brivolamgr::start_OTA()
 {
+    if (import_busy()) {
+        qDebug() << "OTA waits for the import to end";
+        m_ota_waiting = true;
+        return;
+    }
     if (!isConnected()) {
         qWarning() << "Cannot Start OTA: not connected";
         return;
@@ -271,7 +306,9 @@ void brivolamgr::finish_import()
 {
     if (!m_dev)
         return;
-    m_dev->reset_measurements();
+    // never during an update: the records are stored, the next import erases them
+    if (!m_dev->is_doing_OTA())
+        m_dev->reset_measurements();
     emit device_measures_imported();
 }
 
@@ -289,4 +326,6 @@ void brivolamgr::fail_import(const QString& message)
 {
     end_import_wait();
     emit device_import_failed(message);
+    if (m_ota_waiting)
+        start_waiting_OTA();
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "common/helpers.h"
+
 #include <QBluetoothDeviceInfo>
+#include <QHashFunctions>
 #include <QObject>
 #include <QSet>
 #include <QString>
 
-#include <QHashFunctions>
+#include <cmath>
 
 class QTimer;
 class ble_device;
@@ -19,7 +22,7 @@ class brivolamgr : public QObject
 
 public:
     // What makes a record of one device the same measurement again: time,
-    // method and value.
+    // method and value (a record without a value, NaN, matches NaN).
     struct record_key
     {
         qint64 time;
@@ -27,7 +30,7 @@ public:
         double value;
         bool operator==(const record_key& o) const
         {
-            return time == o.time && scenario_id == o.scenario_id && value == o.value;
+            return time == o.time && scenario_id == o.scenario_id && helpers::sameValue(value, o.value);
         }
     };
 
@@ -75,6 +78,7 @@ private slots:
     void dev_measures_received();
     void dev_OTA_progress(uint percent);
     void dev_OEM_active_id_set();
+    void dev_measures_reset();
 
 private:
     void release_device();
@@ -82,6 +86,9 @@ private:
     void finish_import();
     void fail_import(const QString& message);
     void end_import_wait();
+    // an import in flight: handed over and unconfirmed, or the erase not yet answered
+    bool import_busy() const;
+    void start_waiting_OTA();
 
     static brivolamgr* instance_;
     ble_device* m_dev = nullptr;
@@ -90,9 +97,13 @@ private:
     bool m_importing = false;
     QTimer* m_import_timer = nullptr;
     QList<QMetaObject::Connection> m_import_connections;
+    // an update asked for during an import starts when the import has ended
+    bool m_ota_waiting = false;
 };
 
 inline uint qHash(const brivolamgr::record_key& k, uint seed = 0)
 {
-    return qHash(k.time, seed) ^ (qHash(k.scenario_id, seed) * 31u) ^ qHash(k.value, seed + 1);
+    // every NaN hashes alike, whatever its bits
+    const uint value_hash = std::isnan(k.value) ? seed + 0x7ff8u : qHash(k.value, seed + 1);
+    return qHash(k.time, seed) ^ (qHash(k.scenario_id, seed) * 31u) ^ value_hash;
 }

@@ -25,6 +25,8 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 const QString ok_code = QStringLiteral("0x00005000");
 // a real link that is not ready after this is given up
@@ -402,10 +404,27 @@ void vexametdevice::connection_ready()
 
 // --- session start ----------------------------------------------------------
 
+// A wall time that occurs twice (the hour repeated when summer time ends) is
+// read as its first occurrence. A wall time that never occurs (the hour skipped
+// when summer time starts) is read with the offset in force before the change,
+// as the device clock, set before it, went on counting: in Europe/Berlin on
+// 2024-03-31 the stamp 02:30 is 01:30 UTC, the instant a set clock calls 03:30.
+// Local-time offsets change at most once within the two days around a stamp.
 qint64 vexametdevice::device_time_to_utc(qint64 device_seconds)
 {
-    const QDateTime wall = QDateTime::fromSecsSinceEpoch(device_seconds, Qt::UTC);
-    return QDateTime(wall.date(), wall.time(), Qt::LocalTime).toSecsSinceEpoch();
+    constexpr qint64 day = 86400;
+    auto offset_at = [](qint64 instant) {
+        return qint64(QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc());
+    };
+    auto shows = [device_seconds](qint64 instant) {
+        const QDateTime local = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
+        return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() == device_seconds;
+    };
+    const qint64 before = device_seconds - offset_at(device_seconds - day);
+    const qint64 after = device_seconds - offset_at(device_seconds + day);
+    if (shows(before) || !shows(after))
+        return before;
+    return after;
 }
 
 void vexametdevice::init_device_session()
@@ -595,16 +614,56 @@ void vexametdevice::reloadInfo()
 
 // --- import ----------------------------------------------------------------
 
+// A device measurement is held by the user database when a current
+// measurement has its method, parameter and time. Readings that share these
+// (two wall times that convert to one instant, or one repeated wall time) are
+// told apart by their values: each stored measurement holds one reading, first
+// one of the same value, then any other, in device order.
+std::vector<int> vexametdevice::unstored_measurements() const
+{
+    QHash<QString, QList<double>> stored;
+    for (const q_measurement* m : UDB()->get_measurements(-1))
+        stored[measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp())].append(
+            m->get_value());
+
+    QHash<QString, std::vector<int>> readings;
+    for (size_t n = 0; n < info.measurements.size(); ++n) {
+        const h2omeasurement& m = info.measurements[n];
+        readings[measurement_key(m.scenario_id, m.parameter_id, device_time_to_utc(m.timestamp))].push_back(int(n));
+    }
+
+    std::vector<bool> held(info.measurements.size(), false);
+    for (auto group = readings.cbegin(); group != readings.cend(); ++group) {
+        QList<double> values = stored.value(group.key());
+        std::vector<int> rest;
+        for (int n : group.value()) {
+            const double value = info.measurements[size_t(n)].value;
+            const auto same = std::find_if(values.begin(), values.end(),
+                                           [value](double v) { return helpers::sameValue(v, value); });
+            if (same != values.end()) {
+                values.erase(same);
+                held[size_t(n)] = true;
+            } else {
+                rest.push_back(n);
+            }
+        }
+        for (size_t k = 0; k < rest.size() && int(k) < values.size(); ++k)
+            held[size_t(rest[k])] = true;
+    }
+
+    std::vector<int> out;
+    for (size_t n = 0; n < held.size(); ++n)
+        if (!held[n])
+            out.push_back(int(n));
+    return out;
+}
+
 vexametdevice::importable vexametdevice::find_importable() const
 {
     QSet<QString> stored_accounts;
-    QSet<QString> stored_measurements;
-    udbproxy* udb = UDB();
-    for (const q_account* a : udb->get_accounts())
+    for (const q_account* a : UDB()->get_accounts())
         stored_accounts.insert(account_key(a->get_forename(), a->get_surname(), a->get_city(), a->get_street(),
                                            a->get_zipcode(), a->get_customerid()));
-    for (const q_measurement* m : udb->get_measurements(-1))
-        stored_measurements.insert(measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp()));
 
     importable out;
     for (size_t n = 0; n < info.accounts.size(); ++n) {
@@ -612,12 +671,7 @@ vexametdevice::importable vexametdevice::find_importable() const
         if (!stored_accounts.contains(account_key(a.forename, a.surname, a.city, a.street, a.zipcode, a.customerid)))
             out.accounts.push_back(int(n));
     }
-    for (size_t n = 0; n < info.measurements.size(); ++n) {
-        const h2omeasurement& m = info.measurements[n];
-        if (!stored_measurements.contains(
-                measurement_key(m.scenario_id, m.parameter_id, device_time_to_utc(m.timestamp))))
-            out.measurements.push_back(int(n));
-    }
+    out.measurements = unstored_measurements();
     return out;
 }
 
@@ -632,7 +686,7 @@ void vexametdevice::importData_()
     if (held([=] { importData_(); }))
         return;
     qDebug() << "[VDEVICE] vexametdevice::importData_";
-    m_imported_keys.clear();
+    m_readings_left_out = 0;
     if (getStatus() != vxs_synchronised) {
         m_last_import = io_refused;
         emit onWarning(vxw_not_synchronised);
@@ -683,9 +737,11 @@ void vexametdevice::importData_()
     for (int n : fresh.measurements) {
         const h2omeasurement& d = info.measurements[size_t(n)];
         const qint64 stamp = device_time_to_utc(d.timestamp);
+        bool owned = false;
         for (const h2oaccount& owner : info.accounts) {
             if (owner.id != d.account_id)
                 continue;
+            owned = true;
             auto* m = new q_measurement();
             m->set_measurement_id(running++);
             m->set_value(d.value);
@@ -712,8 +768,9 @@ void vexametdevice::importData_()
                 m->set_account_id(owner.id);
             }
             measurements.append(m);
-            m_imported_keys.insert(measurement_key(d.scenario_id, d.parameter_id, stamp));
         }
+        if (!owned)
+            ++m_readings_left_out;
     }
 
     if (accounts.isEmpty() && measurements.isEmpty()) {
@@ -726,7 +783,6 @@ void vexametdevice::importData_()
             // the worker's copy is not writeable now: nothing was stored
             qWarning() << "[VDEVICE] import refused by the user database:" << e.message();
             m_last_import = io_refused;
-            m_imported_keys.clear();
             emit onWarning(vxw_not_synchronised);
         }
     }
@@ -734,24 +790,19 @@ void vexametdevice::importData_()
     qDeleteAll(measurements);
 }
 
+// The device can only be cleared of all its measurements at once, so it is
+// cleared only when the user database holds every one of them: a reading the
+// import left out (its account is not on the device) keeps them all there.
 bool vexametdevice::last_import_committed()
 {
-    if (m_last_import == io_nothing_new)
-        return true;
-    if (m_last_import != io_handed_over)
+    if (m_last_import != io_nothing_new && m_last_import != io_handed_over)
         return false;
+    if (m_readings_left_out > 0) {
+        qWarning() << "[VDEVICE]" << m_readings_left_out << "device measurements without their account not imported";
+        return false;
+    }
     udbproxy* udb = UDB();
-    auto committed = [&] {
-        if (udb->state() != udbproxy::ups_ready)
-            return false;
-        QSet<QString> stored;
-        for (const q_measurement* m : udb->get_measurements(-1))
-            stored.insert(measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp()));
-        for (const QString& key : qAsConst(m_imported_keys))
-            if (!stored.contains(key))
-                return false;
-        return true;
-    };
+    auto committed = [&] { return udb->state() == udbproxy::ups_ready && unstored_measurements().empty(); };
     // the proxy's refresh arrives through this thread's event loop
     QElapsedTimer clock;
     clock.start();

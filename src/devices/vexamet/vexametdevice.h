@@ -196,9 +196,11 @@ private:
         std::vector<int> measurements; // indexes into info.measurements
     };
     importable find_importable() const;
+    // indexes into info.measurements of the readings the user database lacks
+    std::vector<int> unstored_measurements() const;
     // the device clock shows local wall time written as UTC
     static qint64 device_time_to_utc(qint64 device_seconds);
-    // waits until the worker's copy holds the measurements of the last import
+    // waits until the worker's copy holds every measurement of the snapshot
     bool last_import_committed();
 
     vx_connection* link = nullptr;
@@ -219,5 +221,6 @@ private:
     enum import_outcome { io_none, io_nothing_new, io_handed_over, io_refused };
     std::atomic<int> m_clear_after_import{0};
     import_outcome m_last_import = io_none;
-    QSet<QString> m_imported_keys;
+    // new device measurements the last import could not store (no account)
+    int m_readings_left_out = 0;
 };
