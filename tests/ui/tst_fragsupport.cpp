@@ -23,6 +23,7 @@
 #include <QMovie>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSettings>
 #include <QTranslator>
 #include <QtTest>
 
@@ -105,6 +106,7 @@ private slots:
     void unset_or_foreign_address_opens_nothing();
     void faq_language_data();
     void faq_language();
+    void settings_keys();
     void shells_are_not_created_at_start();
     void eula_shell();
     void update_shell_locks_the_menu_data();
@@ -278,6 +280,29 @@ void tst_fragsupport::faq_language()
         rig.press(11);
         QCOMPARE(rig.urls.last(), QUrl("https://bv.test/de/faq/"));
     }
+}
+
+void tst_fragsupport::settings_keys()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tellamo.ini");
+    {
+        QSettings ini(path, QSettings::IniFormat);
+        const QStringList keys{"vexamet_host", "brivola_host", "morlent_file_host", "morlent_web_host",
+                               "youtube_vexamet", "youtube_brivola", "youtube_morlent"};
+        for (const QString& k : keys)
+            ini.setValue("support/" + k, " " + k + " ");
+    }
+    const linksettings s = linksettings::load(QSettings(path, QSettings::IniFormat));
+    QCOMPARE((QStringList{s.vexamet_host, s.brivola_host, s.morlent_file_host, s.morlent_web_host,
+                          s.youtube_vexamet, s.youtube_brivola, s.youtube_morlent}),
+             (QStringList{"vexamet_host", "brivola_host", "morlent_file_host", "morlent_web_host",
+                          "youtube_vexamet", "youtube_brivola", "youtube_morlent"}));
+    QCOMPARE(linksettings::load(QSettings(dir.filePath("none.ini"), QSettings::IniFormat)).vexamet_host, QString());
+    // the host forms of the update host, https only
+    QCOMPARE(linksettings::support_url("https://vx.test:8443", "/a.pdf"), QUrl("https://vx.test:8443/a.pdf"));
+    QCOMPARE(linksettings::support_url("vx.test:8443", "/"), QUrl("https://vx.test:8443/"));
+    QVERIFY(!linksettings::support_url("http://vx.test", "/").isValid());
 }
 
 void tst_fragsupport::shells_are_not_created_at_start()

@@ -104,7 +104,7 @@ void tst_screens::stand_ins_data()
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
     QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
     QTest::newRow("date and time") << 32 << 3 << "screen_name_selectdatetime";
-    QTest::newRow("settings") << 6 << 2 << "screen_name_setup";
+    QTest::newRow("data sharing") << int(fc_cloudsharing) << 2 << "screen_name_cloudsharing";
 }
 
 void tst_screens::stand_ins()
