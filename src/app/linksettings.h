@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QUrl>
 
 class QSettings;
 
@@ -11,7 +12,24 @@ class linksettings
 public:
     QString web_site; // the product web site
 
-    // reads "web/site"; missing keys stay empty
+    // The support page's hosts, in the forms of "update/host" ("name",
+    // "name:port" or "https://name[:port]"), and its video channel identifiers.
+    QString vexamet_host;      // Vexamet manuals and web site
+    QString brivola_host;      // Brivola manuals, web site and FAQ
+    QString morlent_file_host; // Morlent manual
+    QString morlent_web_host;  // Morlent web site
+    QString youtube_vexamet;
+    QString youtube_brivola;
+    QString youtube_morlent;
+
+    // "https://host[:port]" followed by path; an invalid URL when the host is
+    // unset or names another scheme
+    static QUrl support_url(const QString& host, const QString& path);
+    // "https://www.youtube.com/" followed by the page, in which "%1" stands for
+    // the channel identifier (percent-encoded); an invalid URL when it is unset
+    static QUrl channel_url(const QString& id, const QString& page);
+
+    // reads "web/site" and "support/*"; missing keys stay empty
     static linksettings load(const QSettings& settings);
 
     static linksettings current();

@@ -15,7 +15,9 @@
 #include "ui/fragments/fragselectaccount.h"
 #include "ui/fragments/fragselectdatetime.h"
 #include "ui/fragments/fragselectmethod.h"
+#include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fragsupport.h"
 #include "ui/fragments/fragvexametinfo.h"
 #include "ui/fragments/fragwtpdetail.h"
 #include "ui/fragments/fragwtplist.h"
@@ -33,9 +35,11 @@ const QVector<screen_entry>& screen_table()
         //% "New measurement"
         {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"), nullptr},
         //% "Settings"
-        {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"), nullptr},
+        {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragsetup(p, c); }},
         //% "Support"
-        {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"), nullptr},
+        {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragsupport(p, c); }},
         //% "Parameters and methods"
         {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"), nullptr},
         //% "Cloud login"

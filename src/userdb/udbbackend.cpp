@@ -343,17 +343,21 @@ void udbbackend::start_resync_timer()
     timer->start(resync_delay_ms);
 }
 
-void udbbackend::clear_database()
+bool udbbackend::clear_database()
 {
     // a running synchronisation would write back the records read before the reset
     cancel_cloud_operation();
     m_unwritten_upload.clear();
     _set_state(ubs_committing, true);
     disable_cloud_link();
-    reset_userdata();
+    // A failed reset rolled back: the file and the lists hold what they held,
+    // so the worker goes on; the cause stays readable through get_error().
+    const bool reset = reset_userdata();
     _set_state(ubs_loaded, true);
     // every list changed, so the proxies refresh all of them
-    emit database_updated(rm_all);
+    if (reset)
+        emit database_updated(rm_all);
+    return reset;
 }
 
 void udbbackend::cloud_register(QString email, QString passwd, bool syncup)

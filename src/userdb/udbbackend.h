@@ -88,7 +88,8 @@ public slots:
     void thread_init();
     void load_database(QString filepath);
     void create_database(QString filepath);
-    void clear_database();
+    // false (the error kept) when the reset failed and nothing changed
+    bool clear_database();
     void cloud_register(QString email, QString passwd, bool syncup);
     void cloud_login(QString email, QString passwd, bool syncup);
     void cloud_disable();

@@ -140,15 +140,10 @@ udb_exception udbproxy::get_backend_error() const
 
 void udbproxy::reset_database()
 {
-    const QString failure = QStringLiteral("udbproxy: failed to invoke() clear_database()");
-    if (!m_worker)
-        throw udb_exception(udb_ex_internal, failure);
-    // the worker's connection and master are touched on the worker thread only
-    const Qt::ConnectionType type = QThread::currentThread() == m_worker->thread()
-                                        ? Qt::DirectConnection
-                                        : Qt::BlockingQueuedConnection;
-    if (!QMetaObject::invokeMethod(m_worker, "clear_database", type))
-        throw udb_exception(udb_ex_internal, failure);
+    run_on_worker([this] {
+        if (!m_worker->clear_database())
+            throw m_worker->get_error();
+    });
 }
 
 void udbproxy::reload()

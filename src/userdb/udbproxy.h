@@ -62,7 +62,9 @@ public:
     bool error() const { return m_state == ups_backend_error || m_state == ups_proxy_error; }
     udb_exception get_proxy_error() const { return m_last_error; }
     udb_exception get_backend_error() const;
-    // clears the user data and the cloud login on the worker thread; returns when done
+    // clears the user data and the cloud login on the worker thread; returns
+    // when done. Throws udb_exception (the worker's error) when the reset failed:
+    // the user data is then as it was.
     void reset_database();
     // Hands the collected writes to the worker at once, whatever the worker is
     // doing (it keeps them until it can commit); for the stop of the worker.

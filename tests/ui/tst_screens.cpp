@@ -103,7 +103,6 @@ void tst_screens::stand_ins_data()
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
     QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
     QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
-    QTest::newRow("settings") << 6 << 2 << "screen_name_setup";
 }
 
 void tst_screens::stand_ins()
