@@ -3,6 +3,8 @@
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
+#include "ui/fragments/fragnewmeasurement.h"
+#include "ui/fragments/fragparameters.h"
 #include "ui/fragments/fragstandin.h"
 
 const QVector<screen_entry>& screen_table()
@@ -16,13 +18,15 @@ const QVector<screen_entry>& screen_table()
         {fc_mainmenu, sb_start, 0, QT_TRID_NOOP("screen_name_mainmenu"),
          [](QWidget* p, fragmentcontroller* c) { return new fragmainmenu(p, c); }},
         //% "New measurement"
-        {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"), nullptr},
+        {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragnewmeasurement(p, c); }},
         //% "Settings"
         {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"), nullptr},
         //% "Support"
         {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"), nullptr},
         //% "Parameters and methods"
-        {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"), nullptr},
+        {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragparameters(p, c); }},
         //% "Cloud login"
         {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"), nullptr},
         //% "Cloud operation"
