@@ -309,6 +309,9 @@ void tst_fragnewmeasurement::synchronised_vexamet()
     QCOMPARE(s->ideal_min_button()->text(), QStringLiteral("1.50"));
     QTRY_COMPARE_WITH_TIMEOUT(rig.vx.received().filter(QStringLiteral("h2ospa")),
                               QStringList{QStringLiteral("h2ospa 5 1.50 6.00")}, 10000);
+    // the device answers the write and reads its ranges again before the next
+    QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 10000);
+    QVERIFY(s->ideal_max_button()->isEnabled());
     rig.answers.cancel_input();
     screenharness::click(s->ideal_max_button());
     QVERIFY(rig.answers.wait_answered());
