@@ -11,6 +11,8 @@
 #include "ui/fragments/fragmeasfilter.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
+#include "ui/fragments/fragnewmeasurement.h"
+#include "ui/fragments/fragparameters.h"
 #include "ui/fragments/fragrsilsi.h"
 #include "ui/fragments/fragselectaccount.h"
 #include "ui/fragments/fragselectdatetime.h"
@@ -33,7 +35,8 @@ const QVector<screen_entry>& screen_table()
         {fc_mainmenu, sb_start, 0, QT_TRID_NOOP("screen_name_mainmenu"),
          [](QWidget* p, fragmentcontroller* c) { return new fragmainmenu(p, c); }},
         //% "New measurement"
-        {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"), nullptr},
+        {fc_newmeasurement, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_newmeasurement"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragnewmeasurement(p, c); }},
         //% "Settings"
         {fc_setup, sb_mainmenu, 2, QT_TRID_NOOP("screen_name_setup"),
          [](QWidget* p, fragmentcontroller* c) { return new fragsetup(p, c); }},
@@ -41,7 +44,8 @@ const QVector<screen_entry>& screen_table()
         {fc_support, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_support"),
          [](QWidget* p, fragmentcontroller* c) { return new fragsupport(p, c); }},
         //% "Parameters and methods"
-        {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"), nullptr},
+        {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragparameters(p, c); }},
         //% "Cloud login"
         {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"), nullptr},
         //% "Cloud operation"

@@ -143,7 +143,7 @@ void uifragment::on_viewmode_changed(fragmentcontroller::viewmode) {}
 
 void uifragment::on_orientationmode_changed(fragmentcontroller::orientationmode) {}
 
-QWidget* uifragment::addTitleMenuItem(const QString& icopath)
+cst_iconlabel* uifragment::addTitleMenuItem(const QString& icopath)
 {
     cst_iconlabel* item = title_icon(icopath);
     m_menu_items.append(item);
