@@ -281,9 +281,8 @@ void fragaccounts::onDelete()
     const QList<int> ids = checked_ids();
     if (ids.isEmpty())
         return;
-    //% "Are you sure you want to delete %a Accounts? All measurement results saved with these accounts will also be deleted!"
-    QString text = qtTrId("brivapp_accounts_import_dialog_body");
-    text.replace(QStringLiteral("%a"), QString::number(ids.size()));
+    //% "Are you sure you want to delete %n Accounts? All measurement results saved with these accounts will also be deleted!"
+    const QString text = qtTrId("brivapp_accounts_import_dialog_body", ids.size());
     //% "Delete Accounts"
     if (QMessageBox::question(this, qtTrId("brivapp_text_delacc"), text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)
@@ -304,9 +303,8 @@ void fragaccounts::onDeleteMeasures()
     const int count = measurements_of(current_accounts(ids)).size();
     if (count == 0)
         return;
-    //% "Are you sure you want to delete %a measurement results?"
-    QString text = qtTrId("brivapp_measurements_delete_dialog_body");
-    text.replace(QStringLiteral("%a"), QString::number(count));
+    //% "Are you sure you want to delete %n measurement results?"
+    const QString text = qtTrId("brivapp_measurements_delete_dialog_body", count);
     //% "Clear Accounts"
     if (QMessageBox::question(this, qtTrId("brivapp_text_clearacc"), text, QMessageBox::Yes | QMessageBox::No)
         != QMessageBox::Yes)

@@ -170,8 +170,8 @@ void fraginit::report_skipped(const dovra2result& result)
         //% "whose account, parameter or method is missing: %1"
         {result.reference_missing, qtTrId("desktop_sw_fraginit_skipped_reference_missing")},
     };
-    //% "%1 measurements of the older database were not imported:"
-    QString text = qtTrId("desktop_sw_fraginit_skipped").arg(result.skipped());
+    //% "%n measurements of the older database were not imported:"
+    QString text = qtTrId("desktop_sw_fraginit_skipped", result.skipped());
     for (const reason& r : reasons) {
         if (r.count > 0)
             text += QStringLiteral("\n- ") + r.text.arg(r.count);

@@ -491,9 +491,8 @@ void fragmeasurements::btdelmeasures()
     const QList<int> ids = checked_ids();
     if (ids.isEmpty())
         return;
-    //% "Are you sure you want to delete %a measurement(s)?"
-    QString text = qtTrId("brivapp_measures_delete_all_body");
-    text.replace(QStringLiteral("%a"), QString::number(ids.size()));
+    //% "Are you sure you want to delete %n measurement(s)?"
+    const QString text = qtTrId("brivapp_measures_delete_all_body", ids.size());
     //% "Delete Measurements"
     if (!ask(qtTrId("brivapp_measures_delete_question_title"), text))
         return;

@@ -31,11 +31,6 @@ QLabel* value_label()
     label->setTextFormat(Qt::PlainText);
     return label;
 }
-
-QString numbered(QString text, const QString& placeholder, int value)
-{
-    return text.replace(placeholder, QString::number(value));
-}
 } // namespace
 
 fragvexametinfo::fragvexametinfo(QWidget* parent, fragmentcontroller* controller)
@@ -220,13 +215,12 @@ void fragvexametinfo::onVXImportableData(int numaccounts, int nummeasures)
         return;
     //% "Import Measurement Data"
     const QString title = qtTrId("corbinel_import_data_vexamet_title");
-    //% "Import %a new accounts and %b new measurements?"
-    const QString both = numbered(numbered(qtTrId("corbinel_import_data_vexamet_body_1"), QStringLiteral("%a"),
-                                           numaccounts),
-                                  QStringLiteral("%b"), nummeasures);
-    //% "Import %a new measurements?"
-    const QString measures_only = numbered(qtTrId("corbinel_import_data_vexamet_body_2"), QStringLiteral("%a"),
-                                           nummeasures);
+    // the plural form follows the number of accounts
+    //% "Import %n new accounts and %b new measurements?"
+    const QString both = qtTrId("corbinel_import_data_vexamet_body_1", numaccounts)
+                             .replace(QLatin1String("%b"), QString::number(nummeasures));
+    //% "Import %n new measurements?"
+    const QString measures_only = qtTrId("corbinel_import_data_vexamet_body_2", nummeasures);
     //% "Delete imported data from the Vexamet?"
     const QString clear_question = qtTrId("corbinel_import_data_vexamet_body_3");
     if (numaccounts + nummeasures <= 0)
