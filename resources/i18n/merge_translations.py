@@ -7,8 +7,8 @@ The JSON object maps ids to the translated text; a numerus message takes a
 list with one text per plural form of the catalogue's language (a single text
 where the language has one form). A translation that fits is written as
 finished. One that does not (a placeholder, tag or line break dropped or
-added, the wrong number of plural forms) is written as unfinished, so that it
-is never shown, and reported. Ids the catalogue does not hold are reported and
+added, the wrong number of plural forms) is reported and not written: the
+message keeps what it had, so that the misfit is never shown. Ids the catalogue does not hold are reported and
 skipped; everything else in the file stays as it is. Run the i18n_update
 target first so that the catalogue holds every id in use.
 """
@@ -31,12 +31,11 @@ def protect(text):
     return escape(text, {'"': "&quot;", "'": "&apos;"})
 
 
-def translation_xml(indent, texts, numerus, finished):
-    state = "" if finished else ' type="unfinished"'
+def translation_xml(indent, texts, numerus):
     if not numerus:
-        return '%s<translation%s>%s</translation>' % (indent, state, protect(texts[0]))
+        return "%s<translation>%s</translation>" % (indent, protect(texts[0]))
     forms = "".join("%s    <numerusform>%s</numerusform>\n" % (indent, protect(t)) for t in texts)
-    return "%s<translation%s>\n%s%s</translation>" % (indent, state, forms, indent)
+    return "%s<translation>\n%s%s</translation>" % (indent, forms, indent)
 
 
 def wanted_texts(value, message):
@@ -79,16 +78,15 @@ def merge(ts_path, translations):
             faults += [prefix + d for d in tscatalogue.differences(message.source, text)]
             if not text.strip():
                 faults.append(prefix + "is empty")
-        report.extend("%s: %s (left unfinished)" % (msg_id, f) for f in faults)
+        if faults:
+            report.extend("%s: %s (not written)" % (msg_id, f) for f in faults)
+            return match.group(0)
         body = match.group(3)
         tr = TRANSLATION.search(body)
         if not tr:
             report.append("%s: the catalogue has no translation element" % msg_id)
             return match.group(0)
-        if message.numerus:
-            # kept for whoever mends it, padded to the language's forms
-            texts = texts + [""] * (len(message.texts) - len(texts))
-        new = translation_xml(tr.group(1), texts, message.numerus, not faults)
+        new = translation_xml(tr.group(1), texts, message.numerus)
         return match.group(1) + body[: tr.start()] + new + body[tr.end():] + match.group(4)
 
     content = MESSAGE.sub(replace, content)

@@ -41,6 +41,8 @@ private slots:
     void managers_run_with_the_application();
     void cross_thread_types_registered();
     void vexamet_thread_takes_the_saved_language();
+    void texts_in_the_saved_language_data();
+    void texts_in_the_saved_language();
 
 private:
     struct result
@@ -49,7 +51,8 @@ private:
         QString out;
         QString log;
     };
-    result start(const QStringList& args, int timeout_ms = 60000);
+    // system_locale: LANG and LC_ALL of the child when not empty
+    result start(const QStringList& args, int timeout_ms = 60000, const QString& system_locale = QString());
     QString folder() const { return m_home->documents() + QStringLiteral("/Tellamo"); }
     // the saved language option written into a fresh user database by a first run
     void prepare_language(const QString& value);
@@ -71,10 +74,14 @@ void tst_startup::cleanup()
     m_home.reset();
 }
 
-tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms)
+tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms, const QString& system_locale)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!system_locale.isEmpty()) {
+        env.insert(QStringLiteral("LANG"), system_locale);
+        env.insert(QStringLiteral("LC_ALL"), system_locale);
+    }
     env.insert(QStringLiteral("HOME"), m_home->path());
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path() + QStringLiteral("/.config"));
@@ -450,6 +457,73 @@ void tst_startup::vexamet_thread_takes_the_saved_language()
     QVERIFY(!german.isEmpty());
     QCOMPARE(m.captured(3), german);
     QVERIFY(!r.log.contains("get_option for \"var_application_language\" in wrong state"));
+}
+
+void tst_startup::texts_in_the_saved_language_data()
+{
+    QTest::addColumn<QString>("saved");  // the language option; empty: none saved
+    QTest::addColumn<QString>("system"); // the system locale
+    QTest::addColumn<QString>("code");   // the catalogue the texts must come from
+    QTest::newRow("German") << "2" << "de_DE.UTF-8" << "de";
+    QTest::newRow("German on an English system") << "2" << "en_US.UTF-8" << "de";
+    QTest::newRow("unsupported system locale") << "" << "xx_XX" << "en";
+    QTest::newRow("language without a catalogue") << "11" << "xx_XX" << "en";
+}
+
+// The start screen's import question, the main menu and its status panel read
+// in the saved language: every text from its catalogue (the question's own
+// title and text are fixed English texts, its buttons come from Qt's
+// catalogue); any other language reads English.
+void tst_startup::texts_in_the_saved_language()
+{
+    QFETCH(QString, saved);
+    QFETCH(QString, system);
+    QFETCH(QString, code);
+    if (!saved.isEmpty())
+        prepare_language(saved);
+    QVERIFY(QDir().mkpath(folder()));
+    {
+        legacydbfixture old(folder() + QStringLiteral("/userdata.sqlite"));
+        QVERIFY(old.isValid());
+    }
+    const result r = start({"--answer=No", "--close"}, 60000, system);
+    QVERIFY2(r.code == 0, qPrintable(r.log));
+
+    QTranslator sw;
+    QVERIFY(sw.load(QStringLiteral(":/i18n/sw.%1.qm").arg(code)));
+    QTranslator qt;
+    QVERIFY(qt.load(QStringLiteral(":/i18n/qt_%1.qm").arg(code)));
+    QCoreApplication::installTranslator(&sw);
+    QCoreApplication::installTranslator(&qt);
+    const QString menu = QStringList{qtTrId("brivapp_mainmenu_accounts"), qtTrId("corbinel_mainmenu_newmeasurement"),
+                                     qtTrId("corbinel_mainmenu_cloud"), qtTrId("corbinel_mainmenu_connect_device"),
+                                     qtTrId("brivapp_mainmenu_chemistry"), qtTrId("brivapp_mainmenu_settings"),
+                                     qtTrId("brivapp_mainmenu_support")}
+                             .join(QLatin1Char('|'));
+    const QStringList captions{qtTrId("desktop_ui_internetmp_cloud_status"), qtTrId("desktop_ui_vmp_software"),
+                               qtTrId("desktop_ui_vmp_database"), qtTrId("desktop_ui_internetmp_cloud_status_disabled")};
+    // as the box shows them, without the mnemonic marks
+    QString buttons = QCoreApplication::translate("QPlatformTheme", "&Yes") + QLatin1Char('|')
+                      + QCoreApplication::translate("QPlatformTheme", "&No");
+    buttons.remove(QLatin1Char('&'));
+    QCoreApplication::removeTranslator(&qt);
+    QCoreApplication::removeTranslator(&sw);
+
+    QVERIFY2(r.out.contains(QStringLiteral("MENU ") + menu + QLatin1Char('\n')), qPrintable(r.out));
+    const QRegularExpressionMatch status =
+        QRegularExpression(QStringLiteral("^STATUS (.*)$"), QRegularExpression::MultilineOption).match(r.out);
+    QVERIFY2(status.hasMatch(), qPrintable(r.out));
+    // captions and states from the catalogue, versions as numbers
+    for (const QString& text : status.captured(1).split(QLatin1Char('|'))) {
+        QVERIFY2(captions.contains(text) || QRegularExpression(QStringLiteral("^[0-9.]+$")).match(text).hasMatch(),
+                 qPrintable(text + QStringLiteral(" in ") + status.captured(1)));
+    }
+    for (const QString& caption : captions)
+        QVERIFY2(status.captured(1).contains(caption), qPrintable(caption));
+    QVERIFY2(r.out.contains("BOX\tImport Database\tImport your data from Brivola or Corbinel App?\tscripted\t" + buttons),
+             qPrintable(r.out));
+    if (code == QLatin1String("de"))
+        QCOMPARE(buttons, QStringLiteral("Ja|Nein"));
 }
 
 QTEST_GUILESS_MAIN(tst_startup)

@@ -115,7 +115,7 @@ QMap<QString, QString> sourceTexts()
     return texts;
 }
 
-// Finished translations of a committed catalogue: id -> text.
+// Finished translations of a committed catalogue without plural forms: id -> text.
 QMap<QString, QString> committedTranslations(const QString& code)
 {
     QMap<QString, QString> out;
@@ -124,13 +124,15 @@ QMap<QString, QString> committedTranslations(const QString& code)
         return out;
     QXmlStreamReader xml(&f);
     QString id;
+    bool numerus = false;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement())
             continue;
         if (xml.name() == QLatin1String("message")) {
             id = xml.attributes().value(QLatin1String("id")).toString();
-        } else if (xml.name() == QLatin1String("translation")) {
+            numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+        } else if (xml.name() == QLatin1String("translation") && !numerus) {
             const bool finished = xml.attributes().value(QLatin1String("type")).isEmpty();
             const QString text = xml.readElementText();
             if (finished && !id.isEmpty() && !text.isEmpty())
@@ -176,6 +178,11 @@ private slots:
     void committedTranslationsSurvive();
     void idCheck_data();
     void idCheck();
+    void pluralForms_data();
+    void pluralForms();
+    void translationCheck_data();
+    void translationCheck();
+    void mergeMarksMisfits();
 };
 
 void tst_resources::images_data()
@@ -478,6 +485,182 @@ void tst_resources::idCheck()
     QVERIFY2(p.exitCode() == exitCode, qPrintable(err));
     if (!reported.isEmpty())
         QVERIFY2(err.contains(reported), qPrintable(err));
+}
+
+void tst_resources::pluralForms_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QList<int>>("counts"); // each picks a plural form of its own
+    const QList<int> one_other{1, 2};
+    QTest::newRow("de") << "de" << one_other;
+    QTest::newRow("se (Swedish)") << "se" << one_other;
+    QTest::newRow("br (Brazilian Portuguese)") << "br" << QList<int>{0, 2};
+    QTest::newRow("ru") << "ru" << QList<int>{1, 2, 5};
+    QTest::newRow("pl") << "pl" << QList<int>{1, 2, 5};
+    QTest::newRow("ar") << "ar" << QList<int>{1, 3, 11};
+    QTest::newRow("ja, one form") << "ja" << QList<int>{1};
+}
+
+// A count chooses the language's plural form and is written into it.
+void tst_resources::pluralForms()
+{
+    QFETCH(QString, code);
+    QFETCH(QList<int>, counts);
+    QTranslator t;
+    QVERIFY(t.load(QStringLiteral("sw.") + code, QStringLiteral(":/i18n")));
+    QVERIFY(QCoreApplication::installTranslator(&t));
+    QStringList texts;
+    for (int n : counts)
+        texts << qtTrId("brivapp_measures_delete_all_body", n);
+    // both placeholders of the two-count text are filled
+    const QString two_counts = qtTrId("corbinel_import_data_vexamet_body_1", 4);
+    QCoreApplication::removeTranslator(&t);
+    for (int i = 0; i < counts.size(); ++i) {
+        QVERIFY2(texts.at(i).contains(QString::number(counts.at(i))), qPrintable(texts.at(i)));
+        QVERIFY2(!texts.at(i).contains(QLatin1String("delete")), qPrintable(texts.at(i)));
+    }
+    QCOMPARE(QSet<QString>(texts.cbegin(), texts.cend()).size(), counts.size());
+    QVERIFY2(two_counts.contains(QLatin1Char('4')) && two_counts.contains(QLatin1String("%b")), qPrintable(two_counts));
+}
+
+namespace {
+
+// A catalogue of one message in the build's form.
+QByteArray catalogue(const QString& language, const QString& message)
+{
+    return (QStringLiteral("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<!DOCTYPE TS>\n<TS version=\"2.1\" language=\"")
+            + language + QStringLiteral("\">\n<context>\n    <name></name>\n") + message
+            + QStringLiteral("</context>\n</TS>\n"))
+        .toUtf8();
+}
+
+QString message(const QString& source, const QString& translation, const QString& attributes = QString())
+{
+    return QStringLiteral("    <message id=\"x_id\"%1>\n        <source>%2</source>\n        %3\n    </message>\n")
+        .arg(attributes, source, translation);
+}
+
+QString python_script(const QString& name)
+{
+    return sourceDir + QStringLiteral("/resources/i18n/") + name;
+}
+
+} // namespace
+
+void tst_resources::translationCheck_data()
+{
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reported");
+    const QString nf = QStringLiteral(" numerus=\"yes\"");
+    QTest::newRow("finished, same markers")
+        << message("Save %a to %1?&lt;br&gt;\nNow", "<translation>%1: %a speichern?&lt;br&gt;\nJetzt</translation>") << 0
+        << "1 ids in use, 0 without a finished translation, 0 with";
+    QTest::newRow("unfinished") << message("Save", "<translation type=\"unfinished\">Speichern</translation>") << 1
+                                << "x_id: not finished";
+    QTest::newRow("missing") << message("Save", "<translation type=\"unfinished\"></translation>") << 1
+                             << "x_id: no translation";
+    QTest::newRow("drops a placeholder") << message("Saved to %a", "<translation>Gespeichert</translation>") << 1
+                                         << "x_id: drops placeholder %a";
+    QTest::newRow("adds a placeholder") << message("Saved", "<translation>%1 gespeichert</translation>") << 1
+                                        << "x_id: adds placeholder %1";
+    QTest::newRow("named placeholders")
+        << message("%amount %userunit change", "<translation>%amount %unit ändern</translation>") << 1
+        << "x_id: drops placeholder %userunit";
+    QTest::newRow("a percentage is no placeholder")
+        << message("Accuracy is 10%.", "<translation>Doğruluk %10.</translation>") << 0 << "0 with";
+    QTest::newRow("drops a tag") << message("&lt;b&gt;pH&lt;/b&gt;", "<translation>&lt;b&gt;pH</translation>") << 1
+                                 << "x_id: drops tag </b>";
+    QTest::newRow("drops a line break") << message("One\nTwo", "<translation>Eins Zwei</translation>") << 1
+                                        << "x_id: 0 line break(s) where the source has 1";
+    QTest::newRow("plural forms")
+        << message("%n items",
+                   "<translation>\n<numerusform>%n Stück</numerusform>\n<numerusform>%n Stücke</numerusform>\n</translation>",
+                   nf)
+        << 0 << "0 without";
+    QTest::newRow("a plural form without text")
+        << message("%n items", "<translation>\n<numerusform>%n Stück</numerusform>\n<numerusform></numerusform>\n</translation>",
+                   nf)
+        << 1 << "x_id: a plural form without text";
+    QTest::newRow("a plural form drops the count")
+        << message("%n items",
+                   "<translation>\n<numerusform>ein Stück</numerusform>\n<numerusform>%n Stücke</numerusform>\n</translation>",
+                   nf)
+        << 1 << "x_id: plural form 1 drops placeholder %n";
+    QTest::newRow("an id no longer in use")
+        << message("Old", "<translation type=\"vanished\"></translation>") + message("New", "<translation>Neu</translation>")
+        << 0 << "1 ids in use";
+}
+
+// The suite's catalogue check: a message fails it unless it is finished and
+// keeps what the code fills in and the widgets lay out.
+void tst_resources::translationCheck()
+{
+    QFETCH(QString, message);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reported);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile f(dir.filePath(QStringLiteral("sw.de.ts")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(catalogue(QStringLiteral("de"), message));
+    f.close();
+    QProcess p;
+    p.start(QStringLiteral(TELLAMO_PYTHON), {python_script(QStringLiteral("check_translations.py")), dir.path(),
+                                              QStringLiteral("de")});
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == exitCode, qPrintable(out));
+    QVERIFY2(out.contains(reported), qPrintable(out));
+}
+
+// The merge tool writes fitting translations as finished and keeps a misfit
+// out of the catalogue: the user reads the English text instead.
+void tst_resources::mergeMarksMisfits()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString empty = QStringLiteral("<translation type=\"unfinished\"></translation>");
+    const QString plural_empty = QStringLiteral("<translation type=\"unfinished\">\n            <numerusform></numerusform>\n"
+                                                "            <numerusform></numerusform>\n        </translation>");
+    QString messages;
+    for (const char* id : {"x_fits", "x_drops", "x_plural", "x_short"}) {
+        const bool plural = QByteArray(id) == "x_plural" || QByteArray(id) == "x_short";
+        messages += message(plural ? "%n items" : "Saved to %a", plural ? plural_empty : empty,
+                            plural ? QStringLiteral(" numerus=\"yes\"") : QString())
+                        .replace(QLatin1String("x_id"), QLatin1String(id));
+    }
+    const QString ts = dir.filePath(QStringLiteral("sw.de.ts"));
+    QFile f(ts);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(catalogue(QStringLiteral("de"), messages));
+    f.close();
+    QFile json(dir.filePath(QStringLiteral("de.json")));
+    QVERIFY(json.open(QIODevice::WriteOnly));
+    json.write(R"({"x_fits": "Nach %a gespeichert & \"fertig\"", "x_drops": "Gespeichert",
+                   "x_plural": ["%n Stück", "%n Stücke"], "x_short": ["%n Stück"], "x_unknown": "?"})");
+    json.close();
+    QProcess p;
+    p.start(QStringLiteral(TELLAMO_PYTHON), {python_script(QStringLiteral("merge_translations.py")), ts, json.fileName()});
+    QVERIFY(p.waitForFinished(60000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+    QVERIFY2(p.exitCode() == 1, qPrintable(out));
+    QVERIFY2(out.contains("x_drops: drops placeholder %a (not written)"), qPrintable(out));
+    QVERIFY2(out.contains("x_short: gives 1 plural forms where the language has 2 (not written)"), qPrintable(out));
+    QVERIFY2(out.contains("x_unknown: not in the catalogue (skipped)"), qPrintable(out));
+
+    // what reaches the user: the fitting texts, English in place of the misfits
+    const QString qm = dir.filePath(QStringLiteral("sw.de.qm"));
+    QCOMPARE(QProcess::execute(QStringLiteral(TELLAMO_LRELEASE), {QStringLiteral("-silent"), QStringLiteral("-idbased"), ts,
+                                                              QStringLiteral("-qm"), qm}),
+             0);
+    QTranslator t;
+    QVERIFY(t.load(qm));
+    QCOMPARE(t.translate(nullptr, "x_fits"), QStringLiteral("Nach %a gespeichert & \"fertig\""));
+    QCOMPARE(t.translate(nullptr, "x_plural", nullptr, 1), QStringLiteral("%n Stück"));
+    QCOMPARE(t.translate(nullptr, "x_plural", nullptr, 3), QStringLiteral("%n Stücke"));
+    QCOMPARE(t.translate(nullptr, "x_drops"), QStringLiteral("Saved to %a"));
+    QCOMPARE(t.translate(nullptr, "x_short", nullptr, 1), QStringLiteral("%n items"));
 }
 
 QTEST_MAIN(tst_resources)

@@ -19,7 +19,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-screenharness::screenharness(bool build, udbcontainer* content, bool start_managers)
+screenharness::screenharness(bool build, udbcontainer* content, bool start_managers, int language)
 {
     register_metatypes();
     apply_design();
@@ -30,7 +30,7 @@ screenharness::screenharness(bool build, udbcontainer* content, bool start_manag
         return;
     ccontroller::initialize();
     m_cdb = true;
-    CDB()->proxy_init(1);
+    CDB()->proxy_init(language);
     CDB()->source_sqlite(cdb_path);
     if (!wait_until([] { return CDB()->loaded(); }, 10000))
         return;

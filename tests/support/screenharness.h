@@ -24,9 +24,9 @@ public:
     // left to the test; content: what the user database file holds at start;
     // start_managers: the Vexamet and Brivola managers run, started before the
     // window as at the application's start (false: the test starts its own or
-    // wants none)
+    // wants none); language: the chemistry texts' language id
     explicit screenharness(bool build_screens = true, udbcontainer* content = nullptr,
-                           bool start_managers = true);
+                           bool start_managers = true, int language = 1);
     ~screenharness();
     screenharness(const screenharness&) = delete;
     screenharness& operator=(const screenharness&) = delete;

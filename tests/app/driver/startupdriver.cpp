@@ -8,11 +8,13 @@
 //   --type=NAME          report the meta-type id of NAME once every screen exists
 //   --vexamet-chemistry  report the Vexamet thread's chemistry language and first
 //                        group once that thread's chemistry proxy has loaded
-// It prints to stdout "BOX<tab>title<tab>text<tab>scripted" for each box seen,
+// It prints to stdout "BOX<tab>title<tab>text<tab>scripted<tab>buttons" for each
+// box seen (button texts joined by "|"),
 // "WINDOW", "PANES", "CDB_LANGUAGE n", "SECOND_RUN n", then, once every screen
 // exists and the menu is unlocked, "SCREENS", "MANAGERS vexamet brivola" (1 for
 // a running manager) and "MENU" with the visible main-menu entries joined by
-// "|", "TYPE<tab>name<tab>id" for each --type, "VX_CDB language group-id<tab>name"
+// "|", "STATUS" with the visible texts of the menu's status panel joined by "|",
+// "TYPE<tab>name<tab>id" for each --type, "VX_CDB language group-id<tab>name"
 // for --vexamet-chemistry, and finally "EXIT n". The window is closed only after
 // "SCREENS".
 #include "app/zarp.h"
@@ -26,6 +28,7 @@
 #include "ui/centralwidget.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/menuitem.h"
+#include "ui/views/mainmenusubview.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbproxy.h"
@@ -115,7 +118,8 @@ void install_driver()
     }
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, answerer, [answerer] {
         for (const dialoganswerer::seen& s : answerer->history())
-            out() << "BOX\t" << s.title << '\t' << s.text << '\t' << (s.scripted ? "scripted" : "escaped") << Qt::endl;
+            out() << "BOX\t" << s.title << '\t' << s.text << '\t' << (s.scripted ? "scripted" : "escaped") << '\t'
+                  << s.buttons.join(QLatin1Char('|')) << Qt::endl;
     });
     if (sc->second_run) {
         QTimer::singleShot(0, qApp, [] {
@@ -147,13 +151,19 @@ void install_driver()
             out() << "MANAGERS " << (vexamet_manager::get_instance() ? 1 : 0) << ' '
                   << (brivolamgr::instance() ? 1 : 0) << Qt::endl;
             QStringList entries;
+            QStringList status;
             if (auto* menu = qobject_cast<fragmainmenu*>(c->find(fc_mainmenu))) {
                 for (menuitem* item : menu->entries()) {
                     if (item->isVisible())
                         entries << item->text()->text();
                 }
+                for (QLabel* label : menu->status_panel()->findChildren<QLabel*>()) {
+                    if (label->isVisible() && !label->text().isEmpty())
+                        status << label->text();
+                }
             }
             out() << "MENU " << entries.join(QLatin1Char('|')) << Qt::endl;
+            out() << "STATUS " << status.join(QLatin1Char('|')) << Qt::endl;
             for (const QString& name : qAsConst(sc->types))
                 out() << "TYPE\t" << name << '\t' << QMetaType::type(name.toLatin1().constData()) << Qt::endl;
             if (!sc->vexamet_chemistry) {
