@@ -621,15 +621,24 @@ void vexametdevice::reloadInfo()
 // one of the same value, then any other, in device order.
 std::vector<int> vexametdevice::unstored_measurements() const
 {
-    QHash<QString, QList<double>> stored;
-    for (const q_measurement* m : UDB()->get_measurements(-1))
-        stored[measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp())].append(
-            m->get_value());
-
     QHash<QString, std::vector<int>> readings;
+    QSet<qint64> times;
     for (size_t n = 0; n < info.measurements.size(); ++n) {
         const h2omeasurement& m = info.measurements[n];
-        readings[measurement_key(m.scenario_id, m.parameter_id, device_time_to_utc(m.timestamp))].push_back(int(n));
+        const qint64 time = device_time_to_utc(m.timestamp);
+        readings[measurement_key(m.scenario_id, m.parameter_id, time)].push_back(int(n));
+        times.insert(time);
+    }
+
+    // the stored measurements of the readings' times, looked up by time
+    udbproxy* udb = UDB();
+    QHash<QString, QList<double>> stored;
+    for (qint64 time : qAsConst(times)) {
+        for (const q_measurement* m : udb->get_measurements_at(time)) {
+            const QString key = measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp());
+            if (readings.contains(key))
+                stored[key].append(m->get_value());
+        }
     }
 
     std::vector<bool> held(info.measurements.size(), false);
