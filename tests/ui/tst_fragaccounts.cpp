@@ -642,7 +642,7 @@ void tst_fragaccounts::refused_delete()
     QCOMPARE(answerer.last().text, QStringLiteral("proxy not writeable"));
     UDB()->reload();
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }));
-    QVERIFY(rig.row_of(QStringLiteral("Lena"))); // nothing deleted
+    QVERIFY(wait_until([&] { return rig.row_of(QStringLiteral("Lena")) != nullptr; })); // nothing deleted
     QCOMPARE(stored_delete_states(rig.h->udb_path(), "accounts", "account_id").values().count(1), 0);
 }
 

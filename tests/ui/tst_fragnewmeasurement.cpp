@@ -393,9 +393,10 @@ void tst_fragnewmeasurement::manual_result_refused()
     newmeas_rig rig;
     QVERIFY(rig.ready);
     QVERIFY(rig.open(1, 11));
-    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
-    UDB()->proxy_init();
-    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
+    // While the value is asked for, a second binding leaves the proxy in its
+    // error state: it refuses the write until reloaded. The zero timer runs in
+    // the dialog's event loop, before the scripted answer.
+    QTimer::singleShot(0, [] { UDB()->proxy_init(); });
 
     rig.answers.input(1.0);
     rig.answers.message(QMessageBox::Ok);
