@@ -1,6 +1,10 @@
 // Importing 256 Brivola records into a user database of 100,000 stored
 // measurements, from the import call to the erase command, beside handing the
-// same 256 measurements to add_measurements alone until the proxy reports them.
+// same 256 measurements to add_measurements alone until the proxy reports them,
+// and beside a raw SQLite insert of 256 rows into a copy of the same file. The
+// proxy's 50 ms commit delay is part of the first two.
+#include "udbbenchfile.h"
+
 #include "devices/brivola/ble_device.h"
 #include "devices/brivola/brivolamgr.h"
 #include "model/pacing.h"
@@ -16,6 +20,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QtDebug>
 
 #include <cstdio>
@@ -51,10 +56,14 @@ int main(int argc, char** argv)
     qInstallMessageHandler(quiet);
     double import_ms = 0;
     double baseline_ms = 0;
+    double raw_ms = 0;
 
     {
         udbworkerfixture f;
         fill(f);
+        const QString raw_path = f.path() + QStringLiteral(".raw");
+        QFile::copy(f.path(), raw_path);
+        raw_ms = udbbench::raw_insert(raw_path, stored + 1, 256);
         if (!f.load_main_proxy())
             return 1;
         simbrivola sim;
@@ -121,5 +130,9 @@ int main(int argc, char** argv)
     std::printf("import of 256 records into %d stored measurements, call to erase command: %.1f ms\n", stored,
                 import_ms);
     std::printf("baseline, add_measurements of the 256 until the proxy reports them: %.1f ms\n", baseline_ms);
+    std::printf("baseline, raw SQLite insert of 256 rows: %.1f ms; import %.2fx, less the 50 ms commit delay %.2fx; "
+                "add_measurements %.2fx, less the delay %.2fx\n",
+                raw_ms, import_ms / raw_ms, (import_ms - 50) / raw_ms, baseline_ms / raw_ms,
+                (baseline_ms - 50) / raw_ms);
     return 0;
 }

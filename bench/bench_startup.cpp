@@ -2,8 +2,10 @@
 // shown and to the last screen created (menu unlocked), on a fresh data folder
 // and on a user database of 100 accounts and 100,000 measurements, beside a bare
 // QApplication showing an empty window and a raw SQLite read of the same file.
-// Every start runs in a child process of its own (one application object per
-// process). Run by hand: bench_startup [measurements] [runs]
+// The whole process's RSS is taken one second after the last screen, when the
+// threads' proxies have settled, beside the bare window's. Every start runs in
+// a child process of its own (one application object per process).
+// Run by hand: bench_startup [measurements] [runs]
 #include "app/zarp.h"
 #include "support/udbworkerfixture.h"
 #include "ui/centralwidget.h"
@@ -45,6 +47,18 @@ QTextStream& out()
     return s;
 }
 
+double rss_mb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+    }
+    return -1;
+}
+
 bool child_mode(const char* mode)
 {
     const QStringList args = QCoreApplication::arguments();
@@ -70,7 +84,10 @@ void watch_start()
         if (c && c->fragments().size() > 2 && !c->is_menu_locked()) {
             out() << "SCREENS " << clock_since_start().nsecsElapsed() / 1e6 << Qt::endl;
             poll->stop();
-            w->close();
+            QTimer::singleShot(1000, w, [w] {
+                out() << "RSS " << rss_mb() << Qt::endl;
+                w->close();
+            });
         }
     });
     poll->start(1);
@@ -85,6 +102,7 @@ int run_bare(int argc, char** argv)
     w.show();
     QTimer::singleShot(0, &app, [] {
         out() << "WINDOW " << clock_since_start().nsecsElapsed() / 1e6 << Qt::endl;
+        out() << "RSS " << rss_mb() << Qt::endl;
         QCoreApplication::quit();
     });
     return app.exec();
@@ -135,6 +153,7 @@ struct start_times
 {
     double window = -1;
     double screens = -1;
+    double rss = -1;
 };
 
 // one child; a HOME of its own, the user database copied in when given
@@ -160,6 +179,8 @@ start_times run_child(const QString& mode, const QString& udb_source)
             r.window = line.mid(7).toDouble();
         else if (line.startsWith(QLatin1String("SCREENS ")))
             r.screens = line.mid(8).toDouble();
+        else if (line.startsWith(QLatin1String("RSS ")))
+            r.rss = line.mid(4).toDouble();
     }
     return r;
 }
@@ -172,13 +193,15 @@ double median(std::vector<double> v)
 
 void report(const QString& what, const std::vector<start_times>& runs)
 {
-    std::vector<double> window, screens;
+    std::vector<double> window, screens, rss;
     for (const start_times& r : runs) {
         window.push_back(r.window);
         screens.push_back(r.screens);
+        rss.push_back(r.rss);
     }
     out() << what << ": window shown median " << median(window) << " ms, last screen created median "
-          << median(screens) << " ms (" << runs.size() << " runs)" << Qt::endl;
+          << median(screens) << " ms, RSS a second later median " << median(rss) << " MB (" << runs.size()
+          << " runs)" << Qt::endl;
 }
 
 } // namespace
@@ -222,10 +245,13 @@ int main(int argc, char** argv)
     }
     report(QStringLiteral("fresh data folder"), fresh);
     report(QStringLiteral("100 accounts, %1 measurements").arg(measurements), loaded);
-    std::vector<double> bare_window;
-    for (const start_times& b : bare)
+    std::vector<double> bare_window, bare_rss;
+    for (const start_times& b : bare) {
         bare_window.push_back(b.window);
-    out() << "bare QApplication, empty window shown: median " << median(bare_window) << " ms" << Qt::endl;
+        bare_rss.push_back(b.rss);
+    }
+    out() << "bare QApplication, empty window shown: median " << median(bare_window) << " ms, RSS "
+          << median(bare_rss) << " MB" << Qt::endl;
     out() << "raw SQLite read of every row of the same file: median " << median(raw) << " ms" << Qt::endl;
     return 0;
 }

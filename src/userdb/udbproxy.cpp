@@ -130,7 +130,8 @@ void udbproxy::create_database(const QString& path)
 
 bool udbproxy::writeable() const
 {
-    return m_state == ups_ready || m_state == ups_buffering || m_state == ups_backend_committing;
+    return m_state == ups_ready || m_state == ups_buffering || m_state == ups_handed_over
+        || m_state == ups_backend_committing;
 }
 
 udb_exception udbproxy::get_backend_error() const
@@ -165,10 +166,8 @@ void udbproxy::ubackend_state_changed(int newstate)
     switch (newstate) {
     case udbbackend::ubs_unloaded:
         if (m_state != ups_unloaded) {
-            // the worker still holds what was handed over and commits it after
-            // its reload
-            if (m_state == ups_handed_over)
-                keep_handed_over();
+            // what was handed over is kept apart already: the worker commits it
+            // after its reload
             drop_data();
             set_state(ups_unloaded);
         }
@@ -184,12 +183,7 @@ void udbproxy::ubackend_state_changed(int newstate)
     case udbbackend::ubs_committing:
         if (m_state == ups_unloaded) {
             set_state(ups_loading);
-        } else if (m_state == ups_ready || m_state == ups_buffering) {
-            set_state(ups_backend_committing);
-        } else if (m_state == ups_handed_over) {
-            // the worker holds its own copy of what was handed over; reads
-            // keep showing it until the refreshed copy does
-            keep_handed_over();
+        } else if (m_state == ups_ready || m_state == ups_buffering || m_state == ups_handed_over) {
             set_state(ups_backend_committing);
         }
         break;
@@ -249,7 +243,10 @@ void udbproxy::admit_write()
     case ups_buffering:
         start_countdown();
         break;
+    case ups_handed_over:
     case ups_backend_committing:
+        // collected behind the batch the worker holds; the refresh after its
+        // commit starts the next countdown
         break;
     default:
         throw udb_exception(udb_ex_not_writeable, QStringLiteral("proxy not writeable"));
@@ -298,7 +295,7 @@ void udbproxy::commit_to_backend()
         return;
     }
     if (m_worker->commit_data(m_pending, m_renumber_mark)) {
-        set_state(ups_handed_over);
+        hand_over_pending();
     } else {
         set_state(ups_buffering);
         start_countdown();
@@ -346,7 +343,7 @@ void udbproxy::import_sqlite_backup(const QString& path)
 bool udbproxy::flush_pending()
 {
     // a handed-over batch is the worker's already; anything else pending goes now
-    if (!m_pending || m_pending->empty() || m_state == ups_handed_over || !m_worker)
+    if (!m_pending || m_pending->empty() || !m_worker)
         return false;
     if (!m_worker->flush_data(m_pending, m_renumber_mark))
         return false;
@@ -355,19 +352,31 @@ bool udbproxy::flush_pending()
         m_commit_timer->deleteLater();
         m_commit_timer = nullptr;
     }
-    set_state(ups_handed_over);
+    hand_over_pending();
     return true;
+}
+
+void udbproxy::hand_over_pending()
+{
+    // The worker took its own copy. The batch is kept for reads until the copy
+    // shows it, and the pending container starts empty, so writes made before
+    // the worker starts committing form the next hand-over instead of being
+    // refused.
+    keep_handed_over();
+    if (m_state == ups_ready || m_state == ups_buffering)
+        set_state(ups_handed_over);
 }
 
 // --- copies ------------------------------------------------------------------
 
-template <class F> bool udbproxy::guarded_copy(F step)
+template <class F> bool udbproxy::guarded_copy(F step, bool hold_guard)
 {
     udb_exception failure;
     bool ok = false;
     if (!m_worker)
         return false;
-    m_worker->lock_copy();
+    if (hold_guard)
+        m_worker->lock_copy();
     try {
         step();
         ok = true;
@@ -376,7 +385,8 @@ template <class F> bool udbproxy::guarded_copy(F step)
     } catch (...) {
         failure = udb_exception(udb_ex_internal, QStringLiteral("untyped exception in udbproxy::copy_data()"));
     }
-    m_worker->unlock_copy();
+    if (hold_guard)
+        m_worker->unlock_copy();
     if (!ok) {
         drop_data();
         drop_handed_over();
@@ -396,10 +406,11 @@ void udbproxy::copy_data()
         m_copy = new udbcontainer(master);
         m_pending = new udbcontainer();
         m_renumber_mark = m_worker->renumber_generation();
-        m_objects = new udbqdata(m_copy);
         settle_handed_over(rm_all);
     });
-    if (!ok)
+    // the objects are built from the proxy's own copy: the worker and the
+    // other threads' copies need not wait for them
+    if (!ok || !guarded_copy([this] { m_objects = new udbqdata(m_copy); }, false))
         return;
     show_unsettled_writes(false);
     set_state(ups_ready);
@@ -509,6 +520,11 @@ q_measurement* udbproxy::get_measurement(int measurement_id) const
 q_measurement* udbproxy::find_measurement(const QMap<QString, QVariant>& match) const
 {
     return m_objects ? find_first(m_objects->get_measurements(), match) : nullptr;
+}
+
+QList<q_measurement*> udbproxy::get_measurements_at(qint64 timestamp) const
+{
+    return m_objects ? m_objects->measurements_at(timestamp) : QList<q_measurement*>();
 }
 
 QList<d_measurement*> udbproxy::get_measurement_history(int measurement_id) const

@@ -86,6 +86,9 @@ public:
     QList<q_measurement*> get_measurements(int account_id, datasort sort = ds_stored) const;
     q_measurement* get_measurement(int measurement_id) const;
     q_measurement* find_measurement(const QMap<QString, QVariant>& match) const;
+    // the current measurement objects taken at timestamp (the measurement
+    // time), ascending measurement_id; found by index, not by a scan
+    QList<q_measurement*> get_measurements_at(qint64 timestamp) const;
     QList<d_measurement*> get_measurement_history(int measurement_id) const;
     QList<d_measurement*> get_measurement_history(q_measurement* measurement) const;
     QList<q_wtp*> get_wtps(datasort sort = ds_stored) const;
@@ -178,9 +181,11 @@ private:
     void admit_write();
     void start_countdown();
     void commit_to_backend();
+    void hand_over_pending();
     void copy_data();
-    // runs a copy step under the worker's copy guard; failures drop the data (state 8)
-    template <class F> bool guarded_copy(F step);
+    // runs a copy step, under the worker's copy guard unless told otherwise;
+    // failures drop the data (state 8)
+    template <class F> bool guarded_copy(F step, bool hold_guard = true);
     void import_records(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
                         const QList<d_wtp*>& wtps);
     template <class Q, class R> void append_records(const QList<Q*>& objects, bool new_entity,

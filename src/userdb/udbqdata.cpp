@@ -171,6 +171,8 @@ void udbqdata::clear_data()
     m_groups.clear();
     m_changed_accounts.clear();
     m_changed_measurements.clear();
+    m_by_time.clear();
+    m_by_time_built = false;
 }
 
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
@@ -178,6 +180,8 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
     free_all(m_measurements);
     free_all(m_accounts);
     m_groups.clear();
+    m_by_time.clear();
+    m_by_time_built = false;
     m_changed_accounts.clear();
     m_changed_measurements.clear();
 
@@ -242,11 +246,13 @@ void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
                 m_groups.erase(group);
         }
         touched_accounts << account;
+        unindex_time(old);
     }
     d_measurement* r = m_newest_measurements.value(id);
     q_measurement* now = deleted(r) ? nullptr : new q_measurement(r);
     if (now) {
         now->set_change_list(&m_changed_measurements);
+        index_time(now);
         QList<q_measurement*>& group = m_groups[now->get_account_id()];
         group.insert(position(group, id, k_measurement_id), now);
         touched_accounts << now->get_account_id();
@@ -276,6 +282,52 @@ void udbqdata::remember_source(udbcontainer* data)
     m_measurement_generation = data->generation(rm_measurements);
     m_accounts_read = data->mdl_accounts.size();
     m_measurements_read = data->mdl_measurements.size();
+}
+
+// The time a measurement object was built with: its setters may have changed
+// its own copy, which the look-up checks on the object itself.
+static qint64 built_time(const q_measurement* m)
+{
+    static const QString timestamp = QStringLiteral("timestamp");
+    return m->get_data()->get_int64(timestamp);
+}
+
+void udbqdata::index_time(q_measurement* m)
+{
+    if (m_by_time_built)
+        m_by_time.insert(built_time(m), m);
+}
+
+void udbqdata::unindex_time(q_measurement* m)
+{
+    if (m_by_time_built)
+        m_by_time.remove(built_time(m), m);
+}
+
+QList<q_measurement*> udbqdata::measurements_at(qint64 timestamp)
+{
+    if (!m_by_time_built) {
+        m_by_time.reserve(m_measurements.size());
+        for (q_measurement* m : qAsConst(m_measurements))
+            m_by_time.insert(built_time(m), m);
+        m_by_time_built = true;
+    }
+    // the indexed objects of that time and the objects changed in place since
+    // they were built, each once, as the objects themselves read now
+    QList<q_measurement*> found;
+    for (auto it = m_by_time.constFind(timestamp); it != m_by_time.cend() && it.key() == timestamp; ++it) {
+        if (it.value()->get_timestamp() == timestamp)
+            found << it.value();
+    }
+    for (q_umodel* o : qAsConst(m_changed_measurements)) {
+        auto* m = static_cast<q_measurement*>(o);
+        if (m->get_timestamp() == timestamp && built_time(m) != timestamp)
+            found << m;
+    }
+    std::sort(found.begin(), found.end(), [](const q_measurement* a, const q_measurement* b) {
+        return built_id(a, k_measurement_id) < built_id(b, k_measurement_id);
+    });
+    return found;
 }
 
 void udbqdata::rebuild_wtps(udbcontainer* data)

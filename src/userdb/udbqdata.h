@@ -40,6 +40,9 @@ public:
     QList<q_measurement*> get_measurements() const { return m_measurements; }
     QList<q_wtp*> get_wtps() const { return m_wtps; }
     QList<q_cloudshare*> get_cloudshares() const { return m_cloudshares; }
+    // the current measurement objects whose measurement time is timestamp, in
+    // list order; found through an index by time, built on first use
+    QList<q_measurement*> measurements_at(qint64 timestamp);
 
 private:
     void rebuild_accounts_measurements(udbcontainer* data);
@@ -47,6 +50,8 @@ private:
     void update_measurement(int id, QList<int>& touched_accounts);
     void update_account(int id);
     void remember_source(udbcontainer* data);
+    void index_time(q_measurement* m);
+    void unindex_time(q_measurement* m);
     void rebuild_wtps(udbcontainer* data);
     void rebuild_cloudshares(udbcontainer* data);
 
@@ -70,4 +75,8 @@ private:
     // the account and measurement objects that a setter changed since the last refresh
     QVector<q_umodel*> m_changed_accounts;
     QVector<q_umodel*> m_changed_measurements;
+    // the measurement objects by the time of the record they were built from;
+    // kept up to date once built
+    QMultiHash<qint64, q_measurement*> m_by_time;
+    bool m_by_time_built = false;
 };

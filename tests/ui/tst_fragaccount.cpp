@@ -22,7 +22,6 @@
 #include <QLabel>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -376,10 +375,9 @@ void tst_fragaccount::refused_save()
     QVERIFY(rig.form);
     rig.edit(9)->clear();
     rig.type(9, QStringLiteral("+49 1"));
-    QSemaphore hold;
-    QMetaObject::invokeMethod(ucontroller::get_backend(), [&hold] { hold.acquire(); }, Qt::QueuedConnection);
-    UDB()->set_option(QStringLiteral("probe"), QStringLiteral("1"));
-    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_handed_over; }));
+    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
+    UDB()->proxy_init();
+    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
 
     dialoganswerer answerer;
     answerer.message(QMessageBox::Ok);
@@ -391,7 +389,7 @@ void tst_fragaccount::refused_save()
     QCOMPARE(rig.edit(9)->text(), QStringLiteral("+49 1"));
     // the proxy's account still holds the stored value
     QCOMPARE(UDB()->get_account(k_edited)->get_phone1(), QStringLiteral("+49 89 123456"));
-    hold.release();
+    UDB()->reload();
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }));
     QCOMPARE(stored_revisions(rig.h->udb_path(), k_edited).size(), 1);
 }

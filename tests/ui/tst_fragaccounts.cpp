@@ -32,7 +32,6 @@
 #include <QBluetoothDeviceInfo>
 #include <QCheckBox>
 #include <QLabel>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -630,11 +629,9 @@ void tst_fragaccounts::refused_delete()
     list_rig rig;
     QVERIFY(rig.screen);
     rig.row_of(QStringLiteral("Lena"))->set_checked(true);
-    // hold the worker, so the next commit stays handed over and writes are refused
-    QSemaphore hold;
-    QMetaObject::invokeMethod(ucontroller::get_backend(), [&hold] { hold.acquire(); }, Qt::QueuedConnection);
-    UDB()->set_option(QStringLiteral("probe"), QStringLiteral("1"));
-    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_handed_over; }));
+    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
+    UDB()->proxy_init();
+    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
 
     dialoganswerer answerer;
     answerer.message(QMessageBox::Yes);
@@ -643,9 +640,9 @@ void tst_fragaccounts::refused_delete()
     QVERIFY(answerer.wait_answered());
     QCOMPARE(answerer.last().title, QStringLiteral("Not saved"));
     QCOMPARE(answerer.last().text, QStringLiteral("proxy not writeable"));
-    hold.release();
+    UDB()->reload();
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }));
-    QVERIFY(rig.row_of(QStringLiteral("Lena"))); // nothing deleted
+    QVERIFY(wait_until([&] { return rig.row_of(QStringLiteral("Lena")) != nullptr; })); // nothing deleted
     QCOMPARE(stored_delete_states(rig.h->udb_path(), "accounts", "account_id").values().count(1), 0);
 }
 

@@ -24,7 +24,6 @@
 #include <QCheckBox>
 #include <QDateTime>
 #include <QLabel>
-#include <QSemaphore>
 #include <QTranslator>
 #include <QtTest>
 
@@ -394,10 +393,10 @@ void tst_fragnewmeasurement::manual_result_refused()
     newmeas_rig rig;
     QVERIFY(rig.ready);
     QVERIFY(rig.open(1, 11));
-    QSemaphore hold;
-    QMetaObject::invokeMethod(ucontroller::get_backend(), [&hold] { hold.acquire(); }, Qt::QueuedConnection);
-    UDB()->set_option(QStringLiteral("probe"), QStringLiteral("1"));
-    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_handed_over; }));
+    // While the value is asked for, a second binding leaves the proxy in its
+    // error state: it refuses the write until reloaded. The zero timer runs in
+    // the dialog's event loop, before the scripted answer.
+    QTimer::singleShot(0, [] { UDB()->proxy_init(); });
 
     rig.answers.input(1.0);
     rig.answers.message(QMessageBox::Ok);
@@ -405,7 +404,7 @@ void tst_fragnewmeasurement::manual_result_refused()
     QVERIFY(rig.answers.wait_answered());
     QCOMPARE(rig.answers.last().title, QStringLiteral("Manual Result"));
     QCOMPARE(rig.answers.last().text, QStringLiteral("proxy not writeable"));
-    hold.release();
+    UDB()->reload();
     QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, 10000));
     QVERIFY(stored(1).isEmpty());
 }

@@ -31,7 +31,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSemaphore>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTranslator>
@@ -385,17 +384,16 @@ void tst_measurement::refused_edit_keeps_labels()
     QVERIFY(r.h->ready());
     fragmeasurement* s = r.open();
     QVERIFY(settle());
-    QSemaphore hold;
-    QMetaObject::invokeMethod(ucontroller::get_backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
-    UDB()->set_option(QStringLiteral("var_operator"), QStringLiteral("x"));
-    QTRY_COMPARE(UDB()->state(), udbproxy::ups_handed_over);
+    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
+    UDB()->proxy_init();
+    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
     dialoganswerer answerer;
     answerer.input(5.5);
     answerer.message(QMessageBox::Ok);
     s->on_edtval();
     QVERIFY(answerer.wait_answered());
     QCOMPARE(answerer.last().title, QStringLiteral("Not saved"));
-    hold.release();
+    UDB()->reload();
     QVERIFY(settle());
     QCOMPARE(s->value("desktop_ui_measurement_result_value")->text(), QStringLiteral("1.20 mg/l"));
     QCOMPARE(revisions(r.h->udb_path(), 9).size(), 1);

@@ -32,7 +32,6 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
-#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -681,18 +680,16 @@ void tst_measurements::refused_delete_shows_box()
     rig r;
     QVERIFY(r.h.ready() && r.open());
     r.check({2});
-    // the worker holds a commit: the proxy does not take writes meanwhile
-    QSemaphore hold;
-    QMetaObject::invokeMethod(ucontroller::get_backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
-    UDB()->set_option(QStringLiteral("var_operator"), QStringLiteral("x"));
-    QTRY_COMPARE(UDB()->state(), udbproxy::ups_handed_over);
+    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
+    UDB()->proxy_init();
+    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
     dialoganswerer answerer;
     answerer.message(QMessageBox::Yes);
     answerer.message(QMessageBox::Ok);
     r.list->btdelmeasures();
     QVERIFY(answerer.wait_answered());
     QCOMPARE(answerer.last().title, QStringLiteral("Not saved"));
-    hold.release();
+    UDB()->reload();
     QVERIFY(settle());
     QVERIFY(UDB()->get_measurement(2));
 }

@@ -209,7 +209,7 @@ void tst_udboptions::default_written_back_only_while_writeable_data()
     QTest::addColumn<int>("read");
     QTest::addColumn<bool>("stored");
     QTest::newRow("ready") << int(udbproxy::ups_ready) << 7 << true;
-    QTest::newRow("handed over") << int(udbproxy::ups_handed_over) << 7 << false;
+    QTest::newRow("handed over") << int(udbproxy::ups_handed_over) << 7 << true;
     QTest::newRow("unloaded") << int(udbproxy::ups_unloaded) << 0 << false;
 }
 
@@ -231,8 +231,9 @@ void tst_udboptions::default_written_back_only_while_writeable()
         QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
         QVERIFY(p->set_option(QStringLiteral("var_rsi_hardness"), 300));
         QVERIFY(wait_until([p] { return p->state() == udbproxy::ups_handed_over; }));
-        QVERIFY(!p->start_buffer());
-        QVERIFY(!p->set_option(QStringLiteral("var_rsi_hardness"), 301));
+        // collected behind the hand-over
+        QVERIFY(p->start_buffer());
+        QVERIFY(p->set_option(QStringLiteral("var_rsi_hardness"), 301));
     }
     QCOMPARE(int(p->state()), state);
     QCOMPARE(p->get_optioni(key, 7), read);

@@ -81,10 +81,12 @@ class tst_udbproxy : public QObject
 private slots:
     void handover_after_last_write_refreshes_every_thread();
     void writes_during_commit_form_next_handover();
+    void writes_behind_handover_are_kept();
     void newest_revision_wins_and_deletes_hide();
     void sorted_reads_data();
     void sorted_reads();
     void search_matches_every_pair();
+    void measurements_by_time_follow_every_change();
     void refresh_matches_a_fresh_copy();
     void import_links_new_and_existing_accounts();
     void imports_in_one_handover_keep_their_accounts();
@@ -165,6 +167,39 @@ void tst_udbproxy::writes_during_commit_form_next_handover()
     QVERIFY(wait_until([&] { return worker_updates.size() == 2 && p->state() == udbproxy::ups_ready; }));
     QCOMPARE(states, (QList<int>{4, 5, 6, 4, 5, 6, 3}));
     QCOMPARE(p->get_accounts().size(), 2);
+}
+
+// Writes made after a hand-over, before the worker starts committing it, are
+// collected and form the next hand-over: none is refused or lost.
+void tst_udbproxy::writes_behind_handover_are_kept()
+{
+    udbworkerfixture f;
+    QVERIFY(f.load_main_proxy());
+    udbproxy* p = UDB();
+    QSemaphore hold;
+    QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
+    QScopedPointer<q_account> a(new_account(QStringLiteral("Anna"), QStringLiteral("Smith")));
+    p->add_account(a.data());
+    QVERIFY(p->set_option(QStringLiteral("first"), 1));
+    QVERIFY(wait_for_state(p, udbproxy::ups_handed_over));
+
+    QVERIFY(p->writeable());
+    QScopedPointer<q_account> b(new_account(QStringLiteral("Bob"), QStringLiteral("Jones")));
+    p->add_account(b.data());
+    QVERIFY(p->set_option(QStringLiteral("second"), 2));
+    QVERIFY(p->set_option(QStringLiteral("first"), 3)); // an option of the batch handed over
+    QCOMPARE(p->get_optioni(QStringLiteral("first"), QVariant()), 3);
+    QCOMPARE(p->get_optioni(QStringLiteral("second"), QVariant()), 2);
+    QCOMPARE(p->state(), udbproxy::ups_handed_over);
+
+    queuedspy worker_updates(f.backend(), &udbbackend::database_updated);
+    hold.release();
+    QVERIFY(wait_until([&] { return worker_updates.size() == 2 && p->state() == udbproxy::ups_ready; }));
+    QCOMPARE(account_ids(p->get_accounts()), (QList<int>{1, 2}));
+    QCOMPARE(p->get_account(2)->get_forename(), QStringLiteral("Bob"));
+    QCOMPARE(p->get_optioni(QStringLiteral("first"), QVariant()), 3);
+    QCOMPARE(ucontroller::get_saved_option(f.path(), QStringLiteral("first")).toInt(), 3);
+    QCOMPARE(ucontroller::get_saved_option(f.path(), QStringLiteral("second")).toInt(), 2);
 }
 
 void tst_udbproxy::newest_revision_wins_and_deletes_hide()
@@ -283,6 +318,84 @@ void tst_udbproxy::search_matches_every_pair()
     QCOMPARE(p->find_measurement({{QStringLiteral("account_id"), 4}})->get_measurement_id(), 6);
     QVERIFY_EXCEPTION_THROWN(p->find_account({{QStringLiteral("no_such_column"), 1}}), mdl_exception);
     QVERIFY_EXCEPTION_THROWN(p->find_measurement({{QStringLiteral("no_such_column"), 1}}), mdl_exception);
+}
+
+namespace {
+
+QList<int> measurement_ids(const QList<q_measurement*>& list)
+{
+    QList<int> ids;
+    for (q_measurement* m : list)
+        ids << m->get_measurement_id();
+    return ids;
+}
+
+// the look-up by time beside a scan of every current object, for each time used
+bool times_match_scan(udbproxy* p)
+{
+    for (qint64 t : {100, 200, 300, 999}) {
+        QList<q_measurement*> scanned;
+        for (q_measurement* m : p->get_measurements(-1))
+            if (m->get_timestamp() == t)
+                scanned << m;
+        if (p->get_measurements_at(t) != scanned) {
+            qWarning() << "time" << t << measurement_ids(p->get_measurements_at(t)) << measurement_ids(scanned);
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+// The look-up by measurement time answers like a scan of the current objects
+// after the load, after changes made on the objects in place and after commits
+// that add, move and delete measurements.
+void tst_udbproxy::measurements_by_time_follow_every_change()
+{
+    udbworkerfixture f;
+    {
+        udbcontainer c;
+        c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
+        c.mdl_measurements << measurement(1, 1, 1, 100) << measurement(2, 1, 1, 200) << measurement(3, 1, 1, 100)
+                           << measurement(3, 2, 1, 300) // a newer revision moved it
+                           << measurement(4, 1, 1, 100, 421, 1); // deleted
+        f.write_file(&c);
+    }
+    QVERIFY(f.load_main_proxy());
+    udbproxy* p = UDB();
+    QSignalSpy updates(p, &udbproxy::database_updated);
+    auto commit = [&] {
+        const int n = updates.size();
+        return wait_until([&] { return updates.size() > n && p->state() == udbproxy::ups_ready; });
+    };
+    QCOMPARE(measurement_ids(p->get_measurements_at(100)), QList<int>{1});
+    QCOMPARE(measurement_ids(p->get_measurements_at(300)), QList<int>{3});
+    QVERIFY(p->get_measurements_at(999).isEmpty());
+
+    // a setter moves an object before any commit
+    p->get_measurement(2)->set_timestamp(100);
+    QCOMPARE(measurement_ids(p->get_measurements_at(100)), (QList<int>{1, 2}));
+    QVERIFY(p->get_measurements_at(200).isEmpty());
+    QVERIFY(times_match_scan(p));
+
+    QScopedPointer<q_measurement> added(new_measurement(1, QStringLiteral("new")));
+    added->set_timestamp(100);
+    p->add_measurement(added.data());
+    q_measurement* first = p->get_measurement(1);
+    first->set_timestamp(300);
+    p->edit_measurement(first);
+    QVERIFY(commit());
+    // the refresh rebuilt the objects: 2 reads its stored time again
+    QCOMPARE(measurement_ids(p->get_measurements_at(100)), QList<int>{5});
+    QCOMPARE(measurement_ids(p->get_measurements_at(200)), QList<int>{2});
+    QCOMPARE(measurement_ids(p->get_measurements_at(300)), (QList<int>{1, 3}));
+    QVERIFY(times_match_scan(p));
+
+    p->delete_measurement(p->get_measurement(5));
+    QVERIFY(commit());
+    QVERIFY(p->get_measurements_at(100).isEmpty());
+    QVERIFY(times_match_scan(p));
 }
 
 namespace {
@@ -446,7 +559,6 @@ void tst_udbproxy::refused_writes_data()
 {
     QTest::addColumn<int>("state");
     QTest::newRow("unloaded") << int(udbproxy::ups_unloaded);
-    QTest::newRow("handed over") << int(udbproxy::ups_handed_over);
     QTest::newRow("backend error") << int(udbproxy::ups_backend_error);
     QTest::newRow("proxy error") << int(udbproxy::ups_proxy_error);
 }
@@ -461,14 +573,6 @@ void tst_udbproxy::refused_writes()
     case udbproxy::ups_unloaded:
         p->proxy_init();
         break;
-    case udbproxy::ups_handed_over: {
-        QVERIFY(f.load_main_proxy());
-        QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
-        QScopedPointer<q_account> a(new_account(QStringLiteral("A"), QStringLiteral("B")));
-        p->add_account(a.data());
-        QVERIFY(wait_for_state(p, udbproxy::ups_handed_over));
-        break;
-    }
     case udbproxy::ups_backend_error:
         p->proxy_init();
         p->source_sqlite(f.path() + QStringLiteral(".missing"));

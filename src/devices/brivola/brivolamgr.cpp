@@ -34,13 +34,16 @@ QString save_failed_text()
     return qtTrId("brivapp_import_error_save");
 }
 
-// keys of the stored measurements of one device
-QSet<brivolamgr::record_key> stored_keys(const QString& serial)
+// keys of the stored measurements of one device taken at any of the times
+QSet<brivolamgr::record_key> stored_keys(const QString& serial, const QSet<qint64>& times)
 {
+    udbproxy* udb = UDB();
     QSet<brivolamgr::record_key> keys;
-    for (q_measurement* m : UDB()->get_measurements(-1))
-        if (m->get_device_serial() == serial)
-            keys.insert({m->get_timestamp(), m->get_scenario_id(), m->get_value()});
+    for (qint64 time : times) {
+        for (q_measurement* m : udb->get_measurements_at(time))
+            if (m->get_device_serial() == serial)
+                keys.insert({m->get_timestamp(), m->get_scenario_id(), m->get_value()});
+    }
     return keys;
 }
 
@@ -231,7 +234,10 @@ void brivolamgr::import_measurements()
         const QString operator_name = udb->get_operator_name();
         const QString serial = m_dev->get_info()->brivola_info_serial();
 
-        const QSet<record_key> stored = stored_keys(serial);
+        QSet<qint64> times;
+        for (const ble_measurement* r : m_dev->get_measurements())
+            times.insert(qint64(r->time));
+        const QSet<record_key> stored = stored_keys(serial, times);
 
         std::vector<std::unique_ptr<q_measurement>> owned;
         QList<q_measurement*> list;
@@ -294,7 +300,10 @@ void brivolamgr::check_import_committed()
 {
     if (!m_dev)
         return;
-    const QSet<record_key> stored = stored_keys(m_dev->get_info()->brivola_info_serial());
+    QSet<qint64> times;
+    for (const record_key& key : qAsConst(m_import_keys))
+        times.insert(key.time);
+    const QSet<record_key> stored = stored_keys(m_dev->get_info()->brivola_info_serial(), times);
     for (const record_key& key : qAsConst(m_import_keys))
         if (!stored.contains(key))
             return;

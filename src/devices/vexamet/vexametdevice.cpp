@@ -26,6 +26,8 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <ctime>
+#include <limits>
 
 namespace {
 const QString ok_code = QStringLiteral("0x00005000");
@@ -410,21 +412,48 @@ void vexametdevice::connection_ready()
 // as the device clock, set before it, went on counting: in Europe/Berlin on
 // 2024-03-31 the stamp 02:30 is 01:30 UTC, the instant a set clock calls 03:30.
 // Local-time offsets change at most once within the two days around a stamp.
-qint64 vexametdevice::device_time_to_utc(qint64 device_seconds)
+namespace {
+
+// The offset of local time from UTC at an instant, as QDateTime gives it. The
+// zone is read once, at construction; the conversions then use the C
+// library's local time directly, where QDateTime would read the zone again for
+// every one. Outside the range where QDateTime itself relies on the C library
+// it answers.
+class local_offsets
+{
+public:
+    local_offsets() { tzset(); }
+    qint64 at(qint64 instant) const
+    {
+        if (instant >= 0 && instant <= std::numeric_limits<qint32>::max()) {
+            const time_t t = time_t(instant);
+            tm local{};
+            if (localtime_r(&t, &local))
+                return local.tm_gmtoff;
+        }
+        return QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc();
+    }
+};
+
+// The instant whose local wall time the device shows: of two (an hour the
+// wall clock repeats) the earlier; for a wall time that never occurs (a
+// skipped hour), the instant the offset of the day before gives.
+qint64 to_utc(qint64 device_seconds, const local_offsets& offsets)
 {
     constexpr qint64 day = 86400;
-    auto offset_at = [](qint64 instant) {
-        return qint64(QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime).offsetFromUtc());
-    };
-    auto shows = [device_seconds](qint64 instant) {
-        const QDateTime local = QDateTime::fromSecsSinceEpoch(instant, Qt::LocalTime);
-        return QDateTime(local.date(), local.time(), Qt::UTC).toSecsSinceEpoch() == device_seconds;
-    };
-    const qint64 before = device_seconds - offset_at(device_seconds - day);
-    const qint64 after = device_seconds - offset_at(device_seconds + day);
+    auto shows = [&](qint64 instant) { return instant + offsets.at(instant) == device_seconds; };
+    const qint64 before = device_seconds - offsets.at(device_seconds - day);
+    const qint64 after = device_seconds - offsets.at(device_seconds + day);
     if (shows(before) || !shows(after))
         return before;
     return after;
+}
+
+} // namespace
+
+qint64 vexametdevice::device_time_to_utc(qint64 device_seconds)
+{
+    return to_utc(device_seconds, local_offsets());
 }
 
 void vexametdevice::init_device_session()
@@ -621,15 +650,25 @@ void vexametdevice::reloadInfo()
 // one of the same value, then any other, in device order.
 std::vector<int> vexametdevice::unstored_measurements() const
 {
-    QHash<QString, QList<double>> stored;
-    for (const q_measurement* m : UDB()->get_measurements(-1))
-        stored[measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp())].append(
-            m->get_value());
-
     QHash<QString, std::vector<int>> readings;
+    QSet<qint64> times;
+    const local_offsets offsets;
     for (size_t n = 0; n < info.measurements.size(); ++n) {
         const h2omeasurement& m = info.measurements[n];
-        readings[measurement_key(m.scenario_id, m.parameter_id, device_time_to_utc(m.timestamp))].push_back(int(n));
+        const qint64 time = to_utc(m.timestamp, offsets);
+        readings[measurement_key(m.scenario_id, m.parameter_id, time)].push_back(int(n));
+        times.insert(time);
+    }
+
+    // the stored measurements of the readings' times, looked up by time
+    udbproxy* udb = UDB();
+    QHash<QString, QList<double>> stored;
+    for (qint64 time : qAsConst(times)) {
+        for (const q_measurement* m : udb->get_measurements_at(time)) {
+            const QString key = measurement_key(m->get_scenario_id(), m->get_parameter_id(), m->get_timestamp());
+            if (readings.contains(key))
+                stored[key].append(m->get_value());
+        }
     }
 
     std::vector<bool> held(info.measurements.size(), false);
@@ -734,9 +773,10 @@ void vexametdevice::importData_()
     const QString serial = info.serial;
     const QString operatorName = udb->get_operator_name();
     int running = 1;
+    const local_offsets offsets;
     for (int n : fresh.measurements) {
         const h2omeasurement& d = info.measurements[size_t(n)];
-        const qint64 stamp = device_time_to_utc(d.timestamp);
+        const qint64 stamp = to_utc(d.timestamp, offsets);
         bool owned = false;
         for (const h2oaccount& owner : info.accounts) {
             if (owner.id != d.account_id)
