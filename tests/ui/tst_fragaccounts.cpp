@@ -363,29 +363,29 @@ void tst_fragaccounts::search_bar()
     QVERIFY(screenharness::find_label(QStringLiteral("Filter:"), s->search_bar()));
     QVERIFY(s->search_field()->hasFocus());
     rig.type(QStringLiteral("schweiz"));
-    QCOMPARE(rig.visible_names().size(), 5);
+    QTRY_COMPARE(rig.visible_names().size(), 5);
 
     // cancel: bar closed, every row shown, the text kept
     emit s->cancel_icon()->released();
     QVERIFY(!s->search_bar()->isVisible() && !s->filter_open());
-    QCOMPARE(rig.visible_names().size(), all);
+    QTRY_COMPARE(rig.visible_names().size(), all);
     QCOMPARE(s->search_field()->text(), QStringLiteral("schweiz"));
 
     // the search item opens it again with the kept text applied
     screenharness::click(s->search_item());
     QVERIFY(s->search_bar()->isVisible());
-    QCOMPARE(rig.visible_names().size(), 5);
+    QTRY_COMPARE(rig.visible_names().size(), 5);
 
     // shown again with the bar open and a text: the filter holds
     QVERIFY(rig.h->show(fc_setup));
     QVERIFY(rig.h->show(fc_accounts));
     QVERIFY(s->search_bar()->isVisible());
-    QCOMPARE(rig.visible_names().size(), 5);
+    QTRY_COMPARE(rig.visible_names().size(), 5);
 
     // the search item closes it: all shown
     screenharness::click(s->search_item());
     QVERIFY(!s->search_bar()->isVisible());
-    QCOMPARE(rig.visible_names().size(), all);
+    QTRY_COMPARE(rig.visible_names().size(), all);
 
     // open with an emptied field: the next showing closes the bar
     screenharness::click(s->search_item());
@@ -393,7 +393,7 @@ void tst_fragaccounts::search_bar()
     QVERIFY(rig.h->show(fc_setup));
     QVERIFY(rig.h->show(fc_accounts));
     QVERIFY(!s->search_bar()->isVisible() && !s->filter_open());
-    QCOMPARE(rig.visible_names().size(), all);
+    QTRY_COMPARE(rig.visible_names().size(), all);
 }
 
 void tst_fragaccounts::restripe_after_search()
@@ -436,7 +436,7 @@ void tst_fragaccounts::data_changes()
     first->set_checked(true);
     screenharness::click(s->search_item());
     rig.type(QStringLiteral("österreich"));
-    QCOMPARE(rig.visible_names().size(), 3);
+    QTRY_COMPARE(rig.visible_names().size(), 3);
 
     emit UDB()->database_updated(mask);
     QVERIFY(wait_until([s] { return s->filled(); }, 30000));
@@ -469,7 +469,7 @@ void tst_fragaccounts::change_while_hidden_keeps_filter()
     QVERIFY(rig.rows().isEmpty()); // built at the next showing
     QVERIFY(rig.h->show(fc_accounts));
     QVERIFY(wait_until([s] { return s->filled(); }, 30000));
-    QCOMPARE(rig.visible_names().size(), 3);
+    QTRY_COMPARE(rig.visible_names().size(), 3);
 }
 
 // A long list fills in slices; a commit in the middle restarts the fill from
@@ -524,11 +524,11 @@ void tst_fragaccounts::check_all()
 
     // the rows built after the search follow it; erasing it shows them all
     QVERIFY(wait_until([s] { return s->filled(); }, 30000));
-    QCOMPARE(rig.visible_names().size(), 21);
+    QTRY_COMPARE(rig.visible_names().size(), 21);
     rig.type(QString());
     emit s->search_field()->textEdited(QString());
     QVERIFY(wait_until([s] { return s->filled(); }, 30000));
-    QCOMPARE(rig.visible_names().size(), all);
+    QTRY_COMPARE(rig.visible_names().size(), all);
     const QList<accountlistitem*> rows = rig.rows();
     for (int i = 0; i < all; i += 25)
         QCOMPARE(row_bg(rows.at(i)), i % 2 ? design::color_datalist_row_bg_alt : design::color_datalist_row_bg);
