@@ -14,6 +14,7 @@ enum model_exception_type : int {
     me_flash_row_invalid = 9,      // a flash row line or its data is malformed
     me_ota_command_unknown = 11,   // no bootloader packet for this command type
     me_ota_row_missing = 12,       // a row command was asked for without a row
+    me_ota_failed = 13,            // a firmware update ended before it completed
 };
 
 constexpr bool model_exception_kind_known(int kind)
@@ -28,6 +29,7 @@ constexpr bool model_exception_kind_known(int kind)
     case me_flash_row_invalid:
     case me_ota_command_unknown:
     case me_ota_row_missing:
+    case me_ota_failed:
         return true;
     default:
         return false;

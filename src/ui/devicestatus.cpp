@@ -21,6 +21,18 @@ bool brivola_connected()
     return manager && manager->isConnected();
 }
 
+ble_device* brivola_device()
+{
+    const brivolamgr* manager = brivolamgr::instance();
+    return manager ? manager->getDevice() : nullptr;
+}
+
+bool brivola_update_available()
+{
+    const brivolamgr* manager = brivolamgr::instance();
+    return manager && manager->isOTAavailable();
+}
+
 bool brivola_connecting()
 {
     const brivolamgr* manager = brivolamgr::instance();
@@ -68,6 +80,24 @@ void brivola_disconnect()
 {
     if (brivolamgr* manager = brivolamgr::instance())
         manager->disconnect_device();
+}
+
+void brivola_import()
+{
+    if (brivolamgr* manager = brivolamgr::instance())
+        manager->import_measurements();
+}
+
+void brivola_start_update()
+{
+    if (brivolamgr* manager = brivolamgr::instance())
+        manager->start_OTA();
+}
+
+void brivola_start_update_bootloader()
+{
+    if (brivolamgr* manager = brivolamgr::instance())
+        manager->start_OTA_btldr();
 }
 
 bool vexamet_update_device(bool firmware)

@@ -21,6 +21,10 @@ vexametdevice* vexamet_session();
 // disconnected (0) while no manager runs
 vx_status vexamet_status();
 bool brivola_connected();
+// the Brivola link, or null while there is none (or no manager runs)
+ble_device* brivola_device();
+// a connected Brivola whose firmware is older than the update on offer
+bool brivola_update_available();
 // a Brivola connection in progress / an update running (also a device in its bootloader)
 bool brivola_connecting();
 bool brivola_updating();
@@ -33,6 +37,12 @@ bool brivola_connect(const QBluetoothDeviceInfo& info);
 // A link with nothing to let go ignores these.
 void vexamet_disconnect();
 void brivola_disconnect();
+// The Brivola's records into the account of "var_account_import_id"; the
+// manager answers with device_measures_imported or device_import_failed.
+void brivola_import();
+// the firmware update of a connected Brivola / of one found in its bootloader
+void brivola_start_update();
+void brivola_start_update_bootloader();
 // Replaces the connected Vexamet's database (the folder of the device's sensor
 // revision) and, with `firmware`, its firmware first, then connects again;
 // false without a manager.
@@ -60,13 +70,18 @@ template <class R> bool connect_vexamet_accounts_imported(R* receiver, void (R::
 }
 
 // The Brivola link runs on the GUI thread: delivered directly.
-template <class R> bool connect_brivola_connected(R* receiver, void (R::*slot)(bool))
+template <class Signal, class R, class Slot> bool connect_brivola(Signal signal, R* receiver, Slot slot)
 {
     brivolamgr* manager = brivolamgr::instance();
     if (!manager)
         return false;
-    QObject::connect(manager, &brivolamgr::device_connected, receiver, slot);
+    QObject::connect(manager, signal, receiver, slot);
     return true;
+}
+
+template <class R> bool connect_brivola_connected(R* receiver, void (R::*slot)(bool))
+{
+    return connect_brivola(&brivolamgr::device_connected, receiver, slot);
 }
 
 } // namespace devicestatus

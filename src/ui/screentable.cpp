@@ -3,6 +3,7 @@
 #include "ui/fragments/fragaccount.h"
 #include "ui/fragments/fragaccounts.h"
 #include "ui/fragments/fragactivechlorine.h"
+#include "ui/fragments/fragbleinfo.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragchemistry.h"
 #include "ui/fragments/fragidealranges.h"
@@ -91,7 +92,8 @@ const QVector<screen_entry>& screen_table()
         {fc_blescan, sb_remotes, 1, QT_TRID_NOOP("screen_name_blescan"),
          [](QWidget* p, fragmentcontroller* c) { return new fragblescan(p, c); }},
         //% "Brivola"
-        {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"), nullptr},
+        {fc_bleinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_bleinfo"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragbleinfo(p, c); }},
         //% "Vexamet"
         {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"),
          [](QWidget* p, fragmentcontroller* c) { return new fragvexametinfo(p, c); }},

@@ -22,6 +22,10 @@
 #include <limits>
 #include <memory>
 
+// The update image of this test is embedded; the cases without one take it away.
+static void drop_update_image() { Q_CLEANUP_RESOURCE(tst_brivolamgr); }
+static void restore_update_image() { Q_INIT_RESOURCE(tst_brivolamgr); }
+
 namespace {
 
 // The manager with a simulated device and a user database holding the import
@@ -55,6 +59,9 @@ struct manager_fixture
                          [this](const QString&) { events << "import_failed"; });
         QObject::connect(mgr.get(), &brivolamgr::device_OTA_progress,
                          [this](uint p) { events << QStringLiteral("progress %1").arg(p); });
+        QObject::connect(mgr.get(), &brivolamgr::device_OTA_failed, [this](model_exception_type k, const QString&) {
+            events << QStringLiteral("ota_failed %1").arg(int(k));
+        });
     }
     ~manager_fixture()
     {
@@ -377,6 +384,51 @@ private slots:
         QCOMPARE(f.events.mid(f.events.size() - 2), (QStringList{"progress 100", "connected 0"}));
         QVERIFY(!f.mgr->getDevice());
         QCOMPARE(f.sim.flash.size(), 3);
+        QVERIFY(!f.events.join(QLatin1Char(' ')).contains(QStringLiteral("ota_failed")));
+    }
+
+    // An update that ends without its 100 is reported once, with its kind,
+    // just before the device is reported gone; progress 1 only for an update
+    // that runs.
+    void failed_update_is_reported_data()
+    {
+        QTest::addColumn<bool>("image");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("no update file") << false << int(me_fwfile_open);
+        QTest::newRow("bootloader refuses a row") << true << int(me_ota_failed);
+    }
+
+    void failed_update_is_reported()
+    {
+        QFETCH(bool, image);
+        QFETCH(int, kind);
+        if (!image)
+            drop_update_image();
+        struct restore
+        {
+            bool dropped;
+            ~restore()
+            {
+                if (dropped)
+                    restore_update_image();
+            }
+        } restore_image{!image};
+        QCOMPARE(QFile::exists(QStringLiteral(":/OTA/application.cyacd")), image);
+
+        manager_fixture f;
+        if (image)
+            f.sim.set_fault(simbrivola::ota_status, 2, 0x0A);
+        QVERIFY(f.connect_device());
+        f.events.clear();
+        f.mgr->start_OTA();
+        QTRY_VERIFY_WITH_TIMEOUT(f.connected.contains(false), 30000);
+        const QString failed = QStringLiteral("ota_failed %1").arg(kind);
+        QCOMPARE(f.events.count(failed), 1);
+        QCOMPARE(f.events.mid(f.events.size() - 2), (QStringList{failed, "connected 0"}));
+        QCOMPARE(f.events.contains(QStringLiteral("progress 1")), image);
+        QVERIFY(!f.events.contains(QStringLiteral("progress 100")));
+        QVERIFY(!f.mgr->getDevice());
+        QVERIFY(f.sim.flash.isEmpty());
     }
 };
 

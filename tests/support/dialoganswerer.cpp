@@ -7,6 +7,7 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -139,6 +140,9 @@ void dialoganswerer::handle(QWidget* w)
         rec.text = box->text();
         for (QAbstractButton* b : box->buttons())
             rec.buttons << plain(b->text());
+        if (box->defaultButton())
+            rec.default_button = plain(box->defaultButton()->text());
+        rec.icon = int(box->icon());
     } else if (auto* in = qobject_cast<QInputDialog*>(w)) {
         k = kind::input;
         rec.kind = QStringLiteral("input");

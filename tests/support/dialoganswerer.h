@@ -26,6 +26,8 @@ public:
         QString title;         // window title (menus: their title)
         QString text;          // message text, input label or file dialog directory
         QStringList buttons;   // button texts of a message box, in the order they were added
+        QString default_button; // a message box's default button, when it names one
+        int icon = 0;          // a message box's QMessageBox::Icon
         QStringList actions;   // action texts of a menu, separators left out
         int separators = 0;    // separators of a menu
         // input dialogs: the start value (text, int or double), the bounds and

@@ -98,7 +98,8 @@ struct scan_rig
     {
         vx.install();
         briv.install();
-        briv.preset_empty(41);
+        // current firmware: the device screen offers no update
+        briv.preset_empty(42);
         ready = h.ready() && h.show(fc_blescan);
     }
     ~scan_rig()
@@ -793,9 +794,11 @@ void tst_fragblescan::brivola_update_leads_to_the_device_screen()
     scan_rig rig({}, le_finds({brivola()}));
     QVERIFY(rig.ready);
     rig.briv.current_mode = simbrivola::bootloader;
+    rig.answers.message(QMessageBox::No); // the device screen's update question
     screenharness::click(rig.list()->pool_button());
     QVERIFY(rig.connect_row(0));
     QTRY_VERIFY_WITH_TIMEOUT(devicestatus::brivola_updating(), 20000);
+    QVERIFY(rig.answers.wait_answered());
     // no answer to the update question yet: the panel stays
     QVERIFY(rig.panel_shown());
     QCOMPARE(rig.current(), fc_blescan);

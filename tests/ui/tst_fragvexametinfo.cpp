@@ -632,7 +632,8 @@ void tst_fragvexametinfo::not_synchronised()
     rig.session()->disconnectDevice();
     QTRY_COMPARE(rig.current(), fc_blescan);
 
-    // a Brivola connected instead
+    // a Brivola connected instead, with current firmware: its screen asks nothing
+    rig.briv.preset_empty(42);
     devicestatus::brivola_connect(simbrivolascan::device(QStringLiteral("Brivola 123"),
                                                          QStringLiteral("00:a0:50:11:22:33")));
     QTRY_VERIFY_WITH_TIMEOUT(devicestatus::brivola_connected(), 20000);

@@ -810,6 +810,7 @@ bool ble_device::load_image()
     } catch (const QString&) {
         qCritical() << "failed to load firmware update file!";
     }
+    m_update_file_failed = !m_fwfile;
     if (!m_fwfile) {
         emit onerror(QStringLiteral("Failed to load Update File from disk."));
         return false;

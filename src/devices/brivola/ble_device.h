@@ -103,6 +103,8 @@ public:
     bool is_doing_OTA() const;
     bool is_connected() const;
     bool is_update_available() const;
+    // the last update could not start because its firmware file did not load
+    bool update_file_failed() const { return m_update_file_failed; }
 
     void logdbg(const QString& where, const QString& text);
     void fatal_error(const QString& msg);
@@ -216,6 +218,7 @@ private:
     QBluetoothUuid m_ota_cc;
     bool m_ota_ccd_valid = false;
     ota_fwfile* m_fwfile = nullptr;
+    bool m_update_file_failed = false;
     ota_protocol::ota_command_type m_ota_cmdtype = ota_protocol::OTA_CMDTYPE_INVALID;
     QTimer* m_ota_timeout = nullptr;
     brivola_info* m_info = nullptr;

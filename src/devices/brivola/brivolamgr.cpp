@@ -126,12 +126,15 @@ void brivolamgr::dev_ready()
     emit device_connected(true);
 }
 
-void brivolamgr::release_device()
+void brivolamgr::release_device(const QString& cause)
 {
     if (m_ota_waiting) {
         qWarning() << "Cannot Start OTA: not connected";
         m_ota_waiting = false;
     }
+    const bool update_failed = m_ota_started;
+    const model_exception_type failure = m_dev && m_dev->update_file_failed() ? me_fwfile_open : me_ota_failed;
+    m_ota_started = false;
     if (m_dev) {
         m_dev->disconnect(this);
         // the link is the sender of the signal being handled
@@ -142,19 +145,23 @@ void brivolamgr::release_device()
         //% "The connection to the device was lost before the import finished. The measurements remain on the device."
         fail_import(qtTrId("brivapp_import_error_link"));
     }
+    if (update_failed) {
+        qWarning().noquote() << QStringLiteral("Brivola update failed: ") + cause;
+        emit device_OTA_failed(failure, cause);
+    }
     emit device_connected(false);
 }
 
 void brivolamgr::dev_disconnected()
 {
     qDebug() << "dev_disconnected SLOT";
-    release_device();
+    release_device(QStringLiteral("Device disconnected"));
 }
 
 void brivolamgr::dev_error(QString msg)
 {
     qCritical().noquote() << QStringLiteral("Brivola Error: ") + msg;
-    release_device();
+    release_device(msg);
 }
 
 void brivolamgr::dev_connected_to_bootldr()
@@ -168,6 +175,9 @@ void brivolamgr::dev_measures_received() { qDebug() << "measures received!"; }
 void brivolamgr::dev_OTA_progress(uint percent)
 {
     qDebug() << "OTA Progress " << percent;
+    // the device leaves its bootloader: the disconnect that follows is the end
+    if (percent >= 100)
+        m_ota_started = false;
     emit device_OTA_progress(percent);
 }
 
@@ -209,8 +219,11 @@ void brivolamgr::start_OTA()
         qWarning() << "Cannot Start OTA: not connected";
         return;
     }
+    m_ota_started = true;
     m_dev->start_OTA();
-    emit device_OTA_progress(1);
+    // a firmware file that did not load has already released the device
+    if (m_dev && m_dev->is_doing_OTA())
+        emit device_OTA_progress(1);
 }
 
 void brivolamgr::start_OTA_btldr()
@@ -218,8 +231,10 @@ void brivolamgr::start_OTA_btldr()
     if (!m_dev)
         return;
     const ble_device::pstate s = m_dev->get_state();
-    if (s == ble_device::psInitiating || s == ble_device::psReady || s == ble_device::psX_ready)
+    if (s == ble_device::psInitiating || s == ble_device::psReady || s == ble_device::psX_ready) {
+        m_ota_started = true;
         m_dev->start_OTA_btldr();
+    }
 }
 
 // The device's records are erased only after the user database has confirmed

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/helpers.h"
+#include "model/model_exception.h"
 
 #include <QBluetoothDeviceInfo>
 #include <QHashFunctions>
@@ -62,6 +63,10 @@ signals:
     void device_OEM_id_set();
     // the import did not complete; the records stay on the device
     void device_import_failed(QString message);
+    // an update that was started ended without completing (the link's error
+    // or loss); comes before device_connected(false). The kind tells a
+    // firmware file that did not load (me_fwfile_open) from any other failure.
+    void device_OTA_failed(model_exception_type kind, QString message);
 
 public slots:
     void connect_device(QBluetoothDeviceInfo info);
@@ -81,7 +86,7 @@ private slots:
     void dev_measures_reset();
 
 private:
-    void release_device();
+    void release_device(const QString& cause);
     void check_import_committed();
     void finish_import();
     void fail_import(const QString& message);
@@ -99,6 +104,8 @@ private:
     QList<QMetaObject::Connection> m_import_connections;
     // an update asked for during an import starts when the import has ended
     bool m_ota_waiting = false;
+    // an update was started on the device and has not reported its end
+    bool m_ota_started = false;
 };
 
 inline uint qHash(const brivolamgr::record_key& k, uint seed = 0)
