@@ -314,8 +314,6 @@ void tst_journeys::vexamet_import_and_write_back()
         QTRY_VERIFY_WITH_TIMEOUT(p.vx.state().measurements.isEmpty(), 15000);
 
         // the accounts and measurements in the lists, with the device's values
-        QVERIFY(journeyharness::click(device->titleButton()));
-        QVERIFY(h.wait_screen(fc_mainmenu));
         fragaccounts* list = open_accounts(h);
         QVERIFY(list);
         QTRY_COMPARE(names(list), QStringList({"Anna Meier", "Hans Huber", "Luca Rossi", "Petra Graf"}));
@@ -347,10 +345,11 @@ void tst_journeys::vexamet_import_and_write_back()
                  qPrintable(on_device.join(", ")));
 
         // back to the device screen through the menu, then disconnect
-        QVERIFY(journeyharness::click(list->titleButton()));
-        QVERIFY(h.wait_screen(fc_mainmenu));
-        if (qobject_cast<fragstandin*>(h.screen(fc_bleinfo)))
-            QSKIP("the Brivola device screen, through which the menu reaches a connected Vexamet, is a stand-in");
+        if (qobject_cast<fragstandin*>(h.screen(fc_bleinfo))) {
+            h.stop_here(QStringLiteral("disconnecting is left out: the Brivola device screen, through which the "
+                                       "menu reaches a connected Vexamet, is a stand-in"));
+            return;
+        }
         QVERIFY(journeyharness::press(QStringLiteral("Your Device"), h.screen(fc_mainmenu)));
         QVERIFY(h.wait_screen(fc_vexametinfo));
         h.answers().menu(QStringLiteral("Disconnect"));
@@ -364,6 +363,8 @@ void tst_journeys::vexamet_import_and_write_back()
     check_end(h, code);
     QCOMPARE(h.query(live("accounts", "account_id", "forename")).size(), 4);
     QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
+    if (!h.stopped().isEmpty())
+        QSKIP(qPrintable(h.stopped()));
 }
 
 void tst_journeys::guided_measurement()
@@ -492,7 +493,6 @@ void tst_journeys::settings_backup_restore_reset()
         QVERIFY(h.answers().wait_answered());
         QVERIFY(QFile::exists(backup));
 
-        QVERIFY(journeyharness::click(h.screen(fc_setup)->titleButton()));
         fragaccounts* list = open_accounts(h);
         QVERIFY(list);
         accountlistitem* row = account_row(list, QStringLiteral("Carla Moser"));
@@ -528,7 +528,6 @@ void tst_journeys::settings_backup_restore_reset()
         fragaccounts* list = open_accounts(h);
         QVERIFY(list);
         QCOMPARE(names(list), QStringList({"Anna Berg", "Carla Moser"}));
-        QVERIFY(journeyharness::click(list->titleButton()));
         QVERIFY(journeyharness::press(QStringLiteral("Settings"), h.screen(fc_mainmenu)));
         QVERIFY(h.wait_screen(fc_setup));
         h.answers().message(QMessageBox::Yes);

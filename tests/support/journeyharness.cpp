@@ -24,6 +24,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTimer>
 #include <QtTest>
 
@@ -184,6 +186,9 @@ void journeyharness::install_driver()
         m_journey_ran = true;
         if (m_journey)
             m_journey(*this);
+        // what the user saw when the journey went wrong
+        if (QTest::currentTestFailed())
+            shoot(QStringLiteral("failed-") + QString::fromLatin1(QTest::currentTestFunction()));
         // the user closes the window, unless the journey ended the application
         if (QPointer<mainwindow> still = window(); still && still->isVisible())
             still->close();
@@ -224,6 +229,20 @@ bool journeyharness::click(QWidget* w, int timeout_ms)
     // a widget just added is shown once control is back in the event loop
     QPointer<QWidget> guard(w);
     if (!w || !QTest::qWaitFor([guard] { return guard && guard->isVisible(); }, timeout_ms))
+        return false;
+    // scrolled into view first, as the user scrolls to it: the scroll areas
+    // hand a press on to the widget under the pointer, not to the one pressed
+    // (a window taller than the screen shows only the part on the screen)
+    for (QWidget* p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            const QWidget* port = area->viewport();
+            const int port_bottom = port->mapToGlobal(QPoint(0, port->height())).y();
+            const int screen_bottom = port->screen() ? port->screen()->geometry().bottom() : port_bottom;
+            area->ensureWidgetVisible(w, 0, qMax(0, port_bottom - screen_bottom) + 10);
+            QCoreApplication::processEvents();
+        }
+    }
+    if (!guard)
         return false;
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     return true;
@@ -278,6 +297,19 @@ bool journeyharness::shoot(const QString& name) const
     QCoreApplication::processEvents();
     QDir().mkpath(dir);
     return w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
+}
+
+void journeyharness::stop_here(const QString& reason) const
+{
+    QFile note(m_home.path() + QStringLiteral("/journey-stopped.txt"));
+    if (note.open(QIODevice::WriteOnly))
+        note.write(reason.toUtf8());
+}
+
+QString journeyharness::stopped() const
+{
+    QFile note(m_home.path() + QStringLiteral("/journey-stopped.txt"));
+    return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
 }
 
 QString journeyharness::integrity() const
