@@ -6,6 +6,7 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
+#include "support/accountrecords.h"
 #include "support/dialoganswerer.h"
 #include "support/journeyharness.h"
 #include "support/legacydbfixture.h"
@@ -19,6 +20,7 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/fragments/fragaccounts.h"
+#include "ui/mainwindow.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
@@ -37,6 +39,8 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QtTest>
 
@@ -168,6 +172,32 @@ fragmeasurements* open_measurements(journeyharness& h, fragaccounts* list, const
     return s;
 }
 
+// Connect Photometer, scan for Vexamets, Connect on the simulated one's row:
+// the device screen follows. The device database is older than the one the
+// build carries: the update is offered and declined; the import is offered
+// and taken, and the device is cleared afterwards.
+bool connect_vexamet(journeyharness& h)
+{
+    if (!journeyharness::press(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu))
+        || !h.wait_screen(fc_blescan))
+        return false;
+    auto* scan = qobject_cast<fragblescan*>(h.screen(fc_blescan));
+    if (!journeyharness::click(scan->device_list()->vexa_button())
+        || !QTest::qWaitFor([scan] { return scan->device_list()->rows().size() == 2; }, 10000))
+        return false;
+    deviceitem* chosen = nullptr;
+    for (deviceitem* row : scan->device_list()->rows()) {
+        if (row->name_label()->text() == QLatin1String("Pool Lab"))
+            chosen = row;
+    }
+    if (!chosen)
+        return false;
+    h.answers().message_titled(QStringLiteral("Update Vexamet"), QMessageBox::No);
+    h.answers().message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::Yes);
+    h.answers().message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::Yes);
+    return journeyharness::click(chosen->connect_button()) && h.wait_screen(fc_vexametinfo, 30000);
+}
+
 // the settings screen's panel
 settingsbox* settings(journeyharness& h)
 {
@@ -185,6 +215,23 @@ QStringList values(fragmeasurements* s)
     return out;
 }
 
+// Closes the window, as the user does, the moment a file dialog is accepted.
+struct closer : QObject
+{
+    explicit closer(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!closed && event->type() == QEvent::Hide && qobject_cast<QFileDialog*>(watched)
+            && static_cast<QDialog*>(watched)->result() == QDialog::Accepted && m_window) {
+            closed = true;
+            m_window->close();
+        }
+        return false;
+    }
+    QPointer<QWidget> m_window;
+    bool closed = false;
+};
+
 } // namespace
 
 class tst_journeys : public QObject
@@ -198,6 +245,7 @@ private slots:
     void reports_from_the_lists();
     void cloud_login_and_sync();
     void settings_backup_restore_reset();
+    void closing_in_the_middle_data();
     void closing_in_the_middle();
 
 private:
@@ -277,25 +325,7 @@ void tst_journeys::vexamet_import_and_write_back()
         h.seed_udb(&content);
     }
     const int code = h.start([&p](journeyharness& h) {
-        QVERIFY(journeyharness::press(QStringLiteral("Connect Photometer")));
-        QVERIFY(h.wait_screen(fc_blescan));
-        auto* scan = qobject_cast<fragblescan*>(h.screen(fc_blescan));
-        QVERIFY(journeyharness::click(scan->device_list()->vexa_button()));
-        QTRY_COMPARE(scan->device_list()->rows().size(), 2);
-        deviceitem* chosen = nullptr;
-        for (deviceitem* row : scan->device_list()->rows()) {
-            if (row->name_label()->text() == QLatin1String("Pool Lab"))
-                chosen = row;
-        }
-        QVERIFY(chosen);
-        // the device database is older than the one the build carries: the
-        // update is offered and declined; the import is offered and taken,
-        // and the device is cleared afterwards
-        h.answers().message_titled(QStringLiteral("Update Vexamet"), QMessageBox::No);
-        h.answers().message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::Yes);
-        h.answers().message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::Yes);
-        QVERIFY(journeyharness::click(chosen->connect_button()));
-        QVERIFY(h.wait_screen(fc_vexametinfo, 30000));
+        QVERIFY(connect_vexamet(h));
 
         auto* device = qobject_cast<fragvexametinfo*>(h.screen(fc_vexametinfo));
         QTRY_COMPARE(device->labels().serial->text(), QStringLiteral("112233"));
@@ -552,9 +582,75 @@ void tst_journeys::settings_backup_restore_reset()
     check_end(h, code);
 }
 
+void tst_journeys::closing_in_the_middle_data()
+{
+    QTest::addColumn<bool>("import");
+    QTest::newRow("while an import commits") << true;
+    QTest::newRow("while a report is written") << false;
+}
+
 void tst_journeys::closing_in_the_middle()
 {
-    QSKIP("not yet");
+    QFETCH(bool, import);
+    platform p;
+    journeyharness h;
+    const QString reports = h.home() + QStringLiteral("/reports");
+    QVERIFY(QDir().mkpath(reports));
+    const QString report = reports + QStringLiteral("/everyone.pdf");
+    if (import) {
+        // a full device, so that the import has something to chew on
+        vexametsim::device d = p.vx.state();
+        for (int i = d.measurements.size(); i < 100; ++i)
+            d.measurements << QStringLiteral("%1;%2;421;194;%3;7.20;7.60")
+                                  .arg(1577890000 + i * 600)
+                                  .arg(i % 2 + 1)
+                                  .arg(6.5 + i * 0.01, 0, 'f', 2);
+        p.vx.set_state(d);
+    } else {
+        udbcontainer content;
+        accountrecords::add_many(content, 150, 3000);
+        h.seed_udb(&content);
+    }
+
+    const int code = h.start([&](journeyharness& h) {
+        if (import) {
+            QVERIFY(connect_vexamet(h));
+            // the window closes as soon as the import was asked for
+            QVERIFY(h.answers().wait_answered(30000));
+            return;
+        }
+        fragaccounts* list = open_accounts(h);
+        QVERIFY(list);
+        h.answers().menu(QStringLiteral("Check all"));
+        QVERIFY(h.press_more(fc_accounts));
+        // The window closes the moment the file is chosen: the report is
+        // written while the application ends. Its question to open the file
+        // may still show before the end comes.
+        closer on_file_chosen(h.window());
+        h.answers().menu(QStringLiteral("Report"));
+        h.answers().file(report);
+        h.answers().message_if_shown(QStringLiteral("PDF Saved"), QMessageBox::No);
+        QVERIFY(h.press_more(fc_accounts));
+        QVERIFY(on_file_chosen.closed);
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    if (import) {
+        // whole or not at all
+        const int accounts = h.query(live("accounts", "account_id", "forename")).size();
+        const int measurements = h.query(live("measurements", "measurement_id", "value")).size();
+        QVERIFY2((accounts == 0 && measurements == 0) || (accounts == 2 && measurements == 100),
+                 qPrintable(QStringLiteral("%1 accounts, %2 measurements").arg(accounts).arg(measurements)));
+        return;
+    }
+    // no half-written file under the final name, nothing else left beside it
+    const QStringList left = QDir(reports).entryList(QDir::Files | QDir::Hidden);
+    QVERIFY2(left.isEmpty() || left == QStringList{QStringLiteral("everyone.pdf")}, qPrintable(left.join(", ")));
+    if (!left.isEmpty()) {
+        const QString text = journeyharness::pdf_text(report);
+        QVERIFY(text.contains(accountrecords::realistic().last().surname));
+    }
 }
 
 int main(int argc, char* argv[])
