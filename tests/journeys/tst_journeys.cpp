@@ -261,8 +261,9 @@ void tst_journeys::check_end(const journeyharness& h, int code)
 
 void tst_journeys::first_start_imports_the_older_database()
 {
-    platform p;
+    std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
     {
         legacydbfixture old(h.folder() + QStringLiteral("/userdata.sqlite"));
         QVERIFY(old.isValid());
@@ -315,8 +316,9 @@ void tst_journeys::first_start_imports_the_older_database()
 
 void tst_journeys::vexamet_import_and_write_back()
 {
-    platform p;
+    std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
     {
         // two accounts of this computer that the user writes to the device
         udbcontainer content;
@@ -339,9 +341,9 @@ void tst_journeys::vexamet_import_and_write_back()
         // The device is cleared only once the import is in the file: at the
         // moment the clearing command reaches the device, the file holds
         // every imported measurement.
-        QVERIFY(QTest::qWaitFor([&p] { return p.vx.commands().contains(QStringLiteral("h2odmd")); }, 30000));
+        QVERIFY(QTest::qWaitFor([&p] { return p->vx.commands().contains(QStringLiteral("h2odmd")); }, 30000));
         QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
-        QTRY_VERIFY_WITH_TIMEOUT(p.vx.state().measurements.isEmpty(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(p->vx.state().measurements.isEmpty(), 15000);
 
         // the accounts and measurements in the lists, with the device's values
         fragaccounts* list = open_accounts(h);
@@ -369,12 +371,13 @@ void tst_journeys::vexamet_import_and_write_back()
         QVERIFY(h.answers().wait_answered(30000));
         QCOMPARE(h.answers().last().title, QStringLiteral("Accounts exported"));
         QStringList on_device;
-        for (const vexametsim::account& a : p.vx.state().accounts)
+        for (const vexametsim::account& a : p->vx.state().accounts)
             on_device << a.forename + QLatin1Char(' ') + a.surname;
         QVERIFY2(on_device.contains(QStringLiteral("Petra Graf")) && on_device.contains(QStringLiteral("Hans Huber")),
                  qPrintable(on_device.join(", ")));
 
         // back to the device screen through the menu, then disconnect
+        h.shoot(QStringLiteral("journey2_written_back"));
         if (qobject_cast<fragstandin*>(h.screen(fc_bleinfo))) {
             h.stop_here(QStringLiteral("disconnecting is left out: the Brivola device screen, through which the "
                                        "menu reaches a connected Vexamet, is a stand-in"));
@@ -409,8 +412,9 @@ void tst_journeys::brivola_import_and_update()
 
 void tst_journeys::reports_from_the_lists()
 {
-    platform p;
+    std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
     const qint64 day = 86400;
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     {
@@ -502,8 +506,9 @@ void tst_journeys::cloud_login_and_sync()
 
 void tst_journeys::settings_backup_restore_reset()
 {
-    platform p;
+    std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
     {
         udbcontainer content;
         content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
@@ -592,20 +597,25 @@ void tst_journeys::closing_in_the_middle_data()
 void tst_journeys::closing_in_the_middle()
 {
     QFETCH(bool, import);
-    platform p;
+    std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
     const QString reports = h.home() + QStringLiteral("/reports");
     QVERIFY(QDir().mkpath(reports));
     const QString report = reports + QStringLiteral("/everyone.pdf");
     if (import) {
         // a full device, so that the import has something to chew on
-        vexametsim::device d = p.vx.state();
-        for (int i = d.measurements.size(); i < 100; ++i)
-            d.measurements << QStringLiteral("%1;%2;421;194;%3;7.20;7.60")
-                                  .arg(1577890000 + i * 600)
-                                  .arg(i % 2 + 1)
-                                  .arg(6.5 + i * 0.01, 0, 'f', 2);
-        p.vx.set_state(d);
+        h.stand_ins([&p] {
+            p = std::make_shared<platform>();
+            vexametsim::device d = p->vx.state();
+            for (int i = d.measurements.size(); i < 100; ++i)
+                d.measurements << QStringLiteral("%1;%2;421;194;%3;7.20;7.60")
+                                      .arg(1577890000 + i * 600)
+                                      .arg(i % 2 + 1)
+                                      .arg(6.5 + i * 0.01, 0, 'f', 2);
+            p->vx.set_state(d);
+            return p;
+        });
     } else {
         udbcontainer content;
         accountrecords::add_many(content, 150, 3000);
@@ -617,12 +627,14 @@ void tst_journeys::closing_in_the_middle()
             QVERIFY(connect_vexamet(h));
             // the window closes as soon as the import was asked for
             QVERIFY(h.answers().wait_answered(30000));
+            h.shoot(QStringLiteral("journey8_import"));
             return;
         }
         fragaccounts* list = open_accounts(h);
         QVERIFY(list);
         h.answers().menu(QStringLiteral("Check all"));
         QVERIFY(h.press_more(fc_accounts));
+        h.shoot(QStringLiteral("journey8_report"));
         // The window closes the moment the file is chosen: the report is
         // written while the application ends. Its question to open the file
         // may still show before the end comes.

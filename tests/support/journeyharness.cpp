@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -112,7 +113,7 @@ void journeyharness::seed_udb(udbcontainer* content) const
     sql.write_data(content);
 }
 
-int journeyharness::start(const step& journey, const step& prepare, int start_timeout_ms)
+int journeyharness::start(const step& journey, const step& prepare, int start_timeout_ms, int run_timeout_ms)
 {
     // Qt keeps some widget helpers in function-local statics owned by the
     // application object (the scroll gesture's press-delay handler): a second
@@ -131,6 +132,7 @@ int journeyharness::start(const step& journey, const step& prepare, int start_ti
         m_prepare = prepare;
         m_start_timeout = start_timeout_ms;
         s_pending = this;
+        const std::shared_ptr<void> standins = m_make_standins ? m_make_standins() : nullptr;
         char name[] = "tst_journeys";
         char* argv[] = {name, nullptr};
         int code = zarp::run(1, argv);
@@ -142,7 +144,20 @@ int journeyharness::start(const step& journey, const step& prepare, int start_ti
         _exit(code);
     }
     int status = 0;
-    while (waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        const pid_t done = waitpid(child, &status, WNOHANG);
+        if (done == child || (done < 0 && errno != EINTR))
+            break;
+        if (waited.elapsed() > run_timeout_ms) {
+            // a hung application: this process has the only watchdog
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            QTest::qVerify(false, "application process", "did not end in time and was killed", __FILE__, __LINE__);
+            return -100;
+        }
+        usleep(20000);
     }
     if (!WIFEXITED(status)) {
         QTest::qVerify(false, "application process", qPrintable(QStringLiteral("ended by signal %1").arg(WTERMSIG(status))),

@@ -11,6 +11,7 @@
 #include <QVariantMap>
 
 #include <functional>
+#include <memory>
 
 class QWidget;
 class dialoganswerer;
@@ -46,6 +47,12 @@ public:
     QString udb_path() const;
     // writes a user database into the data folder before a start
     void seed_udb(udbcontainer* content) const;
+    // Makes the device and network stand-ins: called in the application
+    // process before the application object exists, the result kept until that
+    // process ends. (Made there, not here: the stand-ins reach the Bluetooth
+    // module, whose D-Bus thread a forked process would not have.)
+    using standins = std::function<std::shared_ptr<void>()>;
+    void stand_ins(const standins& make) { m_make_standins = make; }
 
     // Starts the application; `prepare` runs as soon as the application object
     // and the answerer exist (script the boxes of the start there), `journey`
@@ -54,7 +61,10 @@ public:
     // already ends. Returns the exit code (-100 when the window never came or
     // the journey failed).
     using step = std::function<void(journeyharness&)>;
-    int start(const step& journey, const step& prepare = step(), int start_timeout_ms = 60000);
+    // The application process is ended, and the test failed, after
+    // run_timeout_ms.
+    int start(const step& journey, const step& prepare = step(), int start_timeout_ms = 60000,
+              int run_timeout_ms = 150000);
 
     // --- while the application runs -----------------------------------------
     dialoganswerer& answers() const { return *m_answers; }
@@ -99,6 +109,7 @@ private:
     void install_driver();
 
     testhome m_home;
+    standins m_make_standins;
     step m_journey;
     step m_prepare;
     int m_start_timeout = 60000;
