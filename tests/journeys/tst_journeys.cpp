@@ -219,16 +219,24 @@ QStringList values(fragmeasurements* s)
 struct closer : QObject
 {
     explicit closer(QWidget* window) : m_window(window) { qApp->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* event) override
+    bool eventFilter(QObject* watched, QEvent*) override
     {
-        if (!closed && event->type() == QEvent::Hide && qobject_cast<QFileDialog*>(watched)
-            && static_cast<QDialog*>(watched)->result() == QDialog::Accepted && m_window) {
-            closed = true;
-            m_window->close();
+        // a dialog with a native helper is never shown as a widget: its
+        // acceptance is the one sign common to both kinds
+        auto* dialog = qobject_cast<QFileDialog*>(watched);
+        if (dialog && !m_hooked.contains(dialog)) {
+            m_hooked << dialog;
+            connect(dialog, &QDialog::accepted, this, [this] {
+                if (closed || !m_window)
+                    return;
+                closed = true;
+                m_window->close();
+            });
         }
         return false;
     }
     QPointer<QWidget> m_window;
+    QList<QPointer<QFileDialog>> m_hooked;
     bool closed = false;
 };
 
