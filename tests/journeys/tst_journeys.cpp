@@ -4,8 +4,6 @@
 // ends by closing the main window and then reads the files the run left.
 #include "devices/port/vx_portfactory.h"
 #include "devices/vexamet/vexametdevice.h"
-#include "userdb/d_account.h"
-#include "userdb/d_measurement.h"
 #include "support/accountrecords.h"
 #include "support/dialoganswerer.h"
 #include "support/journeyharness.h"
@@ -20,18 +18,20 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/fragments/fragaccounts.h"
-#include "ui/mainwindow.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
 #include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragvexametinfo.h"
+#include "ui/mainwindow.h"
 #include "ui/views/accountlistitem.h"
 #include "ui/views/deviceitem.h"
 #include "ui/views/devicelist.h"
 #include "ui/views/measurelistitem.h"
 #include "ui/views/settingsbox.h"
+#include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 
 #include <QBluetoothAddress>
@@ -40,8 +40,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QPointer>
 #include <QLabel>
+#include <QPointer>
 #include <QtTest>
 
 #include <memory>
