@@ -78,6 +78,11 @@ void dialoganswerer::message_titled(const QString& title, QMessageBox::StandardB
     m_titled.append({title, {kind::message, int(button), false}});
 }
 
+void dialoganswerer::message_if_shown(const QString& title, QMessageBox::StandardButton button)
+{
+    m_if_shown.append({title, {kind::message, int(button), false}});
+}
+
 bool dialoganswerer::wait_answered(int timeout_ms)
 {
     QElapsedTimer t;
@@ -193,11 +198,17 @@ void dialoganswerer::handle(QWidget* w)
     for (int i = 0; k == kind::message && keyed < 0 && i < m_titled.size(); ++i)
         if (m_titled[i].first == rec.title)
             keyed = i;
-    if (keyed < 0 && (m_script.isEmpty() || m_script.first().k != k)) {
+    int optional = -1;
+    for (int i = 0; k == kind::message && keyed < 0 && optional < 0 && i < m_if_shown.size(); ++i)
+        if (m_if_shown[i].first == rec.title)
+            optional = i;
+    if (keyed < 0 && optional < 0 && (m_script.isEmpty() || m_script.first().k != k)) {
         unscripted(w, rec);
         return;
     }
-    const answer a = keyed >= 0 ? m_titled.takeAt(keyed).second : m_script.takeFirst();
+    const answer a = keyed >= 0     ? m_titled.takeAt(keyed).second
+                     : optional >= 0 ? m_if_shown.takeAt(optional).second
+                                     : m_script.takeFirst();
     rec.scripted = true;
     m_seen.append(rec);
 

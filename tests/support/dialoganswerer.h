@@ -62,6 +62,9 @@ public:
     // standard button (for boxes whose order is not fixed; looked at before
     // the ordered answers)
     void message_titled(const QString& title, QMessageBox::StandardButton button);
+    // the same for a box that may not come at all (the application ends
+    // before it); never counted as pending
+    void message_if_shown(const QString& title, QMessageBox::StandardButton button);
 
     QList<seen> history() const { return m_seen; }
     const seen& last() const { return m_seen.last(); }
@@ -93,6 +96,7 @@ private:
     QTimer m_timer;
     QList<answer> m_script;
     QList<QPair<QString, answer>> m_titled;
+    QList<QPair<QString, answer>> m_if_shown;
     QList<seen> m_seen;
     QList<QPointer<QWidget>> m_handled;
     int m_unexpected = 0;

@@ -22,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -130,14 +131,37 @@ void fraginit::import_legacy_db()
     const QMessageBox::StandardButton answer =
         QMessageBox::question(this, import_title(), QStringLiteral("Import your data from Brivola or Corbinel App?"),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-    UDB()->set_option(QString::fromLatin1(prompted_option), 1);
-    if (answer == QMessageBox::No)
-        return;
+    when_writeable([this, path, answer] { store_import_answer(path, answer == QMessageBox::Yes); });
+}
 
+void fraginit::when_writeable(const std::function<void()>& write)
+{
+    // The screens store their first options while the question is open: until
+    // the worker has taken them back, the proxy refuses writes. The answer is
+    // stored, and the import run, once it takes writes again.
+    udbproxy* udb = UDB();
+    if (udb->writeable() || udb->error()) {
+        write();
+        return;
+    }
+    auto connection = std::make_shared<QMetaObject::Connection>();
+    *connection = connect(udb, &udbproxy::state_changed, this, [udb, write, connection] {
+        if (!udb->writeable() && !udb->error())
+            return;
+        disconnect(*connection);
+        write();
+    });
+}
+
+void fraginit::store_import_answer(const QString& path, bool import)
+{
     // A file that cannot be read leaves nothing queued; the start goes on and
     // the user learns why nothing was imported.
     QString failure;
     try {
+        UDB()->set_option(QString::fromLatin1(prompted_option), 1);
+        if (!import)
+            return;
         report_skipped(UDB()->import_dovra2DB(path));
         return;
     } catch (const udb_exception& e) {

@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+#include <functional>
+
 class QHBoxLayout;
 class QLabel;
 #include "ui/cst_busybox.h"
@@ -39,6 +41,10 @@ public slots:
 private:
     QHBoxLayout* version_row(QLabel* caption, QLabel* value);
     void report_skipped(const dovra2result& result);
+    // runs write now, or as soon as the user database takes writes again
+    void when_writeable(const std::function<void()>& write);
+    // stores that the question was answered and, when asked to, imports the file
+    void store_import_answer(const QString& path, bool import);
 
     QLabel* m_sw_caption;
     QLabel* m_sw_value;
