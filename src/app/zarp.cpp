@@ -1,6 +1,7 @@
 #include "zarp.h"
 
 #include "app/hostapi.h"
+#include "app/linksettings.h"
 #include "app/metatypes.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdb_exception.h"
@@ -244,6 +245,7 @@ void zarp::init_model()
     // the cloud client reads both on the worker thread
     credentialstore::install(std::make_shared<keychaincredentialstore>());
     cloudsettings::set_current(cloudsettings::load(QSettings()));
+    linksettings::set_current(linksettings::load(QSettings()));
 
     ucontroller::initialize();
     udbproxy* proxy = ucontroller::udb();

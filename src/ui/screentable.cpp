@@ -4,6 +4,8 @@
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
+#include "ui/fragments/fragvexametbootldr.h"
+#include "ui/fragments/fragvexametcalibrate.h"
 
 const QVector<screen_entry>& screen_table()
 {
@@ -63,9 +65,11 @@ const QVector<screen_entry>& screen_table()
         //% "Remote measurement"
         {fc_vexametmeasure, sb_remotes, 2, QT_TRID_NOOP("screen_name_vexametmeasure"), nullptr},
         //% "Vexamet update"
-        {fc_vexametbootldr, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametbootldr"), nullptr},
+        {fc_vexametbootldr, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametbootldr"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametbootldr(p, c); }},
         //% "Vexamet calibration"
-        {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"), nullptr},
+        {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametcalibrate(p, c); }},
         //% "Select method"
         {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"), nullptr},
         //% "Date and time"

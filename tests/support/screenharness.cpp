@@ -17,8 +17,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-screenharness::screenharness(bool build, udbcontainer* content, bool start_managers)
+screenharness::screenharness(bool build, udbcontainer* content, bool start_managers,
+                             std::optional<vexametsim::preset> vexamet)
 {
+    if (vexamet) {
+        m_vexamet.reset(new vexametsim(*vexamet));
+        m_vexamet->install();
+    }
     register_metatypes();
     apply_design();
 

@@ -102,7 +102,7 @@ void tst_screens::stand_ins_data()
     QTest::newRow("account form") << 3 << 3 << "screen_name_account";
     QTest::newRow("measurements") << 10 << 2 << "screen_name_measurements";
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
-    QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
+    QTest::newRow("measurement filter") << 15 << 3 << "screen_name_measfilter";
     QTest::newRow("date and time") << 32 << 3 << "screen_name_selectdatetime";
     QTest::newRow("settings") << 6 << 2 << "screen_name_setup";
 }
