@@ -622,29 +622,25 @@ void tst_fragblescan::old_firmware_question()
 }
 
 // a Vexamet that answers from its bootloader: status 2 moves to the update
-// screen before the update request comes, which finds this screen hidden; the
-// update screen asks instead (No disconnects, and the scan screen is back)
+// screen before the update request comes, which finds this screen hidden
 void tst_fragblescan::bootloader_vexamet_goes_to_the_update_screen()
 {
     scan_rig rig({QVariant::fromValue(vexamet_service(QStringLiteral("Pool Lab")))}, le_finds(),
                  vexametsim::bootloader);
     QVERIFY(rig.ready);
     arrived status(devicestatus::vexamet_session(), &vexametdevice::onStatusChanged);
-    fragclass asked_on = fc_init;
-    QObject::connect(devicestatus::vexamet_session(), &vexametdevice::updateRequired, &status.receiver,
-                     [&] { asked_on = rig.current(); }, Qt::QueuedConnection);
-    rig.answers.message(QMessageBox::No);
     screenharness::click(rig.list()->vexa_button());
     QVERIFY(rig.connect_row(0));
-    QVERIFY(rig.answers.wait_answered(20000));
-    QCOMPARE(rig.answers.count(), 1);
-    QCOMPARE(rig.answers.last().title, QStringLiteral("Update required"));
-    QCOMPARE(asked_on, fc_vexametbootldr);
-    QTRY_COMPARE_WITH_TIMEOUT(status.count, 2, 10000);
-    QCOMPARE(devicestatus::vexamet_status(), vxs_disconnected);
-    QTRY_COMPARE(rig.current(), fc_blescan);
+    QTRY_COMPARE_WITH_TIMEOUT(status.count, 1, 20000);
+    QCOMPARE(devicestatus::vexamet_status(), vxs_bootloader);
+    QCOMPARE(rig.current(), fc_vexametbootldr);
     QTest::qWait(100);
-    QCOMPARE(rig.answers.count(), 1);
+    QCOMPARE(rig.answers.count(), 0);
+    // shown again while the device stays in its bootloader
+    QVERIFY(rig.h.show(fc_support));
+    rig.h.controller()->showfragment(fc_blescan, 0, nullptr);
+    QCOMPARE(rig.current(), fc_vexametbootldr);
+    QCOMPARE(rig.answers.count(), 0);
 }
 
 void tst_fragblescan::update_request_while_hidden_data()
