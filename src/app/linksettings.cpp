@@ -1,5 +1,7 @@
 #include "linksettings.h"
 
+#include "app/updatesettings.h"
+
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSettings>
@@ -14,8 +16,31 @@ linksettings g_current;
 linksettings linksettings::load(const QSettings& settings)
 {
     linksettings s;
-    s.support_email = settings.value(QStringLiteral("support/email")).toString().trimmed();
+    s.web_site = settings.value(QStringLiteral("web/site")).toString().trimmed();
+    auto text = [&settings](const char* key) { return settings.value(QLatin1String(key)).toString().trimmed(); };
+    s.support_email = text("support/email");
+    s.vexamet_host = text("support/vexamet_host");
+    s.brivola_host = text("support/brivola_host");
+    s.morlent_file_host = text("support/morlent_file_host");
+    s.morlent_web_host = text("support/morlent_web_host");
+    s.youtube_vexamet = text("support/youtube_vexamet");
+    s.youtube_brivola = text("support/youtube_brivola");
+    s.youtube_morlent = text("support/youtube_morlent");
     return s;
+}
+
+QUrl linksettings::support_url(const QString& host, const QString& path)
+{
+    return updatesettings::https_url(host, path);
+}
+
+QUrl linksettings::channel_url(const QString& id, const QString& page)
+{
+    if (id.isEmpty())
+        return QUrl();
+    // encoded, so that an identifier cannot add a path, query or fragment
+    const QString segment = QString::fromLatin1(QUrl::toPercentEncoding(id));
+    return QUrl(QStringLiteral("https://www.youtube.com/") + page.arg(segment), QUrl::StrictMode);
 }
 
 linksettings linksettings::current()

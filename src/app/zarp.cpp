@@ -38,8 +38,10 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 zarp* zarp::s_instance = nullptr;
+std::function<void(int)> zarp::s_exit_hook;
 
 zarp::zarp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -153,6 +155,21 @@ void zarp::model_db_loaded(const QString& dbname, const QString& dblocation)
 
 void zarp::gen_sha256()
 {
+}
+
+void zarp::request_exit(int retcode)
+{
+    if (s_exit_hook)
+        s_exit_hook(retcode);
+    else if (s_instance)
+        s_instance->exit_app(retcode);
+    else
+        qWarning() << "zarp: end requested without an application object";
+}
+
+void zarp::set_exit_hook(std::function<void(int)> hook)
+{
+    s_exit_hook = std::move(hook);
 }
 
 void zarp::exit_app(int)
