@@ -37,10 +37,17 @@
 
 namespace {
 
+const QString firmware_path = QStringLiteral(":/vexametbin/firmware/firmware.bin");
 const QString con_lost = QStringLiteral("The connection to the Vexamet was lost and could not be recovered. Check "
                                         "the Vexamet's batteries and restart the update.");
 const QString battery_low = QStringLiteral("Battery too low. The Vexamet's batteries must be at least 30%. "
                                            "Alternatively, you can connect the A/C adapter.");
+
+QByteArray contents(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 QBluetoothDeviceInfo vexamet_device()
 {
@@ -127,10 +134,14 @@ private slots:
     void errors_data();
     void errors();
     void hidden_screen_ignores_the_link();
+    void bootloader_update_data();
+    void bootloader_update();
     void battery_too_low();
+    void link_dropped_during_transfer();
     void calibration_screen();
     void certificate_data();
     void certificate();
+    void certificate_in_unwritable_folder();
     void calibration_rejected();
     void warning_pops_only_its_own_cursor();
     void screenshots();
@@ -310,6 +321,71 @@ void tst_fragvexametupdate::hidden_screen_ignores_the_link()
     QCOMPARE(r.current(), fc_vexametinfo);
 }
 
+void tst_fragvexametupdate::bootloader_update_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<QString>("serial");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("No") << false << QString() << QString();
+    QTest::newRow("Yes, sensor revision 2") << true << QString() << "database-2";
+    QTest::newRow("Yes, short serial 012345") << true << "VXM1-2019-000000000000012345" << "database-1";
+}
+
+void tst_fragvexametupdate::bootloader_update()
+{
+    QFETCH(bool, yes);
+    QFETCH(QString, serial);
+    QFETCH(QString, folder);
+    rig r(vexametsim::bootloader);
+    QVERIFY(r.ready);
+    if (!serial.isEmpty()) {
+        vexametsim::device d = r.vx().state();
+        d.serial = serial;
+        r.vx().set_state(d);
+    }
+    r.vx().set_image_version(contents(firmware_path), QStringLiteral("1.11.5-0009"));
+    // a bootloader that cannot tell its firmware version: the session asks for the update
+    r.vx().set_fault(QStringLiteral("h2ogfv"), vexametsim::result_code, 1, QStringLiteral("0x00005001"));
+    // connected from the scan screen, which hands over to the update screen at
+    // status 2: the update screen asks
+    QVERIFY(r.h.show(fc_blescan));
+    r.answers.message(yes ? QMessageBox::Yes : QMessageBox::No);
+    vexamet_manager::do_connect(vexamet_device());
+    QVERIFY(r.answers.wait_answered(20000));
+    QCOMPARE(r.answers.count(), 1);
+    QCOMPARE(r.answers.last().title, QStringLiteral("Update required"));
+    QCOMPARE(r.answers.last().text,
+             QStringLiteral("Your Vexamet device is in bootloader mode and requires an update. Update now?"));
+    if (!yes) {
+        QTRY_COMPARE_WITH_TIMEOUT(r.current(), fc_blescan, 10000);
+        QCOMPARE(devicestatus::vexamet_status(), vxs_disconnected);
+        QVERIFY(r.vx().files().isEmpty());
+        QVERIFY(!r.vx().commands().contains(QStringLiteral("h2osob")));
+        return;
+    }
+    // the completion box, and the device screen's offer of the device's
+    // records once the session is back (which may come first)
+    r.answers.message_titled(QString(), QMessageBox::Ok);
+    r.answers.message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::No);
+    QVERIFY(r.answers.wait_answered(90000));
+    QCOMPARE(r.answers.count(), 3);
+    const QList<dialoganswerer::seen> seen = r.answers.history();
+    const auto complete =
+        std::find_if(seen.cbegin(), seen.cend(), [](const dialoganswerer::seen& s) { return s.title.isEmpty(); });
+    QVERIFY(complete != seen.cend());
+    QCOMPARE(complete->text, QStringLiteral("Update complete"));
+    QTRY_COMPARE_WITH_TIMEOUT(r.current(), fc_vexametinfo, 30000);
+    // byte for byte: the firmware, then the folder of the sensor revision
+    const QList<vexametsim::received_file> files = r.vx().files();
+    QVERIFY(!files.isEmpty());
+    QCOMPARE(files.first().name, QStringLiteral("firmware.bin"));
+    QCOMPARE(files.first().bytes, contents(firmware_path));
+    const QDir dir(QStringLiteral(":/vexametbin/") + folder);
+    QCOMPARE(files.size(), 1 + int(dir.entryList(QDir::Files).size()));
+    for (int i = 1; i < files.size(); ++i)
+        QCOMPARE(files.at(i).bytes, contents(dir.filePath(files.at(i).name)));
+}
+
 void tst_fragvexametupdate::battery_too_low()
 {
     rig r;
@@ -317,8 +393,9 @@ void tst_fragvexametupdate::battery_too_low()
     vexametsim::device d = r.vx().state();
     d.battery = 29;
     r.vx().set_state(d);
+    // over a screen that asks nothing of a connected device
+    QVERIFY(r.h.show(fc_support));
     QVERIFY(r.connect_to(vxs_synchronised));
-    QVERIFY(r.h.show(fc_vexametinfo));
     r.vx().clear_log();
     r.answers.message(QMessageBox::Ok);
     QVERIFY(devicestatus::vexamet_update_device());
@@ -329,6 +406,24 @@ void tst_fragvexametupdate::battery_too_low()
     QCOMPARE(devicestatus::vexamet_status(), vxs_synchronised);
     r.c()->showfragment(fc_vexametbootldr, 0, nullptr);
     QCOMPARE(r.current(), fc_vexametinfo);
+}
+
+void tst_fragvexametupdate::link_dropped_during_transfer()
+{
+    rig r(vexametsim::bootloader);
+    QVERIFY(r.ready);
+    r.vx().set_ym_fault(vexametsim::ym_drop, 2);
+    r.vx().set_fault(QStringLiteral("h2ogfv"), vexametsim::result_code, 1, QStringLiteral("0x00005001"));
+    r.answers.message(QMessageBox::Yes);
+    r.answers.message(QMessageBox::Ok);
+    QVERIFY(r.h.show(fc_blescan));
+    vexamet_manager::do_connect(vexamet_device());
+    QVERIFY(r.answers.wait_answered(60000));
+    QCOMPARE(r.answers.count(), 2); // no error box
+    QCOMPARE(r.answers.last().title, QStringLiteral("Update failed!"));
+    QCOMPARE(r.answers.last().text, con_lost);
+    QCOMPARE(r.current(), fc_blescan);
+    QCOMPARE(devicestatus::vexamet_status(), vxs_disconnected);
 }
 
 void tst_fragvexametupdate::calibration_screen()
@@ -439,6 +534,26 @@ void tst_fragvexametupdate::certificate()
         QTest::qWait(50);
         QCOMPARE(urls.count(), 0);
     }
+}
+
+void tst_fragvexametupdate::certificate_in_unwritable_folder()
+{
+    rig r;
+    QVERIFY(r.ready);
+    QVERIFY(r.connect_to(vxs_synchronised));
+    QVERIFY(r.h.show(fc_vexametcalibrate));
+    // a folder where the file would go: the write fails for every user
+    const QString path = r.h.home() + QStringLiteral("/taken.pdf");
+    QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    r.answers.message(QMessageBox::Yes);
+    r.answers.file(path);
+    r.answers.message(QMessageBox::Ok);
+    screenharness::click(r.calib()->calibrate_button());
+    QVERIFY(r.answers.wait_answered(20000));
+    QCOMPARE(r.answers.count(), 3); // no "PDF Saved"
+    QCOMPARE(r.answers.last().title, QStringLiteral("Report"));
+    QCOMPARE(r.answers.last().text, QStringLiteral("Document Writer Exception"));
+    QVERIFY(QFileInfo(path).isDir());
 }
 
 void tst_fragvexametupdate::calibration_rejected()
