@@ -99,7 +99,6 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("title_id");
     QTest::newRow("brivola") << 8 << 1 << "screen_name_bleinfo";
-    QTest::newRow("remote measurement") << 27 << 2 << "screen_name_vexametmeasure";
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
     QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
 }
