@@ -119,6 +119,8 @@ struct rig
             if (!next)
                 break;
             const QString before = state();
+            if (!boxes<waitbox>().isEmpty())
+                screentest::shoot(*h, QStringLiteral("remote_wait"));
             pressed << next->text();
             screenharness::click(next);
             if (!wait_until([&] { return state() != before; }, 10000))
@@ -150,6 +152,8 @@ private slots:
     void missing_account();
     void cancel_asks();
     void virtual_readings_asked();
+    void device_events_data();
+    void device_events();
     void waitbox_counts_down_data();
     void waitbox_counts_down();
     void jumpbox_answers_data();
@@ -268,6 +272,8 @@ void tst_remotemeasurement::virtual_ammonium_saved()
 
     const double value = r.view()->interpreter()->results.at(0).value;
     QVERIFY(std::isfinite(value));
+    // the options the run wrote are committed: the proxy takes writes again
+    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, 10000));
     screenharness::click(r.view()->save_button());
     // the program is done: the summary, its one result saved
     QCOMPARE(r.buttons(), QStringLiteral("-------+"));
@@ -389,6 +395,62 @@ void tst_remotemeasurement::virtual_readings_asked()
     QTest::qWait(100);
     QCOMPARE(fed.count(), 3);
     QCOMPARE(r.view()->virtual_readings(), 3);
+}
+
+void tst_remotemeasurement::device_events_data()
+{
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("screen"); // after the event
+    const int ok = QMessageBox::Ok;
+    const int no = QMessageBox::No;
+    QTest::newRow("warning 7, OK: calibration") << "warning" << 7 << true << ok << "Calibration invalid"
+                                                << int(fc_vexametcalibrate);
+    QTest::newRow("warning 7, No") << "warning" << 7 << true << no << "Calibration invalid" << int(fc_newmeasurement);
+    QTest::newRow("warning 2: battery") << "warning" << 2 << true << ok << "Battery too low" << int(fc_newmeasurement);
+    QTest::newRow("warning 4: nothing") << "warning" << 4 << true << 0 << "" << int(fc_vexametmeasure);
+    QTest::newRow("warning 7 while hidden") << "warning" << 7 << false << 0 << "" << int(fc_support);
+    QTest::newRow("error 0: link lost") << "error" << 0 << true << ok << "Error" << int(fc_newmeasurement);
+    QTest::newRow("error 2: no box, ends") << "error" << 2 << true << 0 << "" << int(fc_newmeasurement);
+    QTest::newRow("error 0 while hidden") << "error" << 0 << false << 0 << "" << int(fc_support);
+    QTest::newRow("interpreter crash") << "crash" << 0 << true << ok << "Error" << int(fc_newmeasurement);
+}
+
+// what the device and the interpreter report ends a running program, while the view is shown
+void tst_remotemeasurement::device_events()
+{
+    QFETCH(QString, event);
+    QFETCH(int, code);
+    QFETCH(bool, shown);
+    QFETCH(int, answer);
+    QFETCH(QString, title);
+    QFETCH(int, screen);
+    rig r;
+    QVERIFY(r.ready);
+    QVERIFY(r.connect_virtual());
+    r.view()->start();
+    QVERIFY(wait_until([&] { return !r.boxes<rttext>().isEmpty(); }, 10000));
+    if (!shown)
+        QVERIFY(r.h->show(fc_support));
+    QSignalSpy done(r.view(), &remotemeasurement::finished);
+    if (answer)
+        r.answers.message(QMessageBox::StandardButton(answer));
+    if (event == QLatin1String("warning"))
+        r.view()->onVexametWarning(vx_warning(code));
+    else if (event == QLatin1String("error"))
+        r.view()->onVexametError(vx_error(code));
+    else
+        r.view()->onSmCrashed(QStringLiteral("step 3: no operand"));
+    QCOMPARE(r.answers.count(), answer ? 1 : 0);
+    if (answer)
+        QCOMPARE(r.answers.last().title, title);
+    const bool ends = screen != int(fc_vexametmeasure) && screen != int(fc_support);
+    QCOMPARE(done.count(), ends ? 1 : 0);
+    QCOMPARE(r.view()->interpreter()->isStarted() && !r.view()->interpreter()->isFinished(), !ends);
+    QCOMPARE(int(r.current()), screen);
 }
 
 void tst_remotemeasurement::waitbox_counts_down_data()
