@@ -1,6 +1,8 @@
 #include "screentable.h"
 
 #include "ui/fragments/fragblescan.h"
+#include "ui/fragments/fragcloud.h"
+#include "ui/fragments/fragcloudaccount.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
 #include "ui/fragments/fragstandin.h"
@@ -24,11 +26,13 @@ const QVector<screen_entry>& screen_table()
         //% "Parameters and methods"
         {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"), nullptr},
         //% "Cloud login"
-        {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"), nullptr},
+        {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloud(p, c); }},
         //% "Cloud operation"
         {fc_cloudworking, sb_cloud, 0, QT_TRID_NOOP("screen_name_cloudworking"), nullptr},
         //% "Cloud account"
-        {fc_cloudaccount, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudaccount"), nullptr},
+        {fc_cloudaccount, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudaccount"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloudaccount(p, c); }},
         //% "Data sharing"
         {fc_cloudsharing, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudsharing"), nullptr},
         //% "Chemistry"
