@@ -13,6 +13,11 @@ updatesettings g_current;
 
 QUrl updatesettings::url(const QString& path) const
 {
+    return https_url(host, path);
+}
+
+QUrl updatesettings::https_url(const QString& host, const QString& path)
+{
     const QString h = host.trimmed();
     if (h.isEmpty())
         return QUrl();

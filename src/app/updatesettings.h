@@ -19,6 +19,8 @@ public:
     // "https://host[:port]/path", or an invalid URL when the host is empty or
     // names another scheme
     QUrl url(const QString& path) const;
+    // the same for any host given in these forms
+    static QUrl https_url(const QString& host, const QString& path);
 
     // reads "update/host", "update/timeout_ms" and "update/max_answer_bytes";
     // missing keys keep the defaults above

@@ -1,6 +1,7 @@
 #include "zarp.h"
 
 #include "app/hostapi.h"
+#include "app/linksettings.h"
 #include "app/metatypes.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdb_exception.h"
@@ -37,8 +38,10 @@
 
 #include <exception>
 #include <memory>
+#include <utility>
 
 zarp* zarp::s_instance = nullptr;
+std::function<void(int)> zarp::s_exit_hook;
 
 zarp::zarp(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -154,6 +157,21 @@ void zarp::gen_sha256()
 {
 }
 
+void zarp::request_exit(int retcode)
+{
+    if (s_exit_hook)
+        s_exit_hook(retcode);
+    else if (s_instance)
+        s_instance->exit_app(retcode);
+    else
+        qWarning() << "zarp: end requested without an application object";
+}
+
+void zarp::set_exit_hook(std::function<void(int)> hook)
+{
+    s_exit_hook = std::move(hook);
+}
+
 void zarp::exit_app(int)
 {
     // The Vexamet thread holds a user-database proxy of its own: the managers
@@ -244,6 +262,7 @@ void zarp::init_model()
     // the cloud client reads both on the worker thread
     credentialstore::install(std::make_shared<keychaincredentialstore>());
     cloudsettings::set_current(cloudsettings::load(QSettings()));
+    linksettings::set_current(linksettings::load(QSettings()));
 
     ucontroller::initialize();
     udbproxy* proxy = ucontroller::udb();

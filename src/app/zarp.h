@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QString>
 
+#include <functional>
+
 class QTranslator;
 class dynamic_design;
 class mainwindow;
@@ -32,6 +34,11 @@ public:
     static void critical_error(const QString& msg);
     // may be called from any thread: queues the answer to the permission request
     static void permission_callback(bool result);
+    // The orderly end a screen asks for: exit_app on the application object.
+    // A hook, when set, takes the request instead (screen tests have no
+    // application object of this class and must not end their process).
+    static void request_exit(int retcode);
+    static void set_exit_hook(std::function<void(int)> hook);
     // The box text for a user database that cannot be used: names the file,
     // says what is wrong with it (a folder, no access, damaged, not created)
     // and what the user can do.
@@ -72,4 +79,5 @@ protected:
     QTranslator* m_translator_qt = nullptr;
 
     static zarp* s_instance;
+    static std::function<void(int)> s_exit_hook;
 };

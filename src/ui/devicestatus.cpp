@@ -70,14 +70,14 @@ void brivola_disconnect()
         manager->disconnect_device();
 }
 
-bool vexamet_update_device()
+bool vexamet_update_device(bool firmware)
 {
     vexametdevice* session = vexamet_session();
     if (!session)
         return false;
     // a copy: the snapshot belongs to the session's thread
     const int revision = session->getInfoCopy().getSensorRevision();
-    session->updateDevice(QStringLiteral(":/vexametbin/firmware/firmware.bin"),
+    session->updateDevice(firmware ? QStringLiteral(":/vexametbin/firmware/firmware.bin") : QString(),
                           revision == 1 ? QStringLiteral(":/vexametbin/database-1")
                                         : QStringLiteral(":/vexametbin/database-2"),
                           true);

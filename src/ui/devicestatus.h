@@ -33,9 +33,10 @@ bool brivola_connect(const QBluetoothDeviceInfo& info);
 // A link with nothing to let go ignores these.
 void vexamet_disconnect();
 void brivola_disconnect();
-// Replaces the connected Vexamet's firmware and its database (the folder of
-// the device's sensor revision), then connects again; false without a manager.
-bool vexamet_update_device();
+// Replaces the connected Vexamet's database (the folder of the device's sensor
+// revision) and, with `firmware`, its firmware first, then connects again;
+// false without a manager.
+bool vexamet_update_device(bool firmware = true);
 
 // The session lives on its own thread: its signals arrive queued.
 template <class Signal, class R, class Slot> bool connect_vexamet(Signal signal, R* receiver, Slot slot)
@@ -50,6 +51,12 @@ template <class Signal, class R, class Slot> bool connect_vexamet(Signal signal,
 template <class R> bool connect_vexamet_status(R* receiver, void (R::*slot)(vx_status))
 {
     return connect_vexamet(&vexametdevice::onStatusChanged, receiver, slot);
+}
+
+// The end of an account write to the device, queued from the session's thread.
+template <class R> bool connect_vexamet_accounts_imported(R* receiver, void (R::*slot)())
+{
+    return connect_vexamet(&vexametdevice::onAccountsImported, receiver, slot);
 }
 
 // The Brivola link runs on the GUI thread: delivered directly.

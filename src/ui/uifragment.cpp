@@ -88,6 +88,8 @@ uifragment::uifragment(QWidget* parent, fragmentcontroller* controller, fragclas
 
 uifragment::~uifragment()
 {
+    // the grab registered a gesture recogniser of its own: give it back
+    QScroller::ungrabGesture(m_scroll->viewport());
     qDeleteAll(m_more_actions);
 }
 
@@ -141,7 +143,7 @@ void uifragment::on_viewmode_changed(fragmentcontroller::viewmode) {}
 
 void uifragment::on_orientationmode_changed(fragmentcontroller::orientationmode) {}
 
-QWidget* uifragment::addTitleMenuItem(const QString& icopath)
+cst_iconlabel* uifragment::addTitleMenuItem(const QString& icopath)
 {
     cst_iconlabel* item = title_icon(icopath);
     m_menu_items.append(item);

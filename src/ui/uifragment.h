@@ -28,7 +28,7 @@ public:
     // the back button and the back key; by default the main menu
     virtual void onTitleBtnPressed();
 
-    QWidget* addTitleMenuItem(const QString& icopath);
+    cst_iconlabel* addTitleMenuItem(const QString& icopath);
     void addTitleMenuMoreItem(QAction* action);
     void clear_title_menu_items();
     void clear_title_menu_more_items();

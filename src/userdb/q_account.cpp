@@ -47,3 +47,5 @@ QDateTime q_account::get_revision_time_dt() const
 
 void q_account::d_create_new(d_account* record) { write_record(*this, record, 1); }
 void q_account::d_create_revision(d_account* record) { write_record(*this, record, m_revision_id + 1); }
+
+void q_account::show_values(const mdl_base* record) { read_values(*this, record); }

@@ -23,6 +23,7 @@ public:
     // write the object into an empty record: a new entity (revision 1) or its next revision
     void d_create_new(d_account* record);
     void d_create_revision(d_account* record);
+    void show_values(const mdl_base* record) override;
 
     Q_UMODEL_COLUMN(int, account_id)
     Q_UMODEL_COLUMN(int, revision_id)

@@ -46,3 +46,5 @@ QDateTime q_measurement::get_timestamp_dt() const
 
 void q_measurement::d_create_new(d_measurement* record) { write_record(*this, record, 1); }
 void q_measurement::d_create_revision(d_measurement* record) { write_record(*this, record, m_revision_id + 1); }
+
+void q_measurement::show_values(const mdl_base* record) { read_values(*this, record); }

@@ -41,6 +41,10 @@ public:
     // The list in which the first change of this object is noted, so that the
     // owner finds its changed objects without visiting every object.
     void set_change_list(QVector<q_umodel*>* list) { m_changes = list; }
+    // Shows the column values of record (a revision of this object's id),
+    // keeping this object's revision, time and sync columns; the object still
+    // counts as built from its own record. A null record is ignored.
+    virtual void show_values(const mdl_base*) {}
 
     template <class T> static T initial() { return T(); }
 
@@ -74,6 +78,19 @@ protected:
             return;
         obj.columns(writer{record});
         finish_record(record, revision_id);
+    }
+
+    template <class Obj> static void read_values(Obj& obj, const mdl_base* record)
+    {
+        if (!record)
+            return;
+        const auto revision = obj.m_revision_id;
+        const auto time = obj.m_revision_time;
+        const auto sync = obj.m_sync_state;
+        obj.columns(reader{record});
+        obj.m_revision_id = revision;
+        obj.m_revision_time = time;
+        obj.m_sync_state = sync;
     }
 
     bool m_changed = false;

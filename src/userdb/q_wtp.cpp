@@ -34,3 +34,5 @@ template <class V> void q_wtp::columns(const V& v)
 
 void q_wtp::d_create_new(d_wtp* record) { write_record(*this, record, 1); }
 void q_wtp::d_create_revision(d_wtp* record) { write_record(*this, record, m_revision_id + 1); }
+
+void q_wtp::show_values(const mdl_base* record) { read_values(*this, record); }

@@ -20,6 +20,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -100,12 +101,15 @@ bool udbbackend::queue_commit(udbcontainer* newdata, quint64 renumber_mark)
     auto* copy = new udbcontainer(newdata);
     copy->renumber_mark = renumber_mark;
     copy->moveToThread(thread());
+    QMutexLocker lock(&m_handover_lock);
+    copy->batch_serial = m_handover_seq + 1;
     if (!QMetaObject::invokeMethod(this, "commit_data_slot", Qt::QueuedConnection,
                                    Q_ARG(udbcontainer*, copy))) {
         delete copy;
         qCritical() << "invoke() commit_data_slot() failed";
         return false;
     }
+    newdata->batch_serial = ++m_handover_seq;
     return true;
 }
 
@@ -266,6 +270,8 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         return;
     }
     if (newdata->empty()) {
+        QMutexLocker lock(&m_copy_lock);
+        m_committed_serial = std::max(m_committed_serial, newdata->batch_serial);
         delete newdata;
         return;
     }
@@ -279,6 +285,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
         newdata->set_sync_state(0);
         udbsqlite sql(m_master, m_sql_database_path, false);
         sql.merge_data(newdata);
+        m_committed_serial = std::max(m_committed_serial, newdata->batch_serial);
     });
     delete newdata;
     if (get_state() == ubs_error)
@@ -336,17 +343,21 @@ void udbbackend::start_resync_timer()
     timer->start(resync_delay_ms);
 }
 
-void udbbackend::clear_database()
+bool udbbackend::clear_database()
 {
     // a running synchronisation would write back the records read before the reset
     cancel_cloud_operation();
     m_unwritten_upload.clear();
     _set_state(ubs_committing, true);
     disable_cloud_link();
-    reset_userdata();
+    // A failed reset rolled back: the file and the lists hold what they held,
+    // so the worker goes on; the cause stays readable through get_error().
+    const bool reset = reset_userdata();
     _set_state(ubs_loaded, true);
     // every list changed, so the proxies refresh all of them
-    emit database_updated(rm_all);
+    if (reset)
+        emit database_updated(rm_all);
+    return reset;
 }
 
 void udbbackend::cloud_register(QString email, QString passwd, bool syncup)

@@ -60,6 +60,10 @@ public:
     // lock held (or on the worker thread).
     quint64 renumber_generation() const { return m_renumber_seq.load(); }
     quint64 renumber(udbcontainer* batch, quint64 mark) const;
+    // Batches are committed in the order they were handed over; a hand-over
+    // stamps its serial on the caller's container. Every batch up to this
+    // serial is in the master (or was empty). Read with the copy lock held.
+    quint64 committed_serial() const { return m_committed_serial; }
 
     // on the worker thread only; both throw udb_exception (kind 3 for a copy
     // that failed or a backup that was refused) and leave the worker ready
@@ -84,7 +88,8 @@ public slots:
     void thread_init();
     void load_database(QString filepath);
     void create_database(QString filepath);
-    void clear_database();
+    // false (the error kept) when the reset failed and nothing changed
+    bool clear_database();
     void cloud_register(QString email, QString passwd, bool syncup);
     void cloud_login(QString email, QString passwd, bool syncup);
     void cloud_disable();
@@ -171,6 +176,12 @@ private:
     // renumberings of the synchronisations, by generation (under the copy lock)
     QList<QPair<quint64, udbrenumbering>> m_renumberings;
     std::atomic<quint64> m_renumber_seq{0};
+    // serials of hand-overs: numbered and queued under one lock, so the queue
+    // holds them in ascending order
+    QMutex m_handover_lock;
+    quint64 m_handover_seq = 0;
+    // the last batch in the master (under the copy lock)
+    quint64 m_committed_serial = 0;
     std::atomic<bool> m_cloud_active{false};
     QString m_cloud_email;
     QString m_cloud_credential;

@@ -30,6 +30,9 @@ public:
     // For a batch handed to the worker: the worker's renumbering generation
     // whose ids its records carry (not copied with the container).
     quint64 renumber_mark = 0;
+    // For a batch handed to the worker: its place in the order of hand-overs
+    // (not copied with the container); 0 for a batch never handed over.
+    quint64 batch_serial = 0;
 
     udbcontainer();
     // copy of all five lists of the source (records shared copy-on-write)

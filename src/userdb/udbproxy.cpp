@@ -83,7 +83,11 @@ udbproxy::udbproxy()
     qDebug() << "udbproxy::udbproxy() created";
 }
 
-udbproxy::~udbproxy() { drop_data(); }
+udbproxy::~udbproxy()
+{
+    drop_data();
+    drop_handed_over();
+}
 
 // --- binding and state -----------------------------------------------------
 
@@ -136,15 +140,10 @@ udb_exception udbproxy::get_backend_error() const
 
 void udbproxy::reset_database()
 {
-    const QString failure = QStringLiteral("udbproxy: failed to invoke() clear_database()");
-    if (!m_worker)
-        throw udb_exception(udb_ex_internal, failure);
-    // the worker's connection and master are touched on the worker thread only
-    const Qt::ConnectionType type = QThread::currentThread() == m_worker->thread()
-                                        ? Qt::DirectConnection
-                                        : Qt::BlockingQueuedConnection;
-    if (!QMetaObject::invokeMethod(m_worker, "clear_database", type))
-        throw udb_exception(udb_ex_internal, failure);
+    run_on_worker([this] {
+        if (!m_worker->clear_database())
+            throw m_worker->get_error();
+    });
 }
 
 void udbproxy::reload()
@@ -166,6 +165,10 @@ void udbproxy::ubackend_state_changed(int newstate)
     switch (newstate) {
     case udbbackend::ubs_unloaded:
         if (m_state != ups_unloaded) {
+            // the worker still holds what was handed over and commits it after
+            // its reload
+            if (m_state == ups_handed_over)
+                keep_handed_over();
             drop_data();
             set_state(ups_unloaded);
         }
@@ -184,16 +187,15 @@ void udbproxy::ubackend_state_changed(int newstate)
         } else if (m_state == ups_ready || m_state == ups_buffering) {
             set_state(ups_backend_committing);
         } else if (m_state == ups_handed_over) {
-            // the worker holds its own copy of what was handed over
-            m_pending->clear();
+            // the worker holds its own copy of what was handed over; reads
+            // keep showing it until the refreshed copy does
+            keep_handed_over();
             set_state(ups_backend_committing);
         }
         break;
     case udbbackend::ubs_error:
-        if (m_state != ups_new) {
-            m_last_error = backend_error();
-            set_state(ups_backend_error);
-        }
+        if (m_state != ups_new)
+            enter_backend_error();
         break;
     default:
         qWarning() << "udbproxy::ubackend_state_changed() unknown state:"
@@ -236,8 +238,7 @@ void udbproxy::admit_write()
     if (writeable() && m_worker && m_worker->get_state() == udbbackend::ubs_error) {
         // the worker failed before this proxy heard of it: report its error
         // instead of collecting a write that could never be committed
-        m_last_error = backend_error();
-        set_state(ups_backend_error);
+        enter_backend_error();
         throw m_worker->get_error();
     }
     switch (m_state) {
@@ -283,8 +284,7 @@ void udbproxy::buffer_timeout()
         commit_to_backend();
         break;
     default:
-        m_last_error = backend_error();
-        set_state(ups_backend_error);
+        enter_backend_error();
     }
 }
 
@@ -379,6 +379,7 @@ template <class F> bool udbproxy::guarded_copy(F step)
     m_worker->unlock_copy();
     if (!ok) {
         drop_data();
+        drop_handed_over();
         set_proxy_error(failure);
     }
     return ok;
@@ -396,9 +397,11 @@ void udbproxy::copy_data()
         m_pending = new udbcontainer();
         m_renumber_mark = m_worker->renumber_generation();
         m_objects = new udbqdata(m_copy);
+        settle_handed_over(rm_all);
     });
     if (!ok)
         return;
+    show_unsettled_writes(false);
     set_state(ups_ready);
     if (!m_ready_announced) {
         m_ready_announced = true;
@@ -427,9 +430,12 @@ void udbproxy::ubackend_database_updated(int repomask)
         // writes collected against ids that a synchronisation has renumbered
         // since follow the records, as the refreshed copy does
         m_renumber_mark = m_worker->renumber(m_pending, m_renumber_mark);
+        settle_handed_over(repomask);
     });
     if (!ok)
         return;
+    // the rebuilt objects show this proxy's writes that the copy lacks yet
+    show_unsettled_writes(false);
     if (m_pending->empty()) {
         set_state(ups_ready);
     } else {
@@ -895,13 +901,137 @@ QVariant udbproxy::current_option(const QString& key) const
     if (!readable())
         return QVariant();
     const QString key_column = QStringLiteral("key");
-    for (const udbcontainer* c : {m_pending, m_copy}) {
+    auto find = [&](const udbcontainer* c, QVariant* value) {
         for (const d_option* o : c->mdl_options) {
-            if (o->get_string(key_column) == key)
-                return o->get(QStringLiteral("value"));
+            if (o->get_string(key_column) == key) {
+                *value = o->get(QStringLiteral("value"));
+                return true;
+            }
+        }
+        return false;
+    };
+    QVariant value;
+    if (find(m_pending, &value))
+        return value;
+    for (int i = m_handed_over.size() - 1; i >= 0; --i) {
+        const handed_batch& h = m_handed_over.at(i);
+        if ((h.unrefreshed & rm_options) && find(h.batch, &value))
+            return value;
+    }
+    find(m_copy, &value);
+    return value;
+}
+
+// --- writes the copy does not show yet ---------------------------------------
+
+void udbproxy::keep_handed_over()
+{
+    auto* batch = new udbcontainer();
+    batch->batch_serial = m_pending->batch_serial;
+    batch->renumber_mark = m_renumber_mark;
+    m_pending->move_data_to(batch, rm_all);
+    m_pending->batch_serial = 0;
+    m_handed_over.append({batch, batch->get_repomask()});
+}
+
+void udbproxy::settle_handed_over(int refreshed)
+{
+    const quint64 settled = m_worker->committed_serial();
+    for (auto it = m_handed_over.begin(); it != m_handed_over.end();) {
+        if (it->batch->batch_serial <= settled)
+            it->unrefreshed &= ~refreshed;
+        if (it->unrefreshed == 0) {
+            delete it->batch;
+            it = m_handed_over.erase(it);
+        } else {
+            it->batch->renumber_mark = m_worker->renumber(it->batch, it->batch->renumber_mark);
+            ++it;
         }
     }
-    return QVariant();
+}
+
+void udbproxy::drop_handed_over()
+{
+    for (const handed_batch& h : qAsConst(m_handed_over))
+        delete h.batch;
+    m_handed_over.clear();
+}
+
+namespace {
+
+// The objects by id, built on first use.
+template <class Q> class id_lookup
+{
+public:
+    id_lookup(QList<Q*> (udbqdata::*list)() const, int (Q::*id)() const)
+        : m_list(list)
+        , m_id(id)
+    {
+    }
+    Q* find(const udbqdata* objects, int id)
+    {
+        if (!m_built) {
+            for (Q* o : (objects->*m_list)())
+                m_by_id.insert((o->*m_id)(), o);
+            m_built = true;
+        }
+        return m_by_id.value(id);
+    }
+
+private:
+    QList<Q*> (udbqdata::*m_list)() const;
+    int (Q::*m_id)() const;
+    QHash<int, Q*> m_by_id;
+    bool m_built = false;
+};
+
+// Shows each revision of an existing record (edit or deletion) on its object,
+// or the object's own record again with revert.
+template <class R, class Q>
+void show_revisions(const QList<R*>& records, const QString& id_key, const udbqdata* objects,
+                    id_lookup<Q>& lookup, bool revert)
+{
+    const QString revision_key = QStringLiteral("revision_id");
+    for (const R* r : records) {
+        const int id = r->get_int(id_key);
+        if (id <= 0 || r->get_int(revision_key) < 2)
+            continue;
+        if (Q* o = lookup.find(objects, id))
+            o->show_values(revert ? o->get_data() : r);
+    }
+}
+
+} // namespace
+
+void udbproxy::show_unsettled_writes(bool revert)
+{
+    if (!m_objects)
+        return;
+    id_lookup<q_account> accounts(&udbqdata::get_accounts, &q_account::get_account_id);
+    id_lookup<q_measurement> measurements(&udbqdata::get_measurements, &q_measurement::get_measurement_id);
+    id_lookup<q_wtp> wtps(&udbqdata::get_wtps, &q_wtp::get_wtp_id);
+    auto show = [&](const udbcontainer* batch, int lists) {
+        if (lists & rm_accounts)
+            show_revisions(batch->mdl_accounts, QStringLiteral("account_id"), m_objects, accounts, revert);
+        if (lists & rm_measurements)
+            show_revisions(batch->mdl_measurements, QStringLiteral("measurement_id"), m_objects,
+                           measurements, revert);
+        if (lists & rm_wtps)
+            show_revisions(batch->mdl_wtps, QStringLiteral("wtp_id"), m_objects, wtps, revert);
+    };
+    for (const handed_batch& h : qAsConst(m_handed_over))
+        show(h.batch, h.unrefreshed);
+    if (m_pending)
+        show(m_pending, rm_all);
+}
+
+void udbproxy::enter_backend_error()
+{
+    // what the worker will never store must not look stored
+    show_unsettled_writes(true);
+    drop_handed_over();
+    m_last_error = backend_error();
+    set_state(ups_backend_error);
 }
 
 QString udbproxy::cloud_account_name() const

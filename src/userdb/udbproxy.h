@@ -62,7 +62,9 @@ public:
     bool error() const { return m_state == ups_backend_error || m_state == ups_proxy_error; }
     udb_exception get_proxy_error() const { return m_last_error; }
     udb_exception get_backend_error() const;
-    // clears the user data and the cloud login on the worker thread; returns when done
+    // clears the user data and the cloud login on the worker thread; returns
+    // when done. Throws udb_exception (the worker's error) when the reset failed:
+    // the user data is then as it was.
     void reset_database();
     // Hands the collected writes to the worker at once, whatever the worker is
     // doing (it keeps them until it can commit); for the stop of the worker.
@@ -187,8 +189,28 @@ private:
                          QGenericArgument a0 = QGenericArgument(),
                          QGenericArgument a1 = QGenericArgument(),
                          QGenericArgument a2 = QGenericArgument());
-    // an option's current value (pending first, then the copy), null when absent
+    // an option's current value (pending first, then the batches handed over,
+    // newest first, then the copy), null when absent
     QVariant current_option(const QString& key) const;
+    // A handed-over batch leaves the pending container when the worker starts
+    // committing; it is kept for reads until every list it touches has been
+    // refreshed from a master that holds it.
+    struct handed_batch
+    {
+        udbcontainer* batch;
+        int unrefreshed; // repomask of its lists the copy does not show yet
+    };
+    void keep_handed_over();
+    // after a copy: forgets the batches the copy now shows (those the worker
+    // has settled, on the lists refreshed) and renumbers the rest
+    void settle_handed_over(int refreshed);
+    void drop_handed_over();
+    // Puts the edits and deletions of the batches not yet in the copy back on
+    // the rebuilt objects, or, with revert, the copy's values on the objects
+    // that those writes changed in place.
+    void show_unsettled_writes(bool revert);
+    // the worker's failure: the writes it will never store stop showing
+    void enter_backend_error();
     bool cloud_ready() const;
 
     uproxystate m_state = ups_new;
@@ -203,4 +225,6 @@ private:
     bool m_ready_announced = false;
     // the worker's renumbering generation that the pending writes follow
     quint64 m_renumber_mark = 0;
+    // handed over, committing or kept by the worker, oldest first
+    QList<handed_batch> m_handed_over;
 };

@@ -350,10 +350,18 @@ private slots:
         QVERIFY(load_complete(m_path));
         const cq_scenario_ptr held = CDB()->get_scenario(10);
         const QList<cq_vx1state_ptr> steps = CDB()->get_vx1states(held, 0);
+        cdbloader* loader = ccontroller::get_loader();
+        const quint64 before = loader->get_generation();
+        bool cleared = false;
+        cdbproxy* proxy = CDB();
+        QObject watching; // ends with the test, before the proxy's end can reach it
+        connect(proxy, &cdbproxy::state_changed, &watching, [&] { cleared |= proxy->state() == cps_clearing; });
         CDB()->source_sqlite(m_path);
-        // the proxy ends up complete again, whichever announcements it saw
-        QTRY_VERIFY(ccontroller::get_loader()->get_state() == cdbl_complete);
-        QTRY_COMPARE(CDB()->state(), cps_complete);
+        // both states are already true before the reload: wait for the new
+        // load, then for the proxy to drop its copy and end up complete again,
+        // whichever announcements it saw
+        QTRY_VERIFY(loader->get_generation() > before && loader->get_state() == cdbl_complete);
+        QTRY_VERIFY(cleared && CDB()->state() == cps_complete);
         QCOMPARE(held->name, QStringLiteral("pH"));
         QCOMPARE(held->get_parameter()->name_long, QStringLiteral("pH value"));
         QCOMPARE(steps.size(), 3);

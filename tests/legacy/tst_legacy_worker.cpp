@@ -10,6 +10,7 @@
 #include "legacyfixture.h"
 #include "support/logcapture.h"
 #include "support/memorycredentialstore.h"
+#include "support/queuedspy.h"
 
 #include <QSqlQuery>
 #include <QtTest>
@@ -235,7 +236,7 @@ void tst_legacy_worker::options()
 void tst_legacy_worker::secrets_never_reach_rows_logs_or_signals()
 {
     const QString secret = QStringLiteral("5e884898da28047151d0e56f8dc6292773603d0d6aabbdd62a11ef721d1542d8");
-    QSignalSpy changed(worker(), &dbworker::option_changed);
+    queuedspy changed(worker(), &dbworker::option_changed);
     QSignalSpy synced(facade(), &dbinterface::on_cloud_synchronized);
     logcapture log(false);
     QString back, proxy;
@@ -260,6 +261,7 @@ void tst_legacy_worker::secrets_never_reach_rows_logs_or_signals()
     QCOMPARE(legacyfixture::option_row(QStringLiteral("proxypasswd")), QStringLiteral("<no row>"));
 
     QStringList keys;
+    QCoreApplication::processEvents(); // the worker's announcements so far
     for (const auto& args : changed) {
         keys << args.at(0).toString();
         QVERIFY(!args.at(1).toString().contains(secret));

@@ -10,6 +10,7 @@
 #include "legacyfixture.h"
 #include "model/mdl_base.h"
 #include "support/memorycredentialstore.h"
+#include "support/queuedspy.h"
 #include "support/udbworkerfixture.h"
 #include "userdb/q_account.h"
 #include "userdb/q_measurement.h"
@@ -172,7 +173,7 @@ void tst_legacydbimport_livestack::live_stack_reads_this_stacks_file()
 
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy commits(f.backend(), &udbbackend::database_updated);
+    queuedspy commits(f.backend(), &udbbackend::database_updated);
     p->import_dovra2DB(written);
     QVERIFY(wait_until([&] { return commits.size() == 1 && p->state() == udbproxy::ups_ready; }));
 

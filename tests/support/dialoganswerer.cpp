@@ -33,8 +33,8 @@ dialoganswerer::dialoganswerer(QObject* parent)
 dialoganswerer::~dialoganswerer()
 {
     m_timer.stop();
-    if (!m_script.isEmpty())
-        fail(QStringLiteral("dialoganswerer: %1 scripted answer(s) never used").arg(m_script.size()));
+    if (pending() > 0)
+        fail(QStringLiteral("dialoganswerer: %1 scripted answer(s) never used").arg(pending()));
 }
 
 void dialoganswerer::message(QMessageBox::StandardButton button)
@@ -72,13 +72,18 @@ void dialoganswerer::menu(const QString& action_text)
     m_script.append({kind::menu, action_text, action_text.isEmpty()});
 }
 
+void dialoganswerer::message_titled(const QString& title, QMessageBox::StandardButton button)
+{
+    m_titled.append({title, {kind::message, int(button), false}});
+}
+
 bool dialoganswerer::wait_answered(int timeout_ms)
 {
     QElapsedTimer t;
     t.start();
-    while (!m_script.isEmpty() && t.elapsed() < timeout_ms)
+    while (pending() > 0 && t.elapsed() < timeout_ms)
         QTest::qWait(10);
-    return m_script.isEmpty();
+    return pending() == 0;
 }
 
 void dialoganswerer::fail(const QString& why)
@@ -138,10 +143,28 @@ void dialoganswerer::handle(QWidget* w)
         k = kind::input;
         rec.kind = QStringLiteral("input");
         rec.text = in->labelText();
+        switch (in->inputMode()) {
+        case QInputDialog::IntInput:
+            rec.start = in->intValue();
+            rec.minimum = in->intMinimum();
+            rec.maximum = in->intMaximum();
+            break;
+        case QInputDialog::DoubleInput:
+            rec.start = in->doubleValue();
+            rec.minimum = in->doubleMinimum();
+            rec.maximum = in->doubleMaximum();
+            rec.decimals = in->doubleDecimals();
+            break;
+        default:
+            rec.start = in->textValue();
+            rec.items = in->comboBoxItems();
+            break;
+        }
     } else if (auto* fd = qobject_cast<QFileDialog*>(w)) {
         k = kind::file;
         rec.kind = QStringLiteral("file");
         rec.text = fd->directory().absolutePath();
+        rec.filter = fd->nameFilters().join(QStringLiteral(";;"));
     } else if (auto* m = qobject_cast<QMenu*>(w)) {
         k = kind::menu;
         rec.kind = QStringLiteral("menu");
@@ -162,11 +185,15 @@ void dialoganswerer::handle(QWidget* w)
         return;
     }
 
-    if (m_script.isEmpty() || m_script.first().k != k) {
+    int keyed = -1;
+    for (int i = 0; k == kind::message && keyed < 0 && i < m_titled.size(); ++i)
+        if (m_titled[i].first == rec.title)
+            keyed = i;
+    if (keyed < 0 && (m_script.isEmpty() || m_script.first().k != k)) {
         unscripted(w, rec);
         return;
     }
-    const answer a = m_script.takeFirst();
+    const answer a = keyed >= 0 ? m_titled.takeAt(keyed).second : m_script.takeFirst();
     rec.scripted = true;
     m_seen.append(rec);
 

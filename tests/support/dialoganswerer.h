@@ -28,6 +28,14 @@ public:
         QStringList buttons;   // button texts of a message box, in the order they were added
         QStringList actions;   // action texts of a menu, separators left out
         int separators = 0;    // separators of a menu
+        // input dialogs: the start value (text, int or double), the bounds and
+        // decimals of a number, the items of a choice; file dialogs: the filter
+        QVariant start;
+        QVariant minimum;
+        QVariant maximum;
+        int decimals = -1;
+        QStringList items;
+        QString filter;
         bool scripted = false; // answered by the script (false: closed with Escape)
     };
 
@@ -48,12 +56,16 @@ public:
     // the next pop-up menu: trigger the action with this text (mnemonics ignored);
     // an empty text closes the menu without a choice
     void menu(const QString& action_text);
+    // the next message box with this title, whenever it comes: press its
+    // standard button (for boxes whose order is not fixed; looked at before
+    // the ordered answers)
+    void message_titled(const QString& title, QMessageBox::StandardButton button);
 
     QList<seen> history() const { return m_seen; }
     const seen& last() const { return m_seen.last(); }
     int count() const { return m_seen.size(); }
     // scripted answers not yet used
-    int pending() const { return m_script.size(); }
+    int pending() const { return m_script.size() + m_titled.size(); }
     // boxes closed with Escape because nothing was scripted for them
     int unexpected() const { return m_unexpected; }
     // waits until every scripted answer has been used
@@ -78,6 +90,7 @@ private:
 
     QTimer m_timer;
     QList<answer> m_script;
+    QList<QPair<QString, answer>> m_titled;
     QList<seen> m_seen;
     QList<QPointer<QWidget>> m_handled;
     int m_unexpected = 0;

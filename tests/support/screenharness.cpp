@@ -11,6 +11,8 @@
 #include "ui/dynamic_design.h"
 #include "ui/fragmentcontroller.h"
 #include "ui/mainwindow.h"
+#include "userdb/ucontroller.h"
+#include "userdb/udbproxy.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -88,7 +90,11 @@ bool screenharness::build_screens(int timeout_ms)
     if (!c)
         return false;
     // the menu lock ends when the lazy creation has run
-    return wait_until([c] { return !c->is_menu_locked(); }, timeout_ms);
+    if (!wait_until([c] { return !c->is_menu_locked(); }, timeout_ms))
+        return false;
+    // screens store their first options when they are made: a test starts once
+    // that commit is through, so its own writes are taken and its counts hold
+    return wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, timeout_ms);
 }
 
 bool screenharness::show(fragclass c, unsigned int a, void* p, int timeout_ms)
@@ -127,6 +133,17 @@ QLabel* screenharness::find_label(const QString& text, QWidget* root)
 bool screenharness::save_png(QWidget* w, const QString& path)
 {
     return w->grab().save(path, "PNG");
+}
+
+bool screenharness::shoot(const QString& name) const
+{
+    const QString dir = qEnvironmentVariable("TELLAMO_SHOTS");
+    if (dir.isEmpty())
+        return true;
+    // pending layout requests first: the picture shows what the user sees
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    return save_png(m_window, dir + QLatin1Char('/') + name + QStringLiteral(".png"));
 }
 
 void screenharness::apply_design()

@@ -50,6 +50,9 @@ public:
     static QLabel* find_label(const QString& text, QWidget* root = nullptr);
     // the widget as drawn, saved as PNG
     static bool save_png(QWidget* w, const QString& path);
+    // the window as drawn, saved as <name>.png in the folder TELLAMO_SHOTS
+    // names; true when no folder is named
+    bool shoot(const QString& name) const;
 
     // design fonts and application palette (once per process)
     static void apply_design();

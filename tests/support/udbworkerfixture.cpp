@@ -4,6 +4,7 @@
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
 #include "userdb/d_option.h"
+#include "userdb/d_wtp.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbbackend.h"
 #include "userdb/udbcontainer.h"
@@ -64,6 +65,27 @@ d_option* option(const QString& key, const QVariant& value)
     return o;
 }
 
+d_wtp* wtp(int id, int revision, const QString& name, int group_id, int effect, int delete_state)
+{
+    auto* w = new d_wtp();
+    w->set(QStringLiteral("wtp_id"), id);
+    w->set(QStringLiteral("revision_id"), revision);
+    w->set(QStringLiteral("revision_time"), qint64(1600000000));
+    w->set(QStringLiteral("revision_comment"), QStringLiteral(""));
+    w->set(QStringLiteral("delete_state"), delete_state);
+    w->set(QStringLiteral("sync_state"), 0);
+    w->set(QStringLiteral("group_id"), group_id);
+    w->set(QStringLiteral("product_name"), name);
+    w->set(QStringLiteral("product_effect"), effect);
+    w->set(QStringLiteral("product_type"), 0);
+    w->set(QStringLiteral("product_amount"), 1.0);
+    w->set(QStringLiteral("unit_id"), 1);
+    w->set(QStringLiteral("product_change"), 0.5);
+    w->set(QStringLiteral("product_change_amount"), 10.0);
+    w->set(QStringLiteral("product_change_unit"), 1);
+    return w;
+}
+
 } // namespace udbrecords
 
 bool wait_until(const std::function<bool()>& cond, int timeout_ms)
@@ -87,8 +109,10 @@ udbworkerfixture::udbworkerfixture()
 
 udbworkerfixture::~udbworkerfixture()
 {
+    // stops as the application does: every batch handed over or still pending
+    // here is committed (and freed) before the worker's thread ends
+    ucontroller::flush_and_stop();
     ucontroller::exit();
-    ucontroller::shutdown();
 }
 
 udbbackend* udbworkerfixture::backend() const { return ucontroller::get_backend(); }

@@ -10,6 +10,7 @@
 class d_account;
 class d_measurement;
 class d_option;
+class d_wtp;
 class udbbackend;
 class udbcontainer;
 class udbproxy;
@@ -21,6 +22,8 @@ d_account* account(int id, int revision, const QString& forename, const QString&
 d_measurement* measurement(int id, int revision, int account_id, qint64 timestamp = 1600000000,
                            int scenario_id = 421, int delete_state = 0);
 d_option* option(const QString& key, const QVariant& value);
+// a product: 1 mg lowers the value of the group by 0.5 in 10 m³
+d_wtp* wtp(int id, int revision, const QString& name, int group_id, int effect = 1, int delete_state = 0);
 } // namespace udbrecords
 
 // A running user-database service with its worker thread and a database file

@@ -1,6 +1,10 @@
 #include "screentest.h"
 
+#include "countingscreen.h"
 #include "support/screenharness.h"
+#include "support/udbworkerfixture.h"
+#include "ui/centralwidget.h"
+#include "ui/fragmentcontroller.h"
 #include "ui/mainwindow.h"
 
 #include <QCoreApplication>
@@ -41,6 +45,24 @@ void shoot(const screenharness& h, const QString& name)
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
     QVERIFY(screenharness::save_png(h.window(), dir + QLatin1Char('/') + name + QStringLiteral(".png")));
+}
+
+QMap<fragclass, countingscreen*> build_counted(screenharness& h, const QList<fragclass>& counted)
+{
+    QMap<fragclass, countingscreen*> out;
+    if (!h.ready())
+        return out;
+    // the controller finds the first screen of a class: the counting screens
+    // go in after the start screen, before the batches of the others
+    h.window()->init();
+    fragmentcontroller* c = h.controller();
+    if (!c)
+        return out;
+    for (fragclass k : counted)
+        out.insert(k, new countingscreen(h.window()->get_centralwidget()->mainpane(), c, k, 1));
+    if (!wait_until([c] { return !c->is_menu_locked(); }))
+        out.clear();
+    return out;
 }
 
 } // namespace screentest

@@ -12,6 +12,7 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
+#include "ui/views/chemlistfilter.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -62,6 +63,9 @@ void tst_demoscreen::draws_in_design_colours()
     buttons->addWidget(remove);
     column->addLayout(buttons);
 
+    auto* filter = new chemlistfilter(nullptr);
+    column->addWidget(filter);
+
     auto* busy = new cst_busybox(nullptr, "Loading");
     column->addWidget(busy);
     busy->start();
@@ -82,6 +86,7 @@ void tst_demoscreen::draws_in_design_colours()
     QCOMPARE(colour_at(form->container(), QPoint(2, form->container()->height() - 3)), QString("#233d75"));
     QCOMPARE(colour_at(remove, QPoint(2, 2)), QString("#9b5343"));
     QCOMPARE(colour_at(save, QPoint(2, 2)), QString("#39538b"));
+    QCOMPARE(colour_at(filter, QPoint(2, 2)), design::color_toolbar_bg.name());
 }
 
 QTEST_MAIN(tst_demoscreen)

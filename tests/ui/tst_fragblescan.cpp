@@ -144,6 +144,18 @@ struct scan_rig
     bool ready = false;
 };
 
+// counts the times a widget is shown
+struct shows : QObject
+{
+    explicit shows(QObject* watched) { watched->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        count += e->type() == QEvent::Show ? 1 : 0;
+        return false;
+    }
+    int count = 0;
+};
+
 } // namespace
 
 class tst_fragblescan : public QObject
@@ -252,7 +264,9 @@ void tst_fragblescan::scan_adds_rows_and_a_new_scan_clears_them()
     QVERIFY(rig.screen()->busy_box()->isVisible());
     QVERIFY(rig.list()->is_scanning());
 
-    // a press on a row's Connect passes the row's service on
+    // a press on a row's Connect passes the row's service on (here to no
+    // connection: the device screen it would lead to asks its own questions)
+    QObject::disconnect(rig.list(), &devicelist::vexa_selected_svc, rig.screen(), nullptr);
     QSignalSpy svc(rig.list(), &devicelist::vexa_selected_svc);
     rig.list()->rows().at(2)->conclicked();
     QCOMPARE(svc.size(), 1);
@@ -442,6 +456,9 @@ void tst_fragblescan::vexamet_connects_over_the_simulator()
 {
     scan_rig rig({QVariant::fromValue(vexamet_service(QStringLiteral("Pool Lab")))});
     QVERIFY(rig.ready);
+    // the device screen offers the update and asks to import, in either order
+    rig.answers.message_titled(QStringLiteral("Update Vexamet"), QMessageBox::No);
+    rig.answers.message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::No);
     screenharness::click(rig.list()->vexa_button());
     QVERIFY(rig.connect_row(0));
     // the panel at once; the scanners are stopped
@@ -454,6 +471,7 @@ void tst_fragblescan::vexamet_connects_over_the_simulator()
     QVERIFY(!rig.panel()->isVisible());
     QTRY_COMPARE(devicestatus::vexamet_status(), vxs_synchronised);
     QVERIFY(rig.vx.commands().contains(QStringLiteral("h2osarc")));
+    QVERIFY(rig.answers.wait_answered(10000));
 }
 
 void tst_fragblescan::vexamet_progress_data()
@@ -464,12 +482,14 @@ void tst_fragblescan::vexamet_progress_data()
     QTest::addColumn<int>("shown_value"); // -1: not compared
     QTest::addColumn<bool>("panel");
     QTest::addColumn<int>("current");
-    QTest::newRow("negative") << -5 << true << 0 << -1 << true << int(fc_blescan);
-    QTest::newRow("zero") << 0 << true << 0 << -1 << true << int(fc_blescan);
-    QTest::newRow("40") << 40 << true << 100 << 40 << true << int(fc_blescan);
-    QTest::newRow("99") << 99 << true << 100 << 99 << true << int(fc_blescan);
-    QTest::newRow("100 shown") << 100 << true << 0 << -1 << false << int(fc_vexametinfo);
-    QTest::newRow("100 hidden") << 100 << false << 0 << -1 << false << int(fc_support);
+    // the device screen was shown (it hands back at once: nothing is synchronised)
+    QTest::addColumn<bool>("handed_over");
+    QTest::newRow("negative") << -5 << true << 0 << -1 << true << int(fc_blescan) << false;
+    QTest::newRow("zero") << 0 << true << 0 << -1 << true << int(fc_blescan) << false;
+    QTest::newRow("40") << 40 << true << 100 << 40 << true << int(fc_blescan) << false;
+    QTest::newRow("99") << 99 << true << 100 << 99 << true << int(fc_blescan) << false;
+    QTest::newRow("100 shown") << 100 << true << 0 << -1 << false << int(fc_blescan) << true;
+    QTest::newRow("100 hidden") << 100 << false << 0 << -1 << false << int(fc_support) << false;
 }
 
 void tst_fragblescan::vexamet_progress()
@@ -480,6 +500,7 @@ void tst_fragblescan::vexamet_progress()
     QFETCH(int, shown_value);
     QFETCH(bool, panel);
     QFETCH(int, current);
+    QFETCH(bool, handed_over);
     scan_rig rig;
     QVERIFY(rig.ready);
     rig.list()->hide();
@@ -487,7 +508,9 @@ void tst_fragblescan::vexamet_progress()
     rig.screen()->onVexaConProgress(70); // an earlier report
     if (!visible)
         QVERIFY(rig.h.show(fc_support));
+    shows device_screen(rig.h.controller()->find(fc_vexametinfo));
     rig.screen()->onVexaConProgress(value);
+    QCOMPARE(device_screen.count > 0, handed_over);
     QCOMPARE(rig.bar()->minimum(), 0);
     QCOMPARE(rig.bar()->maximum(), maximum);
     if (shown_value >= 0)
@@ -539,12 +562,15 @@ void tst_fragblescan::virtual_device_ends_on_the_device_screen()
         values << v;
         panel_each_time = panel_each_time && rig.panel_shown();
     });
+    // the device screen offers the update of the virtual device's database
+    rig.answers.message_titled(QStringLiteral("Update Vexamet"), QMessageBox::No);
     devicestatus::vexamet_session()->connect_virtual_debug();
     QTRY_COMPARE_WITH_TIMEOUT(rig.current(), fc_vexametinfo, 20000);
     QVERIFY(values.size() > 50);
     QVERIFY(panel_each_time);
     QVERIFY(!rig.panel()->isVisible());
     QTRY_COMPARE(devicestatus::vexamet_status(), vxs_synchronised);
+    QVERIFY(rig.answers.wait_answered(10000));
 }
 
 namespace {

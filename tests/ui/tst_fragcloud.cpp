@@ -4,6 +4,7 @@
 // password-reset link and the account overview.
 #include "screentest.h"
 
+#include "app/linksettings.h"
 #include "cloud/credentialstore.h"
 #include "cloud/netrequest.h"
 #include "support/cloudsyncserver.h"
@@ -27,7 +28,6 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
-#include <QSettings>
 #include <QTranslator>
 #include <QtTest>
 
@@ -427,10 +427,9 @@ void tst_fragcloud::lost_password()
     QFETCH(QString, url);
     cloud_rig r;
     QVERIFY(r.ready());
-    if (host.isValid())
-        QSettings().setValue("cloud/web_host", host);
-    else
-        QSettings().remove("cloud/web_host");
+    linksettings links;
+    links.cloud_web_host = host.toString();
+    linksettings::set_current(links);
     QVERIFY(r.h->show(fc_cloud));
     urlrecorder rec;
     logcapture log;
@@ -442,7 +441,7 @@ void tst_fragcloud::lost_password()
         QCOMPARE(rec.count(), 1);
         QCOMPARE(rec.last().toString(), url);
     }
-    QSettings().remove("cloud/web_host");
+    linksettings::set_current(linksettings());
 }
 
 void tst_fragcloud::result_slots_data()

@@ -128,23 +128,37 @@ void tst_fragmainmenu::highlighting_data()
 {
     QTest::addColumn<int>("shown");
     QTest::addColumn<int>("selected"); // target of the highlighted entry, -1 none
-    QTest::newRow("accounts") << int(fc_accounts) << int(fc_accounts);
-    QTest::newRow("cloud busy") << int(fc_cloudworking) << int(fc_cloud);
-    QTest::newRow("cloud account") << int(fc_cloudaccount) << int(fc_cloud);
-    QTest::newRow("data sharing") << int(fc_cloudsharing) << int(fc_cloud);
-    QTest::newRow("vexamet device") << int(fc_vexametinfo) << -1;
-    QTest::newRow("scan while hidden") << int(fc_blescan) << int(fc_blescan);
-    QTest::newRow("support") << int(fc_support) << int(fc_support);
+    // a synchronised (virtual) Vexamet before the screen is shown: the device
+    // screen stays and asks nothing
+    QTest::addColumn<bool>("vexamet");
+    QTest::newRow("accounts") << int(fc_accounts) << int(fc_accounts) << false;
+    QTest::newRow("cloud busy") << int(fc_cloudworking) << int(fc_cloud) << false;
+    QTest::newRow("cloud account") << int(fc_cloudaccount) << int(fc_cloud) << false;
+    QTest::newRow("data sharing") << int(fc_cloudsharing) << int(fc_cloud) << false;
+    QTest::newRow("vexamet device") << int(fc_vexametinfo) << -1 << true;
+    QTest::newRow("scan while hidden") << int(fc_blescan) << int(fc_blescan) << false;
+    QTest::newRow("support") << int(fc_support) << int(fc_support) << false;
 }
 
 void tst_fragmainmenu::highlighting()
 {
     QFETCH(int, shown);
     QFETCH(int, selected);
-    menu_rig rig(false);
+    QFETCH(bool, vexamet);
+    menu_rig rig(vexamet);
     QVERIFY(rig.ready);
     fragmainmenu* m = rig.menu();
     QVERIFY(rig.h.show(fc_setup)); // something highlighted before
+    if (vexamet) {
+        vexametdevice* session = vexamet_manager::get_vexamet();
+        // set once the status has reached the GUI thread, after the screens' slots
+        QObject receiver;
+        bool synchronised = false;
+        connect(session, &vexametdevice::onStatusChanged, &receiver,
+                [&](vx_status s) { synchronised = synchronised || s == vxs_synchronised; }, Qt::QueuedConnection);
+        session->connect_virtual_debug();
+        QTRY_VERIFY_WITH_TIMEOUT(synchronised, 20000);
+    }
     m->onConState(true);           // "Your Device" visible, "Connect Photometer" hidden
     QVERIFY(rig.device_shown());
     QVERIFY(rig.h.show(fragclass(shown)));

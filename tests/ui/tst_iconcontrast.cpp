@@ -209,7 +209,7 @@ void tst_iconcontrast::title_bar_buttons()
     auto* screen = qobject_cast<uifragment*>(h.controller()->find(fc_accounts));
     QVERIFY(screen);
     QVERIFY(screen->titleBar()->isVisible());
-    auto* item = static_cast<cst_iconlabel*>(screen->addTitleMenuItem(QStringLiteral(":/images/search.png")));
+    cst_iconlabel* item = screen->addTitleMenuItem(QStringLiteral(":/images/search.png"));
     // the screen owns the action from here on
     screen->addTitleMenuMoreItem(new QAction(QStringLiteral("More")));
     QTRY_VERIFY(item->isVisible() && screen->moreButton()->isVisible());

@@ -98,13 +98,11 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<int>("fclass");
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("title_id");
-    QTest::newRow("account list") << 2 << 1 << "screen_name_accounts";
-    QTest::newRow("account form") << 3 << 3 << "screen_name_account";
-    QTest::newRow("measurements") << 10 << 2 << "screen_name_measurements";
+    QTest::newRow("brivola") << 8 << 1 << "screen_name_bleinfo";
+    QTest::newRow("remote measurement") << 27 << 2 << "screen_name_vexametmeasure";
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
     QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
-    QTest::newRow("date and time") << 32 << 3 << "screen_name_selectdatetime";
-    QTest::newRow("settings") << 6 << 2 << "screen_name_setup";
+    QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
 }
 
 void tst_screens::stand_ins()
@@ -158,21 +156,21 @@ void tst_screens::dual_pane_rules()
     QVERIFY(h.show(fc_accounts)); // depth 1
     QVERIFY(!ui(c, fc_accounts)->titleButton()->isVisible());
     QVERIFY(ui(c, fc_accounts)->titleBar()->isVisible());
-    QVERIFY(h.show(fc_measurements)); // depth 2
-    QVERIFY(ui(c, fc_measurements)->titleButton()->isVisible());
+    QVERIFY(h.show(fc_cloudaccount)); // depth 2
+    QVERIFY(ui(c, fc_cloudaccount)->titleButton()->isVisible());
 
     // the back key goes to the current screen; the main menu never becomes current
     for (int i = 0; i < 4; ++i)
         c->back_pressed();
-    QCOMPARE(c->get_current_fragclass(), fc_measurements);
+    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
     QTest::qWait(200);
     QVERIFY(ucontroller::get_backend()); // no orderly end started
 
     logcapture log(false);
     c->showfragment(fragclass(29), 0, nullptr);
     QCOMPARE(log.count("fragment not found (class 29)"), 1);
-    QCOMPARE(c->get_current_fragclass(), fc_measurements);
-    QVERIFY(c->find(fc_measurements)->isVisible());
+    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
+    QVERIFY(c->find(fc_cloudaccount)->isVisible());
 }
 
 void tst_screens::single_pane_rules()
@@ -325,8 +323,8 @@ void tst_screens::title_bar_menus()
 {
     screenharness h;
     QVERIFY(h.ready());
-    QVERIFY(h.show(fc_accounts));
-    uifragment* s = ui(h.controller(), fc_accounts);
+    QVERIFY(h.show(fc_support));
+    uifragment* s = ui(h.controller(), fc_support);
     QVERIFY(!s->moreButton()->isVisible());
 
     QPointer<QAction> first = new QAction("Export");
@@ -365,8 +363,8 @@ void tst_screens::input_dialogs()
 {
     screenharness h;
     QVERIFY(h.ready());
-    QVERIFY(h.show(fc_accounts));
-    uifragment* s = ui(h.controller(), fc_accounts);
+    QVERIFY(h.show(fc_support));
+    uifragment* s = ui(h.controller(), fc_support);
     dialoganswerer answerer;
     answerer.cancel_input();
     answerer.input("pool 7");

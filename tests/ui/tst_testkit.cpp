@@ -79,9 +79,25 @@ void tst_testkit::input_dialogs()
     QCOMPARE(QInputDialog::getInt(nullptr, "Count", "How many", 1, 0, 50, 1, &ok), 12);
     QVERIFY(ok);
 
-    QCOMPARE(answerer.count(), 4);
-    QCOMPARE(answerer.history().at(0).text, QString("Account name"));
-    QCOMPARE(answerer.history().at(2).text, QString("Again"));
+    answerer.input("Bromine");
+    QCOMPARE(QInputDialog::getItem(nullptr, "", "Pick", {"Chlorine", "Bromine"}, 0, false, &ok),
+             QString("Bromine"));
+    QVERIFY(ok);
+
+    QCOMPARE(answerer.count(), 5);
+    const QList<dialoganswerer::seen> h = answerer.history();
+    QCOMPARE(h.at(0).text, QString("Account name"));
+    QCOMPARE(h.at(2).text, QString("Again"));
+    // what each dialog started with: value, bounds, decimals, items
+    QCOMPARE(h.at(0).start, QVariant("old"));
+    QCOMPARE(h.at(1).start.toDouble(), 1.0);
+    QCOMPARE(h.at(1).minimum.toDouble(), 0.0);
+    QCOMPARE(h.at(1).maximum.toDouble(), 100.0);
+    QCOMPARE(h.at(1).decimals, 2);
+    QCOMPARE(h.at(3).start.toInt(), 1);
+    QCOMPARE(h.at(3).maximum.toInt(), 50);
+    QCOMPARE(h.at(4).items, (QStringList{"Chlorine", "Bromine"}));
+    QCOMPARE(h.at(4).start, QVariant("Chlorine"));
     QCOMPARE(answerer.unexpected(), 0);
 }
 
@@ -92,10 +108,11 @@ void tst_testkit::file_dialogs()
     dialoganswerer answerer;
     answerer.file(target);
     answerer.cancel_file();
-    QCOMPARE(QFileDialog::getSaveFileName(nullptr, "Save report", home.path()), target);
+    QCOMPARE(QFileDialog::getSaveFileName(nullptr, "Save report", home.path(), "*.pdf"), target);
     QCOMPARE(QFileDialog::getOpenFileName(nullptr, "Open", home.path()), QString());
     QCOMPARE(answerer.history().at(0).kind, QString("file"));
     QCOMPARE(answerer.history().at(0).title, QString("Save report"));
+    QCOMPARE(answerer.history().at(0).filter, QString("*.pdf"));
 }
 
 void tst_testkit::menu_choice()

@@ -2,6 +2,7 @@
 // by the real worker: new ids, edited measurements, chosen options, missing
 // tables, refused imports, and password values kept out of the log.
 #include "support/legacydbfixture.h"
+#include "support/queuedspy.h"
 #include "support/udbworkerfixture.h"
 
 #include "support/logcapture.h"
@@ -46,16 +47,21 @@ QString legacy_path(const udbworkerfixture& f)
 }
 
 // waits for the worker's commit and the proxy's refresh
-bool committed(QSignalSpy& commits, udbproxy* p)
+bool committed(queuedspy& commits, udbproxy* p)
 {
     return wait_until([&] { return commits.size() == 1 && p->state() == udbproxy::ups_ready; });
 }
 
-// no hand-over follows
-bool quiet(QSignalSpy& commits, udbproxy* p)
+// The refused import had admitted the write: the countdown ends with nothing
+// to hand over, so the proxy is back to ready without passing through a
+// hand-over, and the worker committed nothing. states holds the proxy's states
+// since the import.
+bool quiet(queuedspy& commits, udbproxy* p, const QList<int>& states)
 {
-    QTest::qWait(150);
-    return commits.isEmpty() && p->state() == udbproxy::ups_ready;
+    if (!wait_until([p] { return p->state() == udbproxy::ups_ready; }))
+        return false;
+    QCoreApplication::processEvents(); // the worker's announcements so far
+    return commits.isEmpty() && !states.contains(udbproxy::ups_handed_over);
 }
 
 } // namespace
@@ -115,7 +121,7 @@ void tst_dovra2proxy::imports_older_file_in_one_commit()
     }
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy commits(f.backend(), &udbbackend::database_updated);
+    queuedspy commits(f.backend(), &udbbackend::database_updated);
 
     p->import_dovra2DB(legacy_path(f));
     QCOMPARE(p->state(), udbproxy::ups_buffering);
@@ -195,7 +201,7 @@ void tst_dovra2proxy::new_accounts_follow_stored_ones()
     }
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy commits(f.backend(), &udbbackend::database_updated);
+    queuedspy commits(f.backend(), &udbbackend::database_updated);
     p->import_dovra2DB(legacy_path(f));
     QVERIFY(committed(commits, p));
 
@@ -254,7 +260,9 @@ void tst_dovra2proxy::incomplete_files()
     }
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy commits(f.backend(), &udbbackend::database_updated);
+    queuedspy commits(f.backend(), &udbbackend::database_updated);
+    QList<int> states;
+    connect(p, &udbproxy::state_changed, this, [&] { states << p->state(); });
     try {
         p->import_dovra2DB(legacy_path(f));
         QCOMPARE(kind, 0);
@@ -265,7 +273,7 @@ void tst_dovra2proxy::incomplete_files()
     }
     QVERIFY(!QSqlDatabase::contains(QStringLiteral("DOVRA2SQLIMPORT")));
     if (kind != 0) {
-        QVERIFY(quiet(commits, p)); // nothing was queued
+        QVERIFY(quiet(commits, p, states)); // nothing was queued
         QVERIFY(p->get_accounts().isEmpty());
         return;
     }

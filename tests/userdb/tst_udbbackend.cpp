@@ -1,6 +1,7 @@
 // The user-database service and its worker thread: load, create, commit,
 // change masks, the resynchronisation timer and batches that meet a
 // synchronisation.
+#include "support/queuedspy.h"
 #include "support/udbworkerfixture.h"
 
 #include "userdb/d_option.h"
@@ -26,7 +27,7 @@ using namespace udbrecords;
 
 namespace {
 
-QList<int> ints(const QSignalSpy& spy)
+QList<int> ints(const QList<QList<QVariant>>& spy)
 {
     QList<int> out;
     for (const QList<QVariant>& args : spy)
@@ -73,7 +74,13 @@ void tst_udbbackend::service_lifecycle()
     QVERIFY(!ucontroller::get_backend());
     udbworkerfixture f;
     QVERIFY(f.backend());
-    QVERIFY(wait_until([&] { return f.backend()->get_data() != nullptr; }));
+    // the worker creates its master on its own thread: read it under the copy lock
+    QVERIFY(wait_until([&] {
+        f.backend()->lock_copy();
+        const bool created = f.backend()->get_data() != nullptr;
+        f.backend()->unlock_copy();
+        return created;
+    }));
     try {
         ucontroller::initialize();
         QFAIL("second initialize accepted");
@@ -128,9 +135,15 @@ void tst_udbbackend::load_existing_file()
     content.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
     content.mdl_options << option(QStringLiteral("var_cloud_active"), 0);
     f.write_file(&content);
-    QVERIFY(wait_until([&] { return f.backend()->get_data() != nullptr; }));
+    // the worker creates its master on its own thread: read it under the copy lock
+    QVERIFY(wait_until([&] {
+        f.backend()->lock_copy();
+        const bool created = f.backend()->get_data() != nullptr;
+        f.backend()->unlock_copy();
+        return created;
+    }));
 
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
     QMetaObject::invokeMethod(f.backend(), "load_database", Q_ARG(QString, f.path()));
     QVERIFY(wait_until([&] { return states.size() == 2; }));
     QCOMPARE(ints(states), (QList<int>{1, 2})); // a fresh worker does not announce 0
@@ -173,7 +186,7 @@ void tst_udbbackend::load_failure()
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(QByteArray(4096, 'x'));
     }
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
     QMetaObject::invokeMethod(f.backend(), "load_database", Q_ARG(QString, f.path()));
     QVERIFY(wait_until([&] { return states.size() == 2; }));
     QCOMPARE(ints(states), (QList<int>{1, 4}));
@@ -192,7 +205,7 @@ void tst_udbbackend::load_failure()
 void tst_udbbackend::create_missing_and_existing_file()
 {
     udbworkerfixture f;
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
     QMetaObject::invokeMethod(f.backend(), "create_database", Q_ARG(QString, f.path()));
     QVERIFY(wait_until([&] { return states.size() == 2; }));
     QCOMPARE(ints(states), (QList<int>{1, 2}));
@@ -224,8 +237,8 @@ void tst_udbbackend::commit_masks_and_resync_timer()
     QFETCH(int, timers);
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
-    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
+    queuedspy updates(f.backend(), &udbbackend::database_updated);
 
     udbcontainer batch;
     if (accounts) {
@@ -269,11 +282,12 @@ void tst_udbbackend::empty_batch_changes_nothing()
 {
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
-    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
+    queuedspy updates(f.backend(), &udbbackend::database_updated);
     udbcontainer batch;
     QVERIFY(f.backend()->commit_data(&batch));
     f.on_worker([] {}); // the queued commit has run
+    QCoreApplication::processEvents(); // and whatever it announced has arrived
     QCOMPARE(states.size(), 0);
     QCOMPARE(updates.size(), 0);
 }
@@ -282,8 +296,8 @@ void tst_udbbackend::failed_commit_is_error_state()
 {
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
-    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
+    queuedspy updates(f.backend(), &udbbackend::database_updated);
     udbcontainer batch;
     auto* incomplete = new d_account(); // every column null: the file refuses it
     incomplete->set(QStringLiteral("account_id"), 0);
@@ -326,7 +340,7 @@ void tst_udbbackend::locked_file_refuses_batch_unchanged()
         QSqlQuery lock(locker);
         QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
 
-        QSignalSpy states(f.backend(), &udbbackend::state_changed);
+        queuedspy states(f.backend(), &udbbackend::state_changed);
         udbcontainer batch;
         batch.mdl_accounts << account(0, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
         batch.mdl_options << option(QStringLiteral("var_operator_user_name"), QStringLiteral("Jo"));
@@ -357,8 +371,8 @@ void tst_udbbackend::batch_meeting_sync_start_is_kept()
     QFETCH(int, opstatus);
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
-    QSignalSpy states(f.backend(), &udbbackend::state_changed);
-    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    queuedspy states(f.backend(), &udbbackend::state_changed);
+    queuedspy updates(f.backend(), &udbbackend::database_updated);
 
     QSemaphore hold;
     QMetaObject::invokeMethod(f.backend(), [&] { hold.acquire(); }, Qt::QueuedConnection);
@@ -395,7 +409,7 @@ void tst_udbbackend::kept_batches_commit_before_later_ones()
 {
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
-    QSignalSpy updates(f.backend(), &udbbackend::database_updated);
+    queuedspy updates(f.backend(), &udbbackend::database_updated);
     const QString key = QStringLiteral("selected_account_id");
 
     QSemaphore hold;

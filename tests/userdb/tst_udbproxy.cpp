@@ -1,5 +1,6 @@
 // The per-thread proxy: debounced hand-over, refresh on every thread, reads,
 // sorting and search, imports with provisional ids, refused writes and reset.
+#include "support/queuedspy.h"
 #include "support/udbworkerfixture.h"
 
 #include "model/mdl_exception.h"
@@ -115,7 +116,7 @@ void tst_udbproxy::handover_after_last_write_refreshes_every_thread()
             other_updates << qMakePair(QThread::currentThread(), mask);
         });
     });
-    QSignalSpy worker_updates(f.backend(), &udbbackend::database_updated);
+    queuedspy worker_updates(f.backend(), &udbbackend::database_updated);
     QSignalSpy main_updates(main, &udbproxy::database_updated);
     QElapsedTimer clock;
     qint64 handed_over_at = -1;
@@ -158,7 +159,7 @@ void tst_udbproxy::writes_during_commit_form_next_handover()
         if (p->state() == udbproxy::ups_backend_committing && states.count(6) == 1)
             p->add_account(late.data()); // accepted while the worker commits
     });
-    QSignalSpy worker_updates(f.backend(), &udbbackend::database_updated);
+    queuedspy worker_updates(f.backend(), &udbbackend::database_updated);
     QScopedPointer<q_account> a(new_account(QStringLiteral("Anna"), QStringLiteral("Smith")));
     p->add_account(a.data());
     QVERIFY(wait_until([&] { return worker_updates.size() == 2 && p->state() == udbproxy::ups_ready; }));
@@ -414,7 +415,7 @@ void tst_udbproxy::imports_in_one_handover_keep_their_accounts()
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy worker_updates(f.backend(), &udbbackend::database_updated);
+    queuedspy worker_updates(f.backend(), &udbbackend::database_updated);
     for (const QString& name : {QStringLiteral("First"), QStringLiteral("Second")}) {
         QScopedPointer<q_account> a(new_account(name, name, 1));
         QScopedPointer<q_measurement> m(new_measurement(1, name, 1));
@@ -433,7 +434,7 @@ void tst_udbproxy::empty_import_commits_nothing()
     udbworkerfixture f;
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
-    QSignalSpy worker_states(f.backend(), &udbbackend::state_changed);
+    queuedspy worker_states(f.backend(), &udbbackend::state_changed);
     p->import_data(QList<q_account*>{}, QList<q_measurement*>{}, QList<q_wtp*>{});
     QCOMPARE(p->state(), udbproxy::ups_buffering);
     QVERIFY(wait_for_state(p, udbproxy::ups_ready));

@@ -1,6 +1,7 @@
 #include "vxsessionfixture.h"
 
 #include "support/logcapture.h"
+#include "support/queuedspy.h"
 
 #include "app/metatypes.h"
 #include "common/helpers.h"
@@ -49,7 +50,7 @@ private slots:
 };
 
 namespace {
-QList<int> ints(const QSignalSpy& spy)
+QList<int> ints(const QList<QList<QVariant>>& spy)
 {
     QList<int> out;
     for (const QList<QVariant>& s : spy)
@@ -78,10 +79,10 @@ void tst_vxsession::operations_without_a_link_are_refused()
     QVERIFY(f.start());
     vexametdevice* d = f.device();
     QCOMPARE(d->thread()->objectName(), QStringLiteral("worker:VEXAMET"));
-    QSignalSpy errors(d, &vexametdevice::onError);
-    QSignalSpy warnings(d, &vexametdevice::onWarning);
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
-    QSignalSpy updates(d, &vexametdevice::updateStatus);
+    queuedspy errors(d, &vexametdevice::onError);
+    queuedspy warnings(d, &vexametdevice::onWarning);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
+    queuedspy updates(d, &vexametdevice::updateStatus);
     logcapture log;
     d->emitStatus();
     d->disconnect();
@@ -119,9 +120,9 @@ void tst_vxsession::full_session_start()
 {
     vxsessionfixture f;
     QVERIFY(f.start());
-    QSignalSpy progress(f.device(), &vexametdevice::onConnectingProgress);
-    QSignalSpy importable(f.device(), &vexametdevice::onImportableData);
-    QSignalSpy battery(f.device(), &vexametdevice::onBatteryLevelChanged);
+    queuedspy progress(f.device(), &vexametdevice::onConnectingProgress);
+    queuedspy importable(f.device(), &vexametdevice::onImportableData);
+    queuedspy battery(f.device(), &vexametdevice::onBatteryLevelChanged);
     const QDateTime now = QDateTime::currentDateTime();
     const qint64 wall_as_utc = QDateTime(now.date(), now.time(), Qt::UTC).toSecsSinceEpoch();
     QVERIFY(f.connect_until(vxs_synchronised));
@@ -212,11 +213,11 @@ void tst_vxsession::session_roads()
     f.sim.set_connect_mode(vexametsim::connect_mode(connectMode), 200);
     QVERIFY(f.start());
     vexametdevice* d = f.device();
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
-    QSignalSpy errors(d, &vexametdevice::onError);
-    QSignalSpy update(d, &vexametdevice::updateRequired);
-    QSignalSpy progress(d, &vexametdevice::onConnectingProgress);
-    QSignalSpy importable(d, &vexametdevice::onImportableData);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
+    queuedspy errors(d, &vexametdevice::onError);
+    queuedspy update(d, &vexametdevice::updateRequired);
+    queuedspy progress(d, &vexametdevice::onConnectingProgress);
+    queuedspy importable(d, &vexametdevice::onImportableData);
     logcapture log;
     vexamet_manager::do_connect(vxsessionfixture::simulated_device());
     // the session start has ended when a status, an error or an update request came
@@ -253,7 +254,7 @@ void tst_vxsession::disconnect_by_status()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
     f.sim.clear_log();
     d->disconnect();
     QTRY_COMPARE(ints(status), QList<int>{0});
@@ -346,7 +347,7 @@ void tst_vxsession::import_into_the_user_database()
     QVERIFY(!f.sim.received().contains(QStringLiteral("h2odmd 0")));
     QCOMPARE(f.sim.state().measurements, dev.measurements);
     d->disconnect();
-    QSignalSpy importable(d, &vexametdevice::onImportableData);
+    queuedspy importable(d, &vexametdevice::onImportableData);
     QVERIFY(f.connect_until(vxs_synchronised));
     QTRY_COMPARE(importable.count(), 1);
     QCOMPARE(importable.at(0).at(0).toInt(), 0);
@@ -359,7 +360,7 @@ void tst_vxsession::import_refused_keeps_the_device_measurements()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy warnings(d, &vexametdevice::onWarning);
+    queuedspy warnings(d, &vexametdevice::onWarning);
     // a session that is not synchronised refuses the import; the clearing is skipped
     d->changeStatus(vxs_bootloader, false);
     f.sim.clear_log();
@@ -383,10 +384,10 @@ void tst_vxsession::maintenance_commands()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy changed(d, &vexametdevice::onDataChanged);
-    QSignalSpy named(d, &vexametdevice::onNameChanged);
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
-    QSignalSpy errors(d, &vexametdevice::onError);
+    queuedspy changed(d, &vexametdevice::onDataChanged);
+    queuedspy named(d, &vexametdevice::onNameChanged);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
+    queuedspy errors(d, &vexametdevice::onError);
 
     f.sim.clear_log();
     d->clearMeasurements();
@@ -422,10 +423,10 @@ void tst_vxsession::virtual_device()
     vxsessionfixture f;
     QVERIFY(f.start());
     vexametdevice* d = f.device();
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
-    QSignalSpy progress(d, &vexametdevice::onConnectingProgress);
-    QSignalSpy importable(d, &vexametdevice::onImportableData);
-    QSignalSpy complete(d, &vexametdevice::onMeasurementComplete);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
+    queuedspy progress(d, &vexametdevice::onConnectingProgress);
+    queuedspy importable(d, &vexametdevice::onImportableData);
+    queuedspy complete(d, &vexametdevice::onMeasurementComplete);
     logcapture log;
 
     // on no device the virtual slots only warn
@@ -456,7 +457,7 @@ void tst_vxsession::virtual_device()
     d->virtual_measure_input({1, 2, 3, 4, 5, 6, 7});
     d->virtual_measure_input({7, 6, 5, 4, 3, 2, 1});
     d->virtual_measure_input({1, 2});
-    QCOMPARE(complete.count(), 2);
+    QTRY_COMPARE(complete.count(), 2);
     QCOMPARE(int(d->getInfoCopy().colour_measurements.size()), 1);
     QCOMPARE(d->getInfoCopy().colour_measurements[0].spectra_[0], 7.0);
 
@@ -483,8 +484,8 @@ void tst_vxsession::account_writing()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy imported(d, &vexametdevice::onAccountsImported);
-    QSignalSpy warnings(d, &vexametdevice::onWarning);
+    queuedspy imported(d, &vexametdevice::onAccountsImported);
+    queuedspy warnings(d, &vexametdevice::onWarning);
 
     q_account ann;
     ann.set_surname(QStringLiteral("Demo"));
@@ -531,7 +532,7 @@ void tst_vxsession::account_writing()
     zero.id = 0;
     seven.id = 7;
     f.sim.clear_log();
-    QSignalSpy changed(d, &vexametdevice::onDataChanged);
+    queuedspy changed(d, &vexametdevice::onDataChanged);
     d->deleteUsers({zero, seven});
     QTRY_COMPARE(changed.count(), 1);
     QCOMPARE(f.sim.received().value(0), QStringLiteral("h2odu 7"));
@@ -553,9 +554,9 @@ void tst_vxsession::ideal_range_and_measure_mode()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy set(d, &vexametdevice::onWpMinMaxSet);
-    QSignalSpy warnings(d, &vexametdevice::onWarning);
-    QSignalSpy modes(d, &vexametdevice::onMeasureModeSet);
+    queuedspy set(d, &vexametdevice::onWpMinMaxSet);
+    queuedspy warnings(d, &vexametdevice::onWarning);
+    queuedspy modes(d, &vexametdevice::onMeasureModeSet);
     f.sim.clear_log();
     QLocale::setDefault(QLocale(QLocale::German));
     d->setWpMinMax(194, wp_minmax(7.2, 7.6));
@@ -603,8 +604,8 @@ void tst_vxsession::result_code_classification()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy warnings(d, &vexametdevice::onWarning);
-    QSignalSpy errors(d, &vexametdevice::onError);
+    queuedspy warnings(d, &vexametdevice::onWarning);
+    queuedspy errors(d, &vexametdevice::onError);
     for (const QString& command : {QStringLiteral("h2omea"), QStringLiteral("h2ogcd")})
         f.sim.set_fault(command, vexametsim::result_code, 1, code);
     d->measure();
@@ -638,9 +639,9 @@ void tst_vxsession::measurement_answers()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy complete(d, &vexametdevice::onMeasurementComplete);
-    QSignalSpy errors(d, &vexametdevice::onError);
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
+    queuedspy complete(d, &vexametdevice::onMeasurementComplete);
+    queuedspy errors(d, &vexametdevice::onError);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
     f.sim.clear_log();
     if (colour) {
         f.sim.set_colour_payload(payload);
@@ -676,10 +677,10 @@ void tst_vxsession::calibration_and_battery()
     QVERIFY(f.start());
     QVERIFY(f.connect_until(vxs_synchronised));
     vexametdevice* d = f.device();
-    QSignalSpy calibrated(d, &vexametdevice::onCalibrationComplete);
-    QSignalSpy battery(d, &vexametdevice::onBatteryLevelChanged);
-    QSignalSpy status(d, &vexametdevice::onStatusChanged);
-    QSignalSpy errors(d, &vexametdevice::onError);
+    queuedspy calibrated(d, &vexametdevice::onCalibrationComplete);
+    queuedspy battery(d, &vexametdevice::onBatteryLevelChanged);
+    queuedspy status(d, &vexametdevice::onStatusChanged);
+    queuedspy errors(d, &vexametdevice::onError);
 
     d->calibrate();
     QTRY_COMPARE(calibrated.count(), 1);

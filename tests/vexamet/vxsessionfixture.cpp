@@ -2,11 +2,8 @@
 
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
+#include "support/vxconnect.h"
 #include "userdb/udbcontainer.h"
-
-#include <QElapsedTimer>
-#include <QSignalSpy>
-#include <QTest>
 
 vxsessionfixture::vxsessionfixture(vexametsim::preset preset, udbcontainer* content)
     : sim(preset), m_content(content)
@@ -33,22 +30,9 @@ bool vxsessionfixture::start()
     return true;
 }
 
-QBluetoothDeviceInfo vxsessionfixture::simulated_device()
-{
-    return QBluetoothDeviceInfo(QBluetoothAddress(QStringLiteral("00:18:DA:00:00:01")), QStringLiteral("Vexamet"), 0);
-}
+QBluetoothDeviceInfo vxsessionfixture::simulated_device() { return vxconnect::simulated_device(); }
 
 bool vxsessionfixture::connect_until(vx_status status, int timeout_ms)
 {
-    QSignalSpy spy(m_device, &vexametdevice::onStatusChanged);
-    vexamet_manager::do_connect(simulated_device());
-    QElapsedTimer t;
-    t.start();
-    while (t.elapsed() < timeout_ms) {
-        for (const QList<QVariant>& s : qAsConst(spy))
-            if (s.at(0).value<vx_status>() == status)
-                return true;
-        spy.wait(100);
-    }
-    return false;
+    return vxconnect::until(m_device, status, timeout_ms);
 }

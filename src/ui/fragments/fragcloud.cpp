@@ -18,7 +18,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -233,7 +232,7 @@ void fragcloud::show_form(cst_formwidget* form)
 
 void fragcloud::open_lost_password()
 {
-    const QUrl url = linksettings::cloud_password_reset(QSettings());
+    const QUrl url = linksettings::cloud_password_reset(linksettings::current().cloud_web_host);
     if (!url.isValid()) {
         qWarning() << "fragcloud: no https host in the setting cloud/web_host, the password-reset page is not opened";
         return;

@@ -1,0 +1,153 @@
+// The Vexamet accounts view refreshing from a device snapshot: 20 accounts
+// with 100 measurements and 2,000 accounts with 10,000 measurements, once into
+// the empty view and once replacing its rows, beside building as many account
+// rows directly into a shown column in the same run (counts given, no
+// snapshot). The refresh should stay within twice its baseline at both sizes:
+// counting the measurements per account must not grow with accounts ×
+// measurements. The replacing refresh also deletes the old rows, which the
+// baseline does not; it is shown for comparison.
+#include "devices/vexamet/vx_info.h"
+#include "support/screenharness.h"
+#include "ui/dynamic_design.h"
+#include "ui/views/vxaccountitem.h"
+#include "ui/views/vxaccountsview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
+{
+    if (type >= QtCriticalMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+// what the user sees: rows laid out, drawn once, replaced rows gone
+void settle(QWidget* top)
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    top->grab();
+}
+
+h2oaccount account(int id)
+{
+    h2oaccount a;
+    a.id = id;
+    a.forename = QStringLiteral("Anna");
+    a.surname = QStringLiteral("Surname %1").arg(id);
+    a.city = QStringLiteral("Thalwil");
+    a.zipcode = QStringLiteral("8800");
+    a.street = QStringLiteral("Seestrasse %1").arg(id);
+    a.customerid = QStringLiteral("C-%1").arg(id);
+    return a;
+}
+
+vx_info snapshot(int accounts, int measurements)
+{
+    vx_info info;
+    for (int i = 1; i <= accounts; ++i)
+        info.accounts.push_back(account(i));
+    for (int i = 0; i < measurements; ++i) {
+        h2omeasurement m;
+        m.account_id = i % accounts + 1;
+        info.measurements.push_back(m);
+    }
+    return info;
+}
+
+struct timings
+{
+    double first = 0, again = 0;
+};
+
+// ms of the view's refresh from the snapshot: into the empty view, then again
+timings view_refresh(const vx_info& info)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* view = new vxaccountsview(nullptr);
+    area.setWidget(view);
+    area.resize(900, 600);
+    area.show();
+    settle(&area);
+    timings out;
+    QElapsedTimer t;
+    t.start();
+    view->rebuild(info);
+    settle(&area);
+    out.first = t.nsecsElapsed() / 1e6;
+    t.restart();
+    view->rebuild(info);
+    settle(&area);
+    out.again = t.nsecsElapsed() / 1e6;
+    if (view->rows().size() != int(info.accounts.size()) || !view->rows().last()->isVisible())
+        std::fprintf(stderr, "rows not shown\n");
+    return out;
+}
+
+// ms to build the same rows directly into a shown column
+double direct_rows(const vx_info& info)
+{
+    QScrollArea area;
+    area.setWidgetResizable(true);
+    auto* column = new QWidget();
+    auto* layout = new QVBoxLayout(column);
+    area.setWidget(column);
+    area.resize(900, 600);
+    area.show();
+    settle(&area);
+    const int per_account = int(info.measurements.size() / info.accounts.size());
+    QElapsedTimer t;
+    t.start();
+    bool alternate = false;
+    for (const h2oaccount& a : info.accounts) {
+        layout->addWidget(new vxaccountitem(a, per_account, alternate));
+        alternate = !alternate;
+    }
+    settle(&area);
+    return t.nsecsElapsed() / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    qInstallMessageHandler(quiet);
+    screenharness::apply_design();
+    // the screen metrics the rows size their icons by, as in the application
+    QWidget window;
+    dynamic_design metrics(&window, &app);
+
+    const int sizes[][2] = {{20, 100}, {2000, 10000}};
+    bool within = true;
+    std::printf("%-16s %14s %14s %14s %10s %10s\n", "accounts/meas.", "refresh ms", "again ms", "direct ms",
+                "ratio", "again r.");
+    for (const auto& size : sizes) {
+        const vx_info info = snapshot(size[0], size[1]);
+        timings best{1e300, 1e300};
+        double direct = 1e300;
+        for (int k = 0; k < 3; ++k) {
+            const timings r = view_refresh(info);
+            best.first = std::min(best.first, r.first);
+            best.again = std::min(best.again, r.again);
+            direct = std::min(direct, direct_rows(info));
+        }
+        const double ratio = best.first / direct, again = best.again / direct;
+        within = within && ratio <= 2.0;
+        std::printf("%5d/%-10d %14.1f %14.1f %14.1f %10.2f %10.2f\n", size[0], size[1], best.first, best.again,
+                    direct, ratio, again);
+    }
+    std::printf("limit: refresh within 2.00 x direct rows\n");
+    return within ? 0 : 1;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "devices/vexamet/h2oaccount.h"
+
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+
+// One account stored on the Vexamet: name and address, the number of its
+// measurements on the device, and buttons that delete those measurements or
+// the account on the device. The row keeps a copy of the account, so it acts
+// on the right one whatever the session re-reads meanwhile.
+class vxaccountitem : public QWidget
+{
+    Q_OBJECT
+public:
+    // count: the account's measurements on the device
+    vxaccountitem(const h2oaccount& account, int count, bool alternate);
+
+    const h2oaccount& account() const { return m_account; }
+    QLabel* name_label() const { return m_name; }
+    QLabel* address_label() const { return m_address; }
+    QLabel* count_label() const { return m_count; }
+    QAbstractButton* clear_button() const { return m_clear; }
+    QAbstractButton* delete_button() const { return m_delete; }
+
+    // the texts a row shows
+    static QString name_line(const h2oaccount& account);
+    static QString address_line(const h2oaccount& account);
+    static QString count_html(int count);
+
+public slots:
+    void on_btn_clear();
+    void on_btn_delete();
+
+private:
+    h2oaccount m_account;
+    QLabel* m_name;
+    QLabel* m_address;
+    QLabel* m_count;
+    QAbstractButton* m_clear;
+    QAbstractButton* m_delete;
+};

@@ -1,0 +1,64 @@
+#include "vxaccountsview.h"
+
+#include "devices/vexamet/vx_info.h"
+#include "ui/cst_formwidget.h"
+#include "ui/devicestatus.h"
+#include "ui/views/vxaccountitem.h"
+
+#include <QHash>
+#include <QVBoxLayout>
+
+vxaccountsview::vxaccountsview(QWidget* parent)
+    : QWidget(parent)
+{
+    devicestatus::connect_vexamet(&vexametdevice::onDataChanged, this, &vxaccountsview::on_VX_data_changed);
+    // a session start announces no data change, only its status
+    devicestatus::connect_vexamet_status(this, &vxaccountsview::on_VX_status);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_form = new cst_formwidget(this, QString(), true);
+    layout->addWidget(m_form);
+}
+
+void vxaccountsview::on_VX_status(vx_status status)
+{
+    if (status == vxs_synchronised)
+        on_VX_data_changed();
+}
+
+void vxaccountsview::on_VX_data_changed()
+{
+    vexametdevice* session = devicestatus::vexamet_session();
+    if (!session || session->getStatus() != vxs_synchronised)
+        return;
+    // a copy: the session's thread rewrites its snapshot
+    rebuild(session->getInfoCopy());
+}
+
+void vxaccountsview::rebuild(const vx_info& info)
+{
+    // Out of the layout at once, deleted once control is back in the event
+    // loop: a row whose question box is open is not deleted under it.
+    for (vxaccountitem* row : qAsConst(m_rows)) {
+        row->hide();
+        m_form->get_inner_layout()->removeWidget(row);
+        row->deleteLater();
+    }
+    m_rows.clear();
+
+    // measurement counts in one pass over the measurements
+    QHash<int, int> counts;
+    counts.reserve(int(info.accounts.size()));
+    for (const h2omeasurement& m : info.measurements)
+        ++counts[m.account_id];
+
+    m_form->setUpdatesEnabled(false);
+    bool alternate = false;
+    for (const h2oaccount& a : info.accounts) {
+        auto* row = new vxaccountitem(a, counts.value(a.id), alternate);
+        m_form->addSingleWidget(row, 0, Qt::Alignment());
+        m_rows.append(row);
+        alternate = !alternate;
+    }
+    m_form->setUpdatesEnabled(true);
+}

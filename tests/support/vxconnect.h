@@ -1,0 +1,18 @@
+#pragma once
+
+#include "devices/vexamet/vx_status.h"
+
+#include <QBluetoothDeviceInfo>
+
+class vexametdevice;
+
+// Brings a running Vexamet manager's session to the simulated Vexamet (the
+// simulator must be installed before the manager starts).
+namespace vxconnect {
+
+QBluetoothDeviceInfo simulated_device();
+// asks the manager to connect and waits until the session reports the status
+// (false on time-out)
+bool until(vexametdevice* session, vx_status status, int timeout_ms = 15000);
+
+} // namespace vxconnect
