@@ -19,6 +19,7 @@
 #include "ui/cst_lineedit.h"
 #include "ui/fragments/fragcloud.h"
 #include "ui/fragments/fragcloudaccount.h"
+#include "ui/mainwindow.h"
 #include "userdb/q_account.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbcontainer.h"
@@ -28,6 +29,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLayout>
+#include <QScrollArea>
 #include <QTranslator>
 #include <QtTest>
 
@@ -64,13 +66,30 @@ QAbstractButton* button(QWidget* root, const QString& text)
 
 } // namespace
 
+// Counts the times a widget is shown.
+struct showcount : QObject
+{
+    explicit showcount(QWidget* w) { w->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+    int shows = 0;
+};
+
 // The window over a loopback cloud service and an in-memory credential store.
 struct cloud_rig
 {
-    explicit cloud_rig(udbcontainer* data = nullptr)
+    // logged_in: the credential of the known user is stored before the worker
+    // reads it (the data must hold the active cloud's options too)
+    explicit cloud_rig(udbcontainer* data = nullptr, bool logged_in = false)
     {
         server_ok = server.start_as_cloud(2000);
         server.add_user(k_known, netrequest::password_hash(k_password));
+        if (logged_in)
+            store->write("cloud-credential", netrequest::password_hash(k_password));
         credentialstore::install(store);
         h = std::make_unique<screenharness>(true, data);
     }
@@ -82,10 +101,32 @@ struct cloud_rig
         return qobject_cast<fragcloudaccount*>(h->controller()->find(fc_cloudaccount));
     }
     int current() const { return h->controller()->current()->getClass(); }
-    void press(const QString& text) { screenharness::click(button(cloud(), text)); }
-    void open_register() { press(qtTrId("brivapp_btn_register")); }
-    void open_login() { press(qtTrId("brivapp_btn_login")); }
-    void ok() { press(qtTrId("brivapp_btn_ok")); }
+    // The body's scroller holds mouse presses back to tell drags from clicks;
+    // the button is pressed from the keyboard, which releases it as a click does.
+    bool press(const QString& text)
+    {
+        QAbstractButton* b = button(cloud(), text);
+        if (!b)
+            return false;
+        b->setFocus();
+        QTest::keyClick(b, Qt::Key_Space);
+        return true;
+    }
+    bool open_register() { return press(qtTrId("brivapp_btn_register")); }
+    bool open_login() { return press(qtTrId("brivapp_btn_login")); }
+    bool ok() { return press(qtTrId("brivapp_btn_ok")); }
+    // opens the registration (with the repeat) or the login form and fills it in
+    bool fill(bool registering, const QString& email, const QString& password, const QString& repeat)
+    {
+        fragcloud* s = cloud();
+        if (!(registering ? open_register() : open_login()))
+            return false;
+        (registering ? s->reg_email() : s->login_email())->setText(email);
+        (registering ? s->reg_password() : s->login_password())->setText(password);
+        if (registering)
+            s->reg_repeat()->setText(repeat);
+        return true;
+    }
 
     cloudsyncserver server;
     bool server_ok = false;
@@ -140,7 +181,7 @@ void tst_fragcloud::panels_and_cancel()
     QVERIFY(button(s, "Register") && button(s, "Login") && button(s, "Lost Password"));
     QVERIFY(!s->button_bar()->isVisible());
 
-    r.open_register();
+    QVERIFY(r.open_register());
     QVERIFY(s->register_form()->isVisible() && s->button_bar()->isVisible() && !s->start_panel()->isVisible());
     QVERIFY(screenharness::find_label("Email:", s) && screenharness::find_label("Repeat:", s));
     QCOMPARE(s->reg_upload()->text(), QStringLiteral("Upload current database"));
@@ -152,13 +193,13 @@ void tst_fragcloud::panels_and_cancel()
     s->reg_email()->setText("a@b.c");
     s->reg_password()->setText("secret1");
     s->reg_repeat()->setText("secret1");
-    r.press("Cancel");
+    QVERIFY(r.press("Cancel"));
     QVERIFY(s->start_panel()->isVisible() && !s->register_form()->isVisible() && !s->button_bar()->isVisible());
     QVERIFY(s->reg_password()->text().isEmpty() && s->reg_repeat()->text().isEmpty());
     QCOMPARE(s->reg_email()->text(), QStringLiteral("a@b.c"));
     QVERIFY(!s->reg_upload()->isChecked());
 
-    r.open_login();
+    QVERIFY(r.open_login());
     QVERIFY(s->login_form()->isVisible() && !s->register_form()->isVisible());
     s->login_upload()->setChecked(false);
     QCOMPARE(s->login_warning()->text(),
@@ -212,18 +253,9 @@ void tst_fragcloud::input_checks()
     QVERIFY(r.h->show(fc_cloud));
     fragcloud* s = r.cloud();
     const int type = registering ? rq_register : rq_login;
-    if (registering) {
-        r.open_register();
-        s->reg_email()->setText(email);
-        s->reg_password()->setText(password);
-        s->reg_repeat()->setText(repeat);
-    } else {
-        r.open_login();
-        s->login_email()->setText(email);
-        s->login_password()->setText(password);
-    }
+    QVERIFY(r.fill(registering, email, password, repeat));
     r.answers.message(QMessageBox::Ok);
-    r.ok();
+    QVERIFY(r.ok());
     QVERIFY(r.answers.wait_answered(15000));
     if (title.isEmpty()) {
         // submitted with the trimmed password; the answer's box came
@@ -251,7 +283,7 @@ void tst_fragcloud::field_limits()
     QCOMPARE(s->reg_email()->text(), long_mail.left(32));
     QCOMPARE(s->login_email()->text(), long_mail.left(32));
     QCOMPARE(s->reg_email()->placeholderText(), QStringLiteral("name@example.com"));
-    r.open_register();
+    QVERIFY(r.open_register());
     s->reg_password()->clear();
     QTest::keyClicks(s->reg_password(), QString(40, 'x'));
     QCOMPARE(s->reg_password()->text().size(), 32);
@@ -312,23 +344,14 @@ void tst_fragcloud::results()
     QVERIFY(r.h->show(fc_cloud));
     fragcloud* s = r.cloud();
     const int type = registering ? rq_register : rq_login;
-    if (registering) {
-        r.open_register();
-        s->reg_email()->setText(email);
-        s->reg_password()->setText("secret1");
-        s->reg_repeat()->setText("secret1");
-    } else {
-        r.open_login();
-        s->login_email()->setText(email);
-        s->login_password()->setText("wrongpw");
-    }
+    QVERIFY(r.fill(registering, email, registering ? "secret1" : "wrongpw", "secret1"));
     if (server == 1)
         r.server.close();
     if (server == 2)
         r.server.answer_next(type, "{not json");
     r.server.hold_answers(server != 1);
     r.answers.message(QMessageBox::Ok);
-    r.ok();
+    QVERIFY(r.ok());
     if (server != 1) {
         QVERIFY(QTest::qWaitFor([&] { return r.server.held_answers() > 0; }, 10000));
         QVERIFY(r.h->controller()->is_menu_locked());
@@ -349,7 +372,7 @@ void tst_fragcloud::results()
     if (after == int(fc_cloudaccount)) {
         // active now: the screen forwards
         QVERIFY(r.h->show(fc_blescan));
-        QVERIFY(r.h->show(fc_cloud));
+        r.h->controller()->showfragment(fc_cloud, 0, nullptr);
         QTRY_COMPARE_WITH_TIMEOUT(r.current(), int(fc_cloudaccount), 5000);
     }
 }
@@ -360,15 +383,15 @@ void tst_fragcloud::second_submission_while_held()
     QVERIFY(r.ready());
     QVERIFY(r.h->show(fc_cloud));
     fragcloud* s = r.cloud();
-    r.open_login();
+    QVERIFY(r.open_login());
     s->login_email()->setText(k_known);
     s->login_password()->setText("wrongpw");
     r.server.hold_answers(true);
-    r.ok();
+    QVERIFY(r.ok());
     QVERIFY(QTest::qWaitFor([&] { return r.server.held_answers() > 0; }, 10000));
     s->login_password()->setText("wrongpw");
     r.answers.message(QMessageBox::Ok);
-    r.ok();
+    QVERIFY(r.ok());
     QVERIFY(r.answers.wait_answered(10000));
     QCOMPARE(r.answers.last().title, QStringLiteral("Cloud server offline"));
     r.answers.message(QMessageBox::Ok);
@@ -394,13 +417,13 @@ void tst_fragcloud::upload_choice()
     QVERIFY(r.h->show(fc_cloud));
     QCOMPARE(UDB()->get_accounts().size(), 2);
     fragcloud* s = r.cloud();
-    r.open_register();
+    QVERIFY(r.open_register());
     s->reg_email()->setText("new@example.org");
     s->reg_password()->setText("secret1");
     s->reg_repeat()->setText("secret1");
     s->reg_upload()->setChecked(upload);
     r.answers.message(QMessageBox::Ok);
-    r.ok();
+    QVERIFY(r.ok());
     QVERIFY(r.answers.wait_answered(15000));
     QCOMPARE(r.answers.last().title, QStringLiteral("Registration successful"));
     if (upload) {
@@ -433,7 +456,7 @@ void tst_fragcloud::lost_password()
     QVERIFY(r.h->show(fc_cloud));
     urlrecorder rec;
     logcapture log;
-    r.press("Lost Password");
+    QVERIFY(r.press("Lost Password"));
     if (url.isEmpty()) {
         QCOMPARE(rec.count(), 0);
         QVERIFY(log.count("cloud/web_host") > 0);
@@ -480,7 +503,7 @@ void tst_fragcloud::result_slots()
     QVERIFY(r.h->show(fc_cloud));
     r.h->controller()->lock_menu();
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    QSignalSpy shown(r.h->controller(), &fragmentcontroller::fragment_changed);
+    showcount account_shown(r.account());
     if (!title.isEmpty())
         r.answers.message(QMessageBox::Ok);
     QVERIFY(QMetaObject::invokeMethod(r.cloud(), qPrintable(slot), Q_ARG(int, code)));
@@ -489,7 +512,7 @@ void tst_fragcloud::result_slots()
         QCOMPARE(r.answers.last().title, title);
     else
         QCOMPARE(r.answers.count(), 0);
-    if (code == 6)
+    if (code == 6 && !title.isEmpty())
         QCOMPARE(r.answers.last().text, QStringLiteral("The registration requires an email confirmation."));
     if (slot == "reg_result" && code == 7)
         QCOMPARE(r.answers.last().text, QStringLiteral("Registration is disabled on this cloud server."));
@@ -497,7 +520,8 @@ void tst_fragcloud::result_slots()
         QCOMPARE(r.answers.last().text,
                  QStringLiteral("Could not connect to the cloud server, please check your internet connection."));
     // 0 shows 21, which finds the cloud inactive here and hands back to 5
-    QCOMPARE(shown.isEmpty() ? int(fc_cloud) : shown.first().first().toInt(), after);
+    QCOMPARE(account_shown.shows > 0, after == int(fc_cloudaccount));
+    QCOMPARE(r.current(), int(fc_cloud));
     QVERIFY(!r.h->controller()->is_menu_locked());
     QVERIFY(!QGuiApplication::overrideCursor());
 }
@@ -524,11 +548,11 @@ void tst_fragcloud::account_overview()
     QFETCH(bool, never);
     cloud_rig r(content(measurements, {udbrecords::option("var_cloud_active", 1),
                                        udbrecords::option("var_cloud_account_email", k_known),
-                                       udbrecords::option("var_cloud_timestamp", timestamp)}));
+                                       udbrecords::option("var_cloud_timestamp", timestamp)}),
+             true);
     QVERIFY(r.ready());
-    QVERIFY(r.store->write("cloud-credential", netrequest::password_hash(k_password)) == credentialstore::result::ok);
     QVERIFY(UDB()->is_cloud_active());
-    QVERIFY(r.h->show(fc_cloud));
+    r.h->controller()->showfragment(fc_cloud, 0, nullptr);
     QTRY_COMPARE_WITH_TIMEOUT(r.current(), int(fc_cloudaccount), 5000);
     fragcloudaccount* a = r.account();
     QCOMPARE(a->titleLabel()->text(), QStringLiteral("Cloud Account"));
@@ -552,9 +576,9 @@ void tst_fragcloud::account_actions()
 {
     cloud_rig r(content({1}, {udbrecords::option("var_cloud_active", 1),
                               udbrecords::option("var_cloud_account_email", k_known),
-                              udbrecords::option("var_cloud_timestamp", 0)}));
+                              udbrecords::option("var_cloud_timestamp", 0)}),
+             true);
     QVERIFY(r.ready());
-    QVERIFY(r.store->write("cloud-credential", netrequest::password_hash(k_password)) == credentialstore::result::ok);
     QVERIFY(r.h->show(fc_cloudaccount));
     fragcloudaccount* a = r.account();
     QCOMPARE(a->last_check_label()->text(), QStringLiteral("never"));
@@ -601,13 +625,19 @@ void tst_fragcloud::screenshots_register()
     QVERIFY(r.ready());
     QVERIFY(r.h->show(fc_cloud));
     fragcloud* s = r.cloud();
-    r.open_register();
+    QVERIFY(r.open_register());
     s->reg_email()->setText("pool@example.org");
     s->reg_password()->setText("secret1");
     s->reg_upload()->setChecked(false);
     QApplication::processEvents();
-    const QImage form = s->grab().toImage();
-    const QPoint at = s->reg_warning()->mapTo(s, QPoint(0, 0));
+    // the logo fills the top of a short window: the user scrolls to the warning
+    s->getScrollArea()->ensureWidgetVisible(s->reg_warning());
+    QApplication::processEvents();
+    screentest::shoot(*r.h, "cloud_register");
+    // as drawn in the window
+    QWidget* window = r.h->window();
+    const QImage form = window->grab().toImage();
+    const QPoint at = s->reg_warning()->mapTo(window, QPoint(0, 0));
     bool warning_colour = false;
     for (int y = 0; y < s->reg_warning()->height() && !warning_colour; ++y)
         for (int x = 0; x < s->reg_warning()->width() && !warning_colour; ++x)
@@ -616,8 +646,7 @@ void tst_fragcloud::screenshots_register()
     // the logo strip: the first widget of the body
     QWidget* strip = qobject_cast<QWidget*>(s->getBody()->layout()->itemAt(0)->widget());
     QVERIFY(strip);
-    QCOMPARE(form.pixelColor(strip->mapTo(s, QPoint(2, 2))), QColor("#233d75"));
-    screentest::shoot(*r.h, "cloud_register");
+    QCOMPARE(strip->grab().toImage().pixelColor(2, 2), QColor("#233d75"));
 }
 
 void tst_fragcloud::screenshots_account()
@@ -628,9 +657,9 @@ void tst_fragcloud::screenshots_account()
     cloud_rig r(content(counts, {udbrecords::option("var_cloud_active", 1),
                                  udbrecords::option("var_cloud_account_email", k_known),
                                  udbrecords::option("var_cloud_timestamp", 1765000000),
-                                 udbrecords::option("var_cloud_local_timestamp", 1765700000)}));
+                                 udbrecords::option("var_cloud_local_timestamp", 1765700000)}),
+             true);
     QVERIFY(r.ready());
-    QVERIFY(r.store->write("cloud-credential", netrequest::password_hash(k_password)) == credentialstore::result::ok);
     QVERIFY(r.h->show(fc_cloudaccount));
     QCOMPARE(r.account()->accounts_label()->text(), QStringLiteral("120 Accounts"));
     QCOMPARE(r.account()->measurements_label()->text(), QStringLiteral("2400 Measurements"));

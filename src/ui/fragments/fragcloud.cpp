@@ -48,9 +48,7 @@ fragcloud::fragcloud(QWidget* parent, fragmentcontroller* controller)
 {
     connect(UDB(), &udbproxy::cloud_state_changed, this, &fragcloud::cloud_login_state);
 
-    auto* body = new QVBoxLayout(getBody());
-    body->setContentsMargins(0, 0, 0, 0);
-    body->setSpacing(0);
+    auto* body = static_cast<QVBoxLayout*>(getBody()->layout());
 
     QWidget* strip = toolbar_widget();
     auto* strip_layout = new QHBoxLayout(strip);
@@ -160,6 +158,9 @@ QLabel* fragcloud::warning_label(const QString& text) const
 {
     auto* label = new QLabel(text);
     label->setWordWrap(true);
+    // centred inside the full row width: a wrapped label aligned in the layout
+    // would get its preferred width and lose lines
+    label->setAlignment(Qt::AlignHCenter);
     QPalette pal = label->palette();
     pal.setColor(QPalette::All, QPalette::WindowText, design::color_textcolor_warning);
     label->setPalette(pal);
@@ -193,7 +194,7 @@ void fragcloud::init_wx_logged_off_regform()
     //% "Repeat:"
     m_regform->addWidgetRow(qtTrId("corbinel_cloud_password_repeat_descr"), m_reg_repeat);
     m_regform->addWidgetRow(QString(), m_reg_upload);
-    m_regform->addSingleWidget(m_reg_warning, 0, Qt::AlignHCenter);
+    m_regform->addSingleWidget(m_reg_warning, 0, Qt::Alignment());
 }
 
 void fragcloud::init_wx_logged_off_loginform()
@@ -208,7 +209,7 @@ void fragcloud::init_wx_logged_off_loginform()
     m_loginform->addWidgetRow(qtTrId("corbinel_cloud_email_descr"), m_login_email);
     m_loginform->addWidgetRow(qtTrId("corbinel_cloud_password_descr"), m_login_pw);
     m_loginform->addWidgetRow(QString(), m_login_upload);
-    m_loginform->addSingleWidget(m_login_warning, 0, Qt::AlignHCenter);
+    m_loginform->addSingleWidget(m_login_warning, 0, Qt::Alignment());
 }
 
 void fragcloud::onView(unsigned int, void*)
@@ -264,7 +265,7 @@ void fragcloud::input_error(const QString& title, const QString& text)
 void fragcloud::on_ok()
 {
     //% "The email address is invalid. Please enter a valid"
-    const char* invalid_email = "brivapp_register_email_invalid";
+    const QString invalid_email = qtTrId("brivapp_register_email_invalid");
     if (m_regform->isVisible()) {
         const QString email = m_reg_email->text().trimmed();
         const QString password = m_reg_pw->text().trimmed();
@@ -272,7 +273,7 @@ void fragcloud::on_ok()
         //% "Registration Error"
         const QString title = qtTrId("brivapp_register_error_title");
         if (email.isEmpty() || !email.contains(QLatin1Char('@')) || !email.contains(QLatin1Char('.'))) {
-            input_error(title, qtTrId(invalid_email));
+            input_error(title, invalid_email);
             return;
         }
         if (repeat.size() < 6) {
@@ -293,7 +294,7 @@ void fragcloud::on_ok()
         //% "Login Error"
         const QString title = qtTrId("brivapp_login_error_title");
         if (email.isEmpty()) {
-            input_error(title, qtTrId(invalid_email));
+            input_error(title, invalid_email);
             return;
         }
         if (password.isEmpty()) {

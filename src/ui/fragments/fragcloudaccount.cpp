@@ -55,7 +55,7 @@ fragcloudaccount::fragcloudaccount(QWidget* parent, fragmentcontroller* controll
     //% "Num. Measurements:"
     m_num_measurements = form->addLabelRow(qtTrId("corbinel_cloud_overview_num_measurements"), QString());
 
-    auto* body = new QVBoxLayout(getBody());
+    auto* body = static_cast<QVBoxLayout*>(getBody()->layout());
     body->addWidget(form);
     body->addStretch(1);
 }
