@@ -1,6 +1,7 @@
 // The cloud account screen's refresh at 200 accounts / 5,000 measurements and
 // 2,000 / 100,000, beside reading the same counts straight from the proxy in the
 // same run. The refresh should cost at most three times the plain count.
+#include "support/memorycredentialstore.h"
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
 #include "ui/fragments/fragcloudaccount.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -73,6 +75,7 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     qInstallMessageHandler(quiet);
+    const auto store = memorycredentialstore::install_logged_in();
     run(200, 5000);
     run(2000, 100000);
     return 0;

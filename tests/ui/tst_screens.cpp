@@ -100,9 +100,8 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<QString>("title_id");
     QTest::newRow("brivola") << 8 << 1 << "screen_name_bleinfo";
     QTest::newRow("remote measurement") << 27 << 2 << "screen_name_vexametmeasure";
-    QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
+    QTest::newRow("vexamet bootloader") << 24 << 1 << "screen_name_vexametbootldr";
     QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
-    QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
 }
 
 void tst_screens::stand_ins()
