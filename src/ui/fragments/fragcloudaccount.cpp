@@ -74,6 +74,17 @@ QString fragcloudaccount::time_text(qint64 secs)
     return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
 }
 
+QString fragcloudaccount::shown_time::text(qint64 secs)
+{
+    // formatting a local time is the dearest part of a refresh: done once per value
+    if (!m_valid || secs != m_secs) {
+        m_text = time_text(secs);
+        m_secs = secs;
+        m_valid = true;
+    }
+    return m_text;
+}
+
 void fragcloudaccount::refresh_ui(int)
 {
     // a hidden screen refreshes when it is shown again
@@ -85,8 +96,9 @@ void fragcloudaccount::refresh_ui(int)
         m_controller->showfragment(fc_cloud, 0, nullptr);
         return;
     }
-    const QString last_check = time_text(udb->get_last_update_check().toSecsSinceEpoch());
-    const QString last_change = time_text(udb->get_optioni64(QStringLiteral("var_cloud_timestamp"), QVariant()));
+    const QString last_check = m_last_check_text.text(udb->get_last_update_check().toSecsSinceEpoch());
+    const QString last_change
+        = m_last_change_text.text(udb->get_optioni64(QStringLiteral("var_cloud_timestamp"), QVariant()));
 
     QString accounts_text;
     QString measurements_text;

@@ -33,6 +33,18 @@ public slots:
     void refresh_ui(int repo);
 
 private:
+    // a time as shown, formatted again only when it changes
+    class shown_time
+    {
+    public:
+        QString text(qint64 secs);
+
+    private:
+        bool m_valid = false;
+        qint64 m_secs = 0;
+        QString m_text;
+    };
+
     void synchronise();
 
     QLabel* m_account = nullptr;
@@ -40,4 +52,6 @@ private:
     QLabel* m_last_change = nullptr;
     QLabel* m_num_accounts = nullptr;
     QLabel* m_num_measurements = nullptr;
+    shown_time m_last_check_text;
+    shown_time m_last_change_text;
 };
