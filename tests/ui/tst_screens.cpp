@@ -155,21 +155,21 @@ void tst_screens::dual_pane_rules()
     QVERIFY(h.show(fc_accounts)); // depth 1
     QVERIFY(!ui(c, fc_accounts)->titleButton()->isVisible());
     QVERIFY(ui(c, fc_accounts)->titleBar()->isVisible());
-    QVERIFY(h.show(fc_cloudaccount)); // depth 2
-    QVERIFY(ui(c, fc_cloudaccount)->titleButton()->isVisible());
+    QVERIFY(h.show(fc_vexametmeasure)); // depth 2
+    QVERIFY(ui(c, fc_vexametmeasure)->titleButton()->isVisible());
 
     // the back key goes to the current screen; the main menu never becomes current
     for (int i = 0; i < 4; ++i)
         c->back_pressed();
-    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
+    QCOMPARE(c->get_current_fragclass(), fc_vexametmeasure);
     QTest::qWait(200);
     QVERIFY(ucontroller::get_backend()); // no orderly end started
 
     logcapture log(false);
     c->showfragment(fragclass(29), 0, nullptr);
     QCOMPARE(log.count("fragment not found (class 29)"), 1);
-    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
-    QVERIFY(c->find(fc_cloudaccount)->isVisible());
+    QCOMPARE(c->get_current_fragclass(), fc_vexametmeasure);
+    QVERIFY(c->find(fc_vexametmeasure)->isVisible());
 }
 
 void tst_screens::single_pane_rules()
