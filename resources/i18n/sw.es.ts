@@ -2219,5 +2219,229 @@ Encontrará más información sobre estos valores en nuestro sitio web %a</trans
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
+    <message id="brivapp_btn_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="brivapp_btn_register">
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message id="brivapp_btn_login">
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message id="brivapp_btn_lost_pw">
+        <source>Lost Password</source>
+        <translation>Olvidé mi contraseña</translation>
+    </message>
+    <message id="corbinel_cloud_email_placeholder">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="corbinel_cloud_sync_up_on_register">
+        <source>Upload current database</source>
+        <translation>Subir la base de datos actual</translation>
+    </message>
+    <message id="corbinel_cloud_btn_register">
+        <source>Register</source>
+        <translation>Registrarse</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_register">
+        <source>Warning: All local accounts and measurements will be deleted!</source>
+        <translation>Atención: ¡se eliminarán todos los clientes y mediciones locales!</translation>
+    </message>
+    <message id="corbinel_cloud_email_descr">
+        <source>Email:</source>
+        <translation>Correo electrónico:</translation>
+    </message>
+    <message id="corbinel_cloud_password_descr">
+        <source>Password:</source>
+        <translation>Contraseña:</translation>
+    </message>
+    <message id="corbinel_cloud_password_repeat_descr">
+        <source>Repeat:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message id="corbinel_cloud_login_header">
+        <source>Login</source>
+        <translation>Inicio de sesión</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_login">
+        <source>All local accounts and measurements not already synchronized will be deleted!</source>
+        <translation>¡Se eliminarán todos los clientes y mediciones locales que aún no se hayan sincronizado!</translation>
+    </message>
+    <message id="brivapp_register_email_invalid">
+        <source>The email address is invalid. Please enter a valid</source>
+        <translation>La dirección de correo electrónico no es válida. Introduzca una dirección de correo electrónico válida.</translation>
+    </message>
+    <message id="brivapp_register_error_title">
+        <source>Registration Error</source>
+        <translation>Error de registro</translation>
+    </message>
+    <message id="brivapp_register_password_too_short">
+        <source>Please enter at least 6 characters as your password.</source>
+        <translation>Introduzca una contraseña de al menos 6 caracteres.</translation>
+    </message>
+    <message id="brivapp_register_password_mismatch">
+        <source>The passwords you entered do not match.</source>
+        <translation>Las contraseñas introducidas no coinciden.</translation>
+    </message>
+    <message id="brivapp_login_error_title">
+        <source>Login Error</source>
+        <translation>Error de inicio de sesión</translation>
+    </message>
+    <message id="brivapp_login_password_empty">
+        <source>Please enter your password.</source>
+        <translation>Introduzca su contraseña.</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok">
+        <source>Registration successful</source>
+        <translation>Registro correcto</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok_ext">
+        <source>Your cloud account was created and your database is now linked to your cloud account.</source>
+        <translation>Se ha creado su cuenta en la nube y su base de datos está ahora vinculada a ella.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok">
+        <source>Login successful</source>
+        <translation>Sesión iniciada</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok_ext">
+        <source>Your database is now linked to your cloud account.</source>
+        <translation>Su base de datos está ahora vinculada a su cuenta en la nube.</translation>
+    </message>
+    <message id="software_ui_cloud_network_error">
+        <source>Network Error</source>
+        <translation>Error de red</translation>
+    </message>
+    <message id="software_ui_cloud_network_error_ext">
+        <source>A network error occurred. Please check your internet connection and try again.</source>
+        <translation>Se ha producido un error de red. Compruebe su conexión a Internet e inténtelo de nuevo.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed">
+        <source>Registration failed</source>
+        <translation>Error de registro</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_ext">
+        <source>An account with this email address already exists.</source>
+        <translation>Ya existe una cuenta con esta dirección de correo electrónico.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong">
+        <source>Login failed</source>
+        <translation>Error al iniciar sesión</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong_ext">
+        <source>The provided email-address and password did not match or there is no user registered with this email.</source>
+        <translation>La dirección de correo electrónico y la contraseña no coinciden, o no hay ningún usuario registrado con este correo electrónico.</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation">
+        <source>Email confirmation</source>
+        <translation>Confirmación por correo electrónico</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation_ext">
+        <source>The registration requires an email confirmation.</source>
+        <translation>El registro requiere una confirmación por correo electrónico.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled">
+        <source>Registration failed</source>
+        <translation>Error de registro</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled_extr">
+        <source>Registration is disabled on this cloud server.</source>
+        <translation>El registro está desactivado en este servidor en la nube.</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error">
+        <source>Protocol Error</source>
+        <translation>Error de protocolo</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error_ext">
+        <source>A protocol error occurred. Please check if an update for this application is available and try again.</source>
+        <translation>Se ha producido un error de protocolo. Compruebe si hay una actualización disponible para esta aplicación e inténtelo de nuevo.</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_title">
+        <source>Disable Cloud</source>
+        <translation>Desactivar la nube</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_body">
+        <source>Are you sure you want to disable the cloud?</source>
+        <translation>¿Seguro que desea desactivar la nube?</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet">
+        <source>No internet</source>
+        <translation>Sin Internet</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet_ext">
+        <source>Could not connect to the cloud server, please check your internet connection.</source>
+        <translation>No se pudo conectar con el servidor en la nube. Compruebe su conexión a Internet.</translation>
+    </message>
+    <message id="desktop_sw_fragcloudaccount_fragmenttitle">
+        <source>Cloud Account</source>
+        <translation>Cuenta en la nube</translation>
+    </message>
+    <message id="desktop_sw_disable_cloud_button">
+        <source>Disable Cloud</source>
+        <translation>Desactivar la nube</translation>
+    </message>
+    <message id="corbinel_cloud_overview_title">
+        <source>Overview</source>
+        <translation>Resumen</translation>
+    </message>
+    <message id="corbinel_cloud_overview_accname">
+        <source>Account Name:</source>
+        <translation>Nombre de la cuenta:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_check">
+        <source>Last checked:</source>
+        <translation>Última comprobación:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_mod">
+        <source>Last change:</source>
+        <translation>Último cambio:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_accounts">
+        <source>Num. Accounts:</source>
+        <translation>N.º de clientes:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_measurements">
+        <source>Num. Measurements:</source>
+        <translation>N.º de mediciones:</translation>
+    </message>
+    <message id="desktop_ui_result_lastedited_never">
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_numaccounts">
+        <source>%a Accounts</source>
+        <translation>%a clientes</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_nummeasures">
+        <source>%a Measurements</source>
+        <translation>%a mediciones</translation>
+    </message>
+    <message id="brivapp_cloud_working_title">
+        <source>Synchronizing</source>
+        <translation>Sincronizando</translation>
+    </message>
+    <message id="brivapp_cloud_working_text">
+        <source>Communicating with the cloud server...</source>
+        <translation>Comunicando con el servidor en la nube...</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_removeaccess">
+        <source>Remove Access</source>
+        <translation>Retirar acceso</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readaccess">
+        <source>Read Only Access</source>
+        <translation>Solo lectura</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readandadd">
+        <source>Read and Add Measures</source>
+        <translation>Leer y añadir mediciones</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_fullaccess">
+        <source>Full Access</source>
+        <translation>Acceso completo</translation>
+    </message>
 </context>
 </TS>

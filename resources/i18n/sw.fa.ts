@@ -2213,5 +2213,229 @@ More information on these values are available on our website at %a</source>
         <source>seconds</source>
         <translation>ثانیه</translation>
     </message>
+    <message id="brivapp_btn_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="brivapp_btn_register">
+        <source>Register</source>
+        <translation>ثبت‌نام</translation>
+    </message>
+    <message id="brivapp_btn_login">
+        <source>Login</source>
+        <translation>ورود</translation>
+    </message>
+    <message id="brivapp_btn_lost_pw">
+        <source>Lost Password</source>
+        <translation>فراموشی رمز عبور</translation>
+    </message>
+    <message id="corbinel_cloud_email_placeholder">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="corbinel_cloud_sync_up_on_register">
+        <source>Upload current database</source>
+        <translation>بارگذاری پایگاه داده فعلی</translation>
+    </message>
+    <message id="corbinel_cloud_btn_register">
+        <source>Register</source>
+        <translation>ثبت‌نام</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_register">
+        <source>Warning: All local accounts and measurements will be deleted!</source>
+        <translation>هشدار: همه حساب‌ها و اندازه‌گیری‌های محلی حذف خواهند شد!</translation>
+    </message>
+    <message id="corbinel_cloud_email_descr">
+        <source>Email:</source>
+        <translation>ایمیل:</translation>
+    </message>
+    <message id="corbinel_cloud_password_descr">
+        <source>Password:</source>
+        <translation>رمز عبور:</translation>
+    </message>
+    <message id="corbinel_cloud_password_repeat_descr">
+        <source>Repeat:</source>
+        <translation>تکرار:</translation>
+    </message>
+    <message id="corbinel_cloud_login_header">
+        <source>Login</source>
+        <translation>ورود</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_login">
+        <source>All local accounts and measurements not already synchronized will be deleted!</source>
+        <translation>همه حساب‌ها و اندازه‌گیری‌های محلی که هنوز همگام‌سازی نشده‌اند حذف خواهند شد!</translation>
+    </message>
+    <message id="brivapp_register_email_invalid">
+        <source>The email address is invalid. Please enter a valid</source>
+        <translation>نشانی ایمیل نامعتبر است. لطفاً یک نشانی معتبر وارد کنید.</translation>
+    </message>
+    <message id="brivapp_register_error_title">
+        <source>Registration Error</source>
+        <translation>خطای ثبت‌نام</translation>
+    </message>
+    <message id="brivapp_register_password_too_short">
+        <source>Please enter at least 6 characters as your password.</source>
+        <translation>لطفاً برای رمز عبور دست‌کم 6 نویسه وارد کنید.</translation>
+    </message>
+    <message id="brivapp_register_password_mismatch">
+        <source>The passwords you entered do not match.</source>
+        <translation>رمزهای عبوری که وارد کردید مطابقت ندارند.</translation>
+    </message>
+    <message id="brivapp_login_error_title">
+        <source>Login Error</source>
+        <translation>خطای ورود</translation>
+    </message>
+    <message id="brivapp_login_password_empty">
+        <source>Please enter your password.</source>
+        <translation>لطفاً رمز عبور خود را وارد کنید.</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok">
+        <source>Registration successful</source>
+        <translation>ثبت‌نام با موفقیت انجام شد</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok_ext">
+        <source>Your cloud account was created and your database is now linked to your cloud account.</source>
+        <translation>حساب ابری شما ایجاد شد و پایگاه داده شما اکنون به حساب ابری‌تان پیوند داده شده است.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok">
+        <source>Login successful</source>
+        <translation>ورود با موفقیت انجام شد</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok_ext">
+        <source>Your database is now linked to your cloud account.</source>
+        <translation>پایگاه داده شما اکنون به حساب ابری‌تان پیوند داده شده است.</translation>
+    </message>
+    <message id="software_ui_cloud_network_error">
+        <source>Network Error</source>
+        <translation>خطای شبکه</translation>
+    </message>
+    <message id="software_ui_cloud_network_error_ext">
+        <source>A network error occurred. Please check your internet connection and try again.</source>
+        <translation>خطای شبکه رخ داد. لطفاً اتصال اینترنت خود را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed">
+        <source>Registration failed</source>
+        <translation>ثبت‌نام ناموفق بود</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_ext">
+        <source>An account with this email address already exists.</source>
+        <translation>حسابی با این نشانی ایمیل از قبل وجود دارد.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong">
+        <source>Login failed</source>
+        <translation>ورود ناموفق بود</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong_ext">
+        <source>The provided email-address and password did not match or there is no user registered with this email.</source>
+        <translation>نشانی ایمیل و رمز عبور واردشده مطابقت ندارند یا کاربری با این ایمیل ثبت‌نام نکرده است.</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation">
+        <source>Email confirmation</source>
+        <translation>تأیید ایمیل</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation_ext">
+        <source>The registration requires an email confirmation.</source>
+        <translation>ثبت‌نام نیاز به تأیید ایمیل دارد.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled">
+        <source>Registration failed</source>
+        <translation>ثبت‌نام ناموفق بود</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled_extr">
+        <source>Registration is disabled on this cloud server.</source>
+        <translation>ثبت‌نام در این سرور ابری غیرفعال است.</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error">
+        <source>Protocol Error</source>
+        <translation>خطای پروتکل</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error_ext">
+        <source>A protocol error occurred. Please check if an update for this application is available and try again.</source>
+        <translation>خطای پروتکل رخ داد. لطفاً بررسی کنید که آیا به‌روزرسانی برای این برنامه در دسترس است و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_title">
+        <source>Disable Cloud</source>
+        <translation>غیرفعال کردن فضای ابری</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_body">
+        <source>Are you sure you want to disable the cloud?</source>
+        <translation>آیا مطمئن هستید که می‌خواهید فضای ابری را غیرفعال کنید؟</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet">
+        <source>No internet</source>
+        <translation>اینترنت در دسترس نیست</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet_ext">
+        <source>Could not connect to the cloud server, please check your internet connection.</source>
+        <translation>اتصال به سرور ابری ممکن نشد، لطفاً اتصال اینترنت خود را بررسی کنید.</translation>
+    </message>
+    <message id="desktop_sw_fragcloudaccount_fragmenttitle">
+        <source>Cloud Account</source>
+        <translation>حساب ابری</translation>
+    </message>
+    <message id="desktop_sw_disable_cloud_button">
+        <source>Disable Cloud</source>
+        <translation>غیرفعال کردن فضای ابری</translation>
+    </message>
+    <message id="corbinel_cloud_overview_title">
+        <source>Overview</source>
+        <translation>نمای کلی</translation>
+    </message>
+    <message id="corbinel_cloud_overview_accname">
+        <source>Account Name:</source>
+        <translation>نام حساب:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_check">
+        <source>Last checked:</source>
+        <translation>آخرین بررسی:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_mod">
+        <source>Last change:</source>
+        <translation>آخرین تغییر:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_accounts">
+        <source>Num. Accounts:</source>
+        <translation>تعداد حساب‌ها:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_measurements">
+        <source>Num. Measurements:</source>
+        <translation>تعداد اندازه‌گیری‌ها:</translation>
+    </message>
+    <message id="desktop_ui_result_lastedited_never">
+        <source>never</source>
+        <translation>هرگز</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_numaccounts">
+        <source>%a Accounts</source>
+        <translation>%a حساب</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_nummeasures">
+        <source>%a Measurements</source>
+        <translation>%a اندازه‌گیری</translation>
+    </message>
+    <message id="brivapp_cloud_working_title">
+        <source>Synchronizing</source>
+        <translation>در حال همگام‌سازی</translation>
+    </message>
+    <message id="brivapp_cloud_working_text">
+        <source>Communicating with the cloud server...</source>
+        <translation>در حال ارتباط با سرور ابری...</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_removeaccess">
+        <source>Remove Access</source>
+        <translation>حذف دسترسی</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readaccess">
+        <source>Read Only Access</source>
+        <translation>دسترسی فقط خواندنی</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readandadd">
+        <source>Read and Add Measures</source>
+        <translation>خواندن و افزودن اندازه‌گیری</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_fullaccess">
+        <source>Full Access</source>
+        <translation>دسترسی کامل</translation>
+    </message>
 </context>
 </TS>

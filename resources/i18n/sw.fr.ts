@@ -2219,5 +2219,229 @@ Plus d’informations sur ces valeurs sur notre site web&#xa0;: %a</translation>
         <source>seconds</source>
         <translation>secondes</translation>
     </message>
+    <message id="brivapp_btn_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="brivapp_btn_register">
+        <source>Register</source>
+        <translation>S’inscrire</translation>
+    </message>
+    <message id="brivapp_btn_login">
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+    <message id="brivapp_btn_lost_pw">
+        <source>Lost Password</source>
+        <translation>Mot de passe oublié</translation>
+    </message>
+    <message id="corbinel_cloud_email_placeholder">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="corbinel_cloud_sync_up_on_register">
+        <source>Upload current database</source>
+        <translation>Envoyer la base de données actuelle</translation>
+    </message>
+    <message id="corbinel_cloud_btn_register">
+        <source>Register</source>
+        <translation>S’inscrire</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_register">
+        <source>Warning: All local accounts and measurements will be deleted!</source>
+        <translation>Attention : tous les clients et toutes les mesures locaux seront supprimés !</translation>
+    </message>
+    <message id="corbinel_cloud_email_descr">
+        <source>Email:</source>
+        <translation>E-mail :</translation>
+    </message>
+    <message id="corbinel_cloud_password_descr">
+        <source>Password:</source>
+        <translation>Mot de passe :</translation>
+    </message>
+    <message id="corbinel_cloud_password_repeat_descr">
+        <source>Repeat:</source>
+        <translation>Confirmer :</translation>
+    </message>
+    <message id="corbinel_cloud_login_header">
+        <source>Login</source>
+        <translation>Connexion</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_login">
+        <source>All local accounts and measurements not already synchronized will be deleted!</source>
+        <translation>Tous les clients et toutes les mesures locaux qui ne sont pas encore synchronisés seront supprimés !</translation>
+    </message>
+    <message id="brivapp_register_email_invalid">
+        <source>The email address is invalid. Please enter a valid</source>
+        <translation>L’adresse e-mail n’est pas valide. Veuillez saisir une adresse e-mail valide.</translation>
+    </message>
+    <message id="brivapp_register_error_title">
+        <source>Registration Error</source>
+        <translation>Erreur d’inscription</translation>
+    </message>
+    <message id="brivapp_register_password_too_short">
+        <source>Please enter at least 6 characters as your password.</source>
+        <translation>Veuillez saisir un mot de passe d’au moins 6 caractères.</translation>
+    </message>
+    <message id="brivapp_register_password_mismatch">
+        <source>The passwords you entered do not match.</source>
+        <translation>Les mots de passe saisis ne correspondent pas.</translation>
+    </message>
+    <message id="brivapp_login_error_title">
+        <source>Login Error</source>
+        <translation>Erreur de connexion</translation>
+    </message>
+    <message id="brivapp_login_password_empty">
+        <source>Please enter your password.</source>
+        <translation>Veuillez saisir votre mot de passe.</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok">
+        <source>Registration successful</source>
+        <translation>Inscription réussie</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok_ext">
+        <source>Your cloud account was created and your database is now linked to your cloud account.</source>
+        <translation>Votre compte cloud a été créé et votre base de données est maintenant liée à votre compte cloud.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok">
+        <source>Login successful</source>
+        <translation>Connexion réussie</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok_ext">
+        <source>Your database is now linked to your cloud account.</source>
+        <translation>Votre base de données est maintenant liée à votre compte cloud.</translation>
+    </message>
+    <message id="software_ui_cloud_network_error">
+        <source>Network Error</source>
+        <translation>Erreur réseau</translation>
+    </message>
+    <message id="software_ui_cloud_network_error_ext">
+        <source>A network error occurred. Please check your internet connection and try again.</source>
+        <translation>Une erreur réseau s’est produite. Veuillez vérifier votre connexion Internet et réessayer.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed">
+        <source>Registration failed</source>
+        <translation>Échec de l’inscription</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_ext">
+        <source>An account with this email address already exists.</source>
+        <translation>Un compte existe déjà avec cette adresse e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong">
+        <source>Login failed</source>
+        <translation>Échec de la connexion</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong_ext">
+        <source>The provided email-address and password did not match or there is no user registered with this email.</source>
+        <translation>L’adresse e-mail et le mot de passe ne correspondent pas, ou aucun utilisateur n’est inscrit avec cette adresse e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation">
+        <source>Email confirmation</source>
+        <translation>Confirmation par e-mail</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation_ext">
+        <source>The registration requires an email confirmation.</source>
+        <translation>L’inscription nécessite une confirmation par e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled">
+        <source>Registration failed</source>
+        <translation>Échec de l’inscription</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled_extr">
+        <source>Registration is disabled on this cloud server.</source>
+        <translation>Les inscriptions sont désactivées sur ce serveur cloud.</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error">
+        <source>Protocol Error</source>
+        <translation>Erreur de protocole</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error_ext">
+        <source>A protocol error occurred. Please check if an update for this application is available and try again.</source>
+        <translation>Une erreur de protocole s’est produite. Veuillez vérifier si une mise à jour de cette application est disponible et réessayer.</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_title">
+        <source>Disable Cloud</source>
+        <translation>Désactiver le cloud</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_body">
+        <source>Are you sure you want to disable the cloud?</source>
+        <translation>Voulez-vous vraiment désactiver le cloud ?</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet">
+        <source>No internet</source>
+        <translation>Pas d’Internet</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet_ext">
+        <source>Could not connect to the cloud server, please check your internet connection.</source>
+        <translation>Impossible de se connecter au serveur cloud. Veuillez vérifier votre connexion Internet.</translation>
+    </message>
+    <message id="desktop_sw_fragcloudaccount_fragmenttitle">
+        <source>Cloud Account</source>
+        <translation>Compte cloud</translation>
+    </message>
+    <message id="desktop_sw_disable_cloud_button">
+        <source>Disable Cloud</source>
+        <translation>Désactiver le cloud</translation>
+    </message>
+    <message id="corbinel_cloud_overview_title">
+        <source>Overview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message id="corbinel_cloud_overview_accname">
+        <source>Account Name:</source>
+        <translation>Nom du compte :</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_check">
+        <source>Last checked:</source>
+        <translation>Dernière vérification :</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_mod">
+        <source>Last change:</source>
+        <translation>Dernière modification :</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_accounts">
+        <source>Num. Accounts:</source>
+        <translation>Nombre de clients :</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_measurements">
+        <source>Num. Measurements:</source>
+        <translation>Nombre de mesures :</translation>
+    </message>
+    <message id="desktop_ui_result_lastedited_never">
+        <source>never</source>
+        <translation>jamais</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_numaccounts">
+        <source>%a Accounts</source>
+        <translation>%a clients</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_nummeasures">
+        <source>%a Measurements</source>
+        <translation>%a mesures</translation>
+    </message>
+    <message id="brivapp_cloud_working_title">
+        <source>Synchronizing</source>
+        <translation>Synchronisation</translation>
+    </message>
+    <message id="brivapp_cloud_working_text">
+        <source>Communicating with the cloud server...</source>
+        <translation>Communication avec le serveur cloud...</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_removeaccess">
+        <source>Remove Access</source>
+        <translation>Retirer l’accès</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readaccess">
+        <source>Read Only Access</source>
+        <translation>Lecture seule</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readandadd">
+        <source>Read and Add Measures</source>
+        <translation>Lecture et ajout de mesures</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_fullaccess">
+        <source>Full Access</source>
+        <translation>Accès complet</translation>
+    </message>
 </context>
 </TS>

@@ -2219,5 +2219,229 @@ Mais informações sobre estes valores no nosso website: %a</translation>
         <source>seconds</source>
         <translation>segundos</translation>
     </message>
+    <message id="brivapp_btn_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="brivapp_btn_register">
+        <source>Register</source>
+        <translation>Registar</translation>
+    </message>
+    <message id="brivapp_btn_login">
+        <source>Login</source>
+        <translation>Iniciar sessão</translation>
+    </message>
+    <message id="brivapp_btn_lost_pw">
+        <source>Lost Password</source>
+        <translation>Esqueci-me da palavra-passe</translation>
+    </message>
+    <message id="corbinel_cloud_email_placeholder">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="corbinel_cloud_sync_up_on_register">
+        <source>Upload current database</source>
+        <translation>Carregar a base de dados atual</translation>
+    </message>
+    <message id="corbinel_cloud_btn_register">
+        <source>Register</source>
+        <translation>Registar</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_register">
+        <source>Warning: All local accounts and measurements will be deleted!</source>
+        <translation>Atenção: todos os clientes e medições locais serão eliminados!</translation>
+    </message>
+    <message id="corbinel_cloud_email_descr">
+        <source>Email:</source>
+        <translation>E-mail:</translation>
+    </message>
+    <message id="corbinel_cloud_password_descr">
+        <source>Password:</source>
+        <translation>Palavra-passe:</translation>
+    </message>
+    <message id="corbinel_cloud_password_repeat_descr">
+        <source>Repeat:</source>
+        <translation>Repetir:</translation>
+    </message>
+    <message id="corbinel_cloud_login_header">
+        <source>Login</source>
+        <translation>Início de sessão</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_login">
+        <source>All local accounts and measurements not already synchronized will be deleted!</source>
+        <translation>Todos os clientes e medições locais que ainda não foram sincronizados serão eliminados!</translation>
+    </message>
+    <message id="brivapp_register_email_invalid">
+        <source>The email address is invalid. Please enter a valid</source>
+        <translation>O endereço de e-mail é inválido. Introduza um endereço de e-mail válido.</translation>
+    </message>
+    <message id="brivapp_register_error_title">
+        <source>Registration Error</source>
+        <translation>Erro de registo</translation>
+    </message>
+    <message id="brivapp_register_password_too_short">
+        <source>Please enter at least 6 characters as your password.</source>
+        <translation>Introduza uma palavra-passe com pelo menos 6 caracteres.</translation>
+    </message>
+    <message id="brivapp_register_password_mismatch">
+        <source>The passwords you entered do not match.</source>
+        <translation>As palavras-passe introduzidas não coincidem.</translation>
+    </message>
+    <message id="brivapp_login_error_title">
+        <source>Login Error</source>
+        <translation>Erro de início de sessão</translation>
+    </message>
+    <message id="brivapp_login_password_empty">
+        <source>Please enter your password.</source>
+        <translation>Introduza a sua palavra-passe.</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok">
+        <source>Registration successful</source>
+        <translation>Registo concluído</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok_ext">
+        <source>Your cloud account was created and your database is now linked to your cloud account.</source>
+        <translation>A sua conta cloud foi criada e a sua base de dados está agora associada à sua conta cloud.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok">
+        <source>Login successful</source>
+        <translation>Sessão iniciada</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok_ext">
+        <source>Your database is now linked to your cloud account.</source>
+        <translation>A sua base de dados está agora associada à sua conta cloud.</translation>
+    </message>
+    <message id="software_ui_cloud_network_error">
+        <source>Network Error</source>
+        <translation>Erro de rede</translation>
+    </message>
+    <message id="software_ui_cloud_network_error_ext">
+        <source>A network error occurred. Please check your internet connection and try again.</source>
+        <translation>Ocorreu um erro de rede. Verifique a sua ligação à Internet e tente novamente.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed">
+        <source>Registration failed</source>
+        <translation>Falha no registo</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_ext">
+        <source>An account with this email address already exists.</source>
+        <translation>Já existe uma conta com este endereço de e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong">
+        <source>Login failed</source>
+        <translation>Falha no início de sessão</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong_ext">
+        <source>The provided email-address and password did not match or there is no user registered with this email.</source>
+        <translation>O endereço de e-mail e a palavra-passe indicados não coincidem ou não existe nenhum utilizador registado com este e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation">
+        <source>Email confirmation</source>
+        <translation>Confirmação por e-mail</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation_ext">
+        <source>The registration requires an email confirmation.</source>
+        <translation>O registo requer uma confirmação por e-mail.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled">
+        <source>Registration failed</source>
+        <translation>Falha no registo</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled_extr">
+        <source>Registration is disabled on this cloud server.</source>
+        <translation>O registo está desativado neste servidor cloud.</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error">
+        <source>Protocol Error</source>
+        <translation>Erro de protocolo</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error_ext">
+        <source>A protocol error occurred. Please check if an update for this application is available and try again.</source>
+        <translation>Ocorreu um erro de protocolo. Verifique se existe uma atualização disponível para esta aplicação e tente novamente.</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_title">
+        <source>Disable Cloud</source>
+        <translation>Desativar a cloud</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_body">
+        <source>Are you sure you want to disable the cloud?</source>
+        <translation>Tem a certeza de que pretende desativar a cloud?</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet">
+        <source>No internet</source>
+        <translation>Sem Internet</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet_ext">
+        <source>Could not connect to the cloud server, please check your internet connection.</source>
+        <translation>Não foi possível ligar ao servidor cloud. Verifique a sua ligação à Internet.</translation>
+    </message>
+    <message id="desktop_sw_fragcloudaccount_fragmenttitle">
+        <source>Cloud Account</source>
+        <translation>Conta cloud</translation>
+    </message>
+    <message id="desktop_sw_disable_cloud_button">
+        <source>Disable Cloud</source>
+        <translation>Desativar a cloud</translation>
+    </message>
+    <message id="corbinel_cloud_overview_title">
+        <source>Overview</source>
+        <translation>Resumo</translation>
+    </message>
+    <message id="corbinel_cloud_overview_accname">
+        <source>Account Name:</source>
+        <translation>Nome da conta:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_check">
+        <source>Last checked:</source>
+        <translation>Última verificação:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_mod">
+        <source>Last change:</source>
+        <translation>Última alteração:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_accounts">
+        <source>Num. Accounts:</source>
+        <translation>N.º de clientes:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_measurements">
+        <source>Num. Measurements:</source>
+        <translation>N.º de medições:</translation>
+    </message>
+    <message id="desktop_ui_result_lastedited_never">
+        <source>never</source>
+        <translation>nunca</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_numaccounts">
+        <source>%a Accounts</source>
+        <translation>%a clientes</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_nummeasures">
+        <source>%a Measurements</source>
+        <translation>%a medições</translation>
+    </message>
+    <message id="brivapp_cloud_working_title">
+        <source>Synchronizing</source>
+        <translation>A sincronizar</translation>
+    </message>
+    <message id="brivapp_cloud_working_text">
+        <source>Communicating with the cloud server...</source>
+        <translation>A comunicar com o servidor cloud...</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_removeaccess">
+        <source>Remove Access</source>
+        <translation>Remover acesso</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readaccess">
+        <source>Read Only Access</source>
+        <translation>Só leitura</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readandadd">
+        <source>Read and Add Measures</source>
+        <translation>Ler e adicionar medições</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_fullaccess">
+        <source>Full Access</source>
+        <translation>Acesso total</translation>
+    </message>
 </context>
 </TS>

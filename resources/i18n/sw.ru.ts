@@ -2225,5 +2225,229 @@ More information on these values are available on our website at %a</source>
         <source>seconds</source>
         <translation>с</translation>
     </message>
+    <message id="brivapp_btn_ok">
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message id="brivapp_btn_register">
+        <source>Register</source>
+        <translation>Регистрация</translation>
+    </message>
+    <message id="brivapp_btn_login">
+        <source>Login</source>
+        <translation>Войти</translation>
+    </message>
+    <message id="brivapp_btn_lost_pw">
+        <source>Lost Password</source>
+        <translation>Забыли пароль?</translation>
+    </message>
+    <message id="corbinel_cloud_email_placeholder">
+        <source>name@example.com</source>
+        <translation>name@example.com</translation>
+    </message>
+    <message id="corbinel_cloud_sync_up_on_register">
+        <source>Upload current database</source>
+        <translation>Выгрузить текущую базу данных</translation>
+    </message>
+    <message id="corbinel_cloud_btn_register">
+        <source>Register</source>
+        <translation>Зарегистрироваться</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_register">
+        <source>Warning: All local accounts and measurements will be deleted!</source>
+        <translation>Внимание: все локальные учётные записи и измерения будут удалены!</translation>
+    </message>
+    <message id="corbinel_cloud_email_descr">
+        <source>Email:</source>
+        <translation>Эл. почта:</translation>
+    </message>
+    <message id="corbinel_cloud_password_descr">
+        <source>Password:</source>
+        <translation>Пароль:</translation>
+    </message>
+    <message id="corbinel_cloud_password_repeat_descr">
+        <source>Repeat:</source>
+        <translation>Повтор:</translation>
+    </message>
+    <message id="corbinel_cloud_login_header">
+        <source>Login</source>
+        <translation>Вход</translation>
+    </message>
+    <message id="corbinel_cloud_ui_warning_login">
+        <source>All local accounts and measurements not already synchronized will be deleted!</source>
+        <translation>Все локальные учётные записи и измерения, которые ещё не синхронизированы, будут удалены!</translation>
+    </message>
+    <message id="brivapp_register_email_invalid">
+        <source>The email address is invalid. Please enter a valid</source>
+        <translation>Недопустимый адрес электронной почты. Введите правильный адрес.</translation>
+    </message>
+    <message id="brivapp_register_error_title">
+        <source>Registration Error</source>
+        <translation>Ошибка регистрации</translation>
+    </message>
+    <message id="brivapp_register_password_too_short">
+        <source>Please enter at least 6 characters as your password.</source>
+        <translation>Пароль должен содержать не менее 6 символов.</translation>
+    </message>
+    <message id="brivapp_register_password_mismatch">
+        <source>The passwords you entered do not match.</source>
+        <translation>Введённые пароли не совпадают.</translation>
+    </message>
+    <message id="brivapp_login_error_title">
+        <source>Login Error</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message id="brivapp_login_password_empty">
+        <source>Please enter your password.</source>
+        <translation>Введите пароль.</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok">
+        <source>Registration successful</source>
+        <translation>Регистрация выполнена</translation>
+    </message>
+    <message id="desktop_ui_cloud_register_ok_ext">
+        <source>Your cloud account was created and your database is now linked to your cloud account.</source>
+        <translation>Ваша облачная учётная запись создана, и ваша база данных теперь связана с ней.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok">
+        <source>Login successful</source>
+        <translation>Вход выполнен</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_ok_ext">
+        <source>Your database is now linked to your cloud account.</source>
+        <translation>Ваша база данных теперь связана с вашей облачной учётной записью.</translation>
+    </message>
+    <message id="software_ui_cloud_network_error">
+        <source>Network Error</source>
+        <translation>Ошибка сети</translation>
+    </message>
+    <message id="software_ui_cloud_network_error_ext">
+        <source>A network error occurred. Please check your internet connection and try again.</source>
+        <translation>Произошла ошибка сети. Проверьте подключение к интернету и повторите попытку.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed">
+        <source>Registration failed</source>
+        <translation>Ошибка регистрации</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_ext">
+        <source>An account with this email address already exists.</source>
+        <translation>Учётная запись с этим адресом электронной почты уже существует.</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong">
+        <source>Login failed</source>
+        <translation>Ошибка входа</translation>
+    </message>
+    <message id="desktop_ui_cloud_login_wrong_ext">
+        <source>The provided email-address and password did not match or there is no user registered with this email.</source>
+        <translation>Указанные адрес электронной почты и пароль не совпадают, или пользователь с этим адресом не зарегистрирован.</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation">
+        <source>Email confirmation</source>
+        <translation>Подтверждение эл. почты</translation>
+    </message>
+    <message id="desktop_ui_cloud_email_confirmation_ext">
+        <source>The registration requires an email confirmation.</source>
+        <translation>Для регистрации требуется подтвердить адрес электронной почты.</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled">
+        <source>Registration failed</source>
+        <translation>Ошибка регистрации</translation>
+    </message>
+    <message id="desktop_ui_cloud_registration_failed_disabled_extr">
+        <source>Registration is disabled on this cloud server.</source>
+        <translation>Регистрация на этом облачном сервере отключена.</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error">
+        <source>Protocol Error</source>
+        <translation>Ошибка протокола</translation>
+    </message>
+    <message id="software_ui_cloud_protocol_error_ext">
+        <source>A protocol error occurred. Please check if an update for this application is available and try again.</source>
+        <translation>Произошла ошибка протокола. Проверьте, доступно ли обновление этого приложения, и повторите попытку.</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_title">
+        <source>Disable Cloud</source>
+        <translation>Отключить облако</translation>
+    </message>
+    <message id="brivapp_cloud_disable_dlg_body">
+        <source>Are you sure you want to disable the cloud?</source>
+        <translation>Вы действительно хотите отключить облако?</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet">
+        <source>No internet</source>
+        <translation>Нет интернета</translation>
+    </message>
+    <message id="desktop_ui_cloud_no_internet_ext">
+        <source>Could not connect to the cloud server, please check your internet connection.</source>
+        <translation>Не удалось подключиться к облачному серверу. Проверьте подключение к интернету.</translation>
+    </message>
+    <message id="desktop_sw_fragcloudaccount_fragmenttitle">
+        <source>Cloud Account</source>
+        <translation>Облачная учётная запись</translation>
+    </message>
+    <message id="desktop_sw_disable_cloud_button">
+        <source>Disable Cloud</source>
+        <translation>Отключить облако</translation>
+    </message>
+    <message id="corbinel_cloud_overview_title">
+        <source>Overview</source>
+        <translation>Обзор</translation>
+    </message>
+    <message id="corbinel_cloud_overview_accname">
+        <source>Account Name:</source>
+        <translation>Имя учётной записи:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_check">
+        <source>Last checked:</source>
+        <translation>Последняя проверка:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_last_mod">
+        <source>Last change:</source>
+        <translation>Последнее изменение:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_accounts">
+        <source>Num. Accounts:</source>
+        <translation>Учётных записей:</translation>
+    </message>
+    <message id="corbinel_cloud_overview_num_measurements">
+        <source>Num. Measurements:</source>
+        <translation>Измерений:</translation>
+    </message>
+    <message id="desktop_ui_result_lastedited_never">
+        <source>never</source>
+        <translation>никогда</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_numaccounts">
+        <source>%a Accounts</source>
+        <translation>Учётных записей: %a</translation>
+    </message>
+    <message id="desktop_sw_cloud_v_nummeasures">
+        <source>%a Measurements</source>
+        <translation>Измерений: %a</translation>
+    </message>
+    <message id="brivapp_cloud_working_title">
+        <source>Synchronizing</source>
+        <translation>Синхронизация</translation>
+    </message>
+    <message id="brivapp_cloud_working_text">
+        <source>Communicating with the cloud server...</source>
+        <translation>Обмен данными с облачным сервером...</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_removeaccess">
+        <source>Remove Access</source>
+        <translation>Отозвать доступ</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readaccess">
+        <source>Read Only Access</source>
+        <translation>Только чтение</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_readandadd">
+        <source>Read and Add Measures</source>
+        <translation>Чтение и добавление измерений</translation>
+    </message>
+    <message id="corbinel_cloud_supervisor_fullaccess">
+        <source>Full Access</source>
+        <translation>Полный доступ</translation>
+    </message>
 </context>
 </TS>
