@@ -119,6 +119,7 @@ void tst_screens::stand_ins()
     std::unique_ptr<fragment> made(entry.create(h.window()->get_centralwidget()->mainpane(), h.controller()));
     auto* s = qobject_cast<uifragment*>(made.get());
     QVERIFY(s);
+    s->show();
     QCOMPARE(int(s->nav_level()), depth);
     QCOMPARE(s->titleLabel()->text(), qtTrId(qPrintable(title_id)));
     QVERIFY(screenharness::find_label(qtTrId("shell_screen_not_available"), s));
