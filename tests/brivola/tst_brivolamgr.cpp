@@ -195,7 +195,7 @@ private slots:
             f.mgr->import_measurements();
             QTRY_VERIFY_WITH_TIMEOUT(f.events.contains("import_failed"), 20000);
         }
-        QTest::qWait(pacing::scaled(brivolamgr::import_confirm_ms) + 300);
+        QTest::qWait(brivolamgr::import_confirm_wait_ms() + 300);
         QVERIFY(!f.events.contains("imported"));
         QCOMPARE(f.sim.resets, 0);
         QVERIFY(!f.sim.records_erased());

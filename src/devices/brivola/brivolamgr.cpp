@@ -12,6 +12,8 @@
 
 #include <QDateTime>
 #include <QTimer>
+
+#include <algorithm>
 #include <QtDebug>
 
 #include <array>
@@ -78,6 +80,11 @@ brivolamgr::brivolamgr(QObject* parent)
         //% "The user database did not confirm the import in time. The measurements remain on the device."
         fail_import(qtTrId("brivapp_import_error_timeout"));
     });
+}
+
+int brivolamgr::import_confirm_wait_ms()
+{
+    return std::max(pacing::scaled(import_confirm_ms), 2000);
 }
 
 brivolamgr::~brivolamgr()
@@ -304,7 +311,7 @@ void brivolamgr::import_measurements()
             if (UDB()->error())
                 fail_import(save_failed_text());
         });
-        m_import_timer->start(pacing::scaled(import_confirm_ms));
+        m_import_timer->start(import_confirm_wait_ms());
     } catch (const udb_exception& e) {
         qWarning().noquote() << QStringLiteral("Brivola import failed: ") + e.message();
         fail_import(save_failed_text());

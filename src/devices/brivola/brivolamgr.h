@@ -37,6 +37,9 @@ public:
 
     // how long the import waits for the user database to confirm the commit (paced)
     static constexpr int import_confirm_ms = 10000;
+    // the confirmation wait as run: paced like the device's delays, but never
+    // shorter than the user database's own commit cycle, which pacing does not shorten
+    static int import_confirm_wait_ms();
 
     static void init(QObject* parent);
     static void deinit();
