@@ -18,14 +18,15 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/fragments/fragaccounts.h"
+#include "ui/fragments/fragbleinfo.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
 #include "ui/fragments/fragsetup.h"
-#include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragvexametinfo.h"
 #include "ui/mainwindow.h"
 #include "ui/views/accountlistitem.h"
+#include "ui/views/accselitem.h"
 #include "ui/views/deviceitem.h"
 #include "ui/views/devicelist.h"
 #include "ui/views/measurelistitem.h"
@@ -80,6 +81,19 @@ struct platform
             [found](QObject* parent) { return new vxscriptedservicediscovery(parent, found); });
         simbrivolascan::script le;
         le.timeout_ms = 500;
+        simbrivolascan::install(le);
+    }
+    // the LE scan finds the simulated Brivola, which holds these records
+    // (scenario, value) taken a minute apart
+    void brivola_in_reach(const QList<QPair<int, float>>& records)
+    {
+        for (int i = 0; i < records.size(); ++i)
+            briv.put_record(0x03FA - i / 16, i % 16, quint16(i + 1), quint8(records.at(i).first), 0,
+                            1700000000u + quint32(i) * 60, records.at(i).second);
+        simbrivolascan::script le;
+        le.timeout_ms = 500;
+        le.devices << qMakePair(50, simbrivolascan::device(QStringLiteral("Brivola 123"),
+                                                           QStringLiteral("00:A0:50:11:22:33")));
         simbrivolascan::install(le);
     }
     ~platform()
@@ -213,6 +227,29 @@ QStringList values(fragmeasurements* s)
     for (int i = 0; i < s->row_count(); ++i)
         out << s->row(i)->value_label()->text();
     return out;
+}
+
+// the rows of a firmware image as the device's flash keeps them: (array id <<
+// 16 | row number) -> row data, read from the image's hex lines
+QMap<int, QByteArray> image_rows(const QString& path)
+{
+    QMap<int, QByteArray> rows;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return rows;
+    f.readLine(); // header: silicon id, revision, checksum type
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine().trimmed();
+        if (!line.startsWith(':'))
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(line.mid(1));
+        // array id, row (big-endian), length (big-endian), data, checksum
+        const int array = quint8(bytes.at(0));
+        const int row = (quint8(bytes.at(1)) << 8) | quint8(bytes.at(2));
+        const int length = (quint8(bytes.at(3)) << 8) | quint8(bytes.at(4));
+        rows.insert((array << 16) | row, bytes.mid(5, length));
+    }
+    return rows;
 }
 
 // Closes the window, as the user does, the moment a file dialog is accepted.
@@ -384,13 +421,9 @@ void tst_journeys::vexamet_import_and_write_back()
         QVERIFY2(on_device.contains(QStringLiteral("Petra Graf")) && on_device.contains(QStringLiteral("Hans Huber")),
                  qPrintable(on_device.join(", ")));
 
-        // back to the device screen through the menu, then disconnect
+        // back to the device screen through the menu (the Brivola screen and
+        // the scan screen pass a synchronised Vexamet on), then disconnect
         h.shoot(QStringLiteral("journey2_written_back"));
-        if (qobject_cast<fragstandin*>(h.screen(fc_bleinfo))) {
-            h.stop_here(QStringLiteral("disconnecting is left out: the Brivola device screen, through which the "
-                                       "menu reaches a connected Vexamet, is a stand-in"));
-            return;
-        }
         QVERIFY(journeyharness::press(QStringLiteral("Your Device"), h.screen(fc_mainmenu)));
         QVERIFY(h.wait_screen(fc_vexametinfo));
         h.answers().menu(QStringLiteral("Disconnect"));
@@ -404,8 +437,6 @@ void tst_journeys::vexamet_import_and_write_back()
     check_end(h, code);
     QCOMPARE(h.query(live("accounts", "account_id", "forename")).size(), 4);
     QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
-    if (!h.stopped().isEmpty())
-        QSKIP(qPrintable(h.stopped()));
 }
 
 void tst_journeys::guided_measurement()
@@ -413,9 +444,93 @@ void tst_journeys::guided_measurement()
     QSKIP("the guided measurement screens are still stand-ins");
 }
 
+// The Brivola holds four records and older firmware; the build carries an
+// update image. Scan, connect, import into a chosen account, take the update.
 void tst_journeys::brivola_import_and_update()
 {
-    QSKIP("the Brivola device screen is still a stand-in");
+    const QString image = QStringLiteral(":/OTA/application.cyacd");
+    QVERIFY(QFile::exists(image));
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    const QList<QPair<int, float>> records{{1, 0.62f}, {1, 1.48f}, {6, 72.0f}, {6, 118.0f}};
+    h.stand_ins([&p, &records] {
+        p = std::make_shared<platform>();
+        p->brivola_in_reach(records);
+        return p;
+    });
+    {
+        udbcontainer content;
+        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
+                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"))
+                             << account(3, QStringLiteral("Dora"), QStringLiteral("Frei"));
+        h.seed_udb(&content);
+    }
+    const int code = h.start([&](journeyharness& h) {
+        // what the file holds the moment the erase command reaches the device
+        int stored_at_erase = -1;
+        p->briv.before_erase = [&h, &stored_at_erase] {
+            stored_at_erase = h.query(live("measurements", "measurement_id", "value")).size();
+        };
+
+        QVERIFY(journeyharness::press(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_blescan));
+        auto* scan = qobject_cast<fragblescan*>(h.screen(fc_blescan));
+        QVERIFY(journeyharness::click(scan->device_list()->pool_button()));
+        QTRY_COMPARE_WITH_TIMEOUT(scan->device_list()->rows().size(), 1, 10000);
+        deviceitem* row = scan->device_list()->rows().first();
+        QCOMPARE(row->name_label()->text(), QStringLiteral("Brivola 123"));
+
+        h.answers().message_titled(QStringLiteral("Import Measurements"), QMessageBox::Yes);
+        QVERIFY(journeyharness::click(row->connect_button()));
+        QVERIFY(h.wait_screen(fc_bleinfo, 30000));
+        auto* device = qobject_cast<fragbleinfo*>(h.screen(fc_bleinfo));
+        QVERIFY(h.answers().wait_answered(30000));
+        QCOMPARE(h.answers().last().text, QStringLiteral("Import 4 test results from the Brivola?"));
+        QCOMPARE(device->labels().serial->text(), QStringLiteral("Serial Number:\tDD-EE-FF"));
+        QCOMPARE(device->labels().memory->text(), QStringLiteral("Memory:\t4 / 250"));
+
+        // Carla takes the records; the update follows the import
+        QVERIFY(QTest::qWaitFor([device] { return device->chooser_filled(); }, 10000));
+        accselitem* carla = nullptr;
+        for (accselitem* r : device->account_rows()) {
+            if (r->text_label()->text() == QLatin1String("Carla Moser"))
+                carla = r;
+        }
+        QVERIFY(carla);
+        h.answers().message_titled(QStringLiteral("Import complete"), QMessageBox::Ok);
+        h.answers().message_titled(QStringLiteral("Update Brivola"), QMessageBox::Yes);
+        h.answers().message_titled(QStringLiteral("Update complete"), QMessageBox::Ok);
+        QVERIFY(journeyharness::click(carla));
+        QVERIFY(h.answers().wait_answered(60000));
+        QCOMPARE(h.answers().last().text, QStringLiteral("Your Brivola was successfully updated!"));
+        QCOMPARE(stored_at_erase, records.size());
+        QVERIFY(p->briv.records_erased());
+        QVERIFY(!p->briv.flash.isEmpty());
+        QCOMPARE(p->briv.flash, image_rows(image));
+        // the device restarts with its new firmware: the screen goes back to the scan
+        QVERIFY(h.wait_screen(fc_blescan, 30000));
+
+        // the records in Carla's measurement list
+        fragaccounts* list = open_accounts(h);
+        QVERIFY(list);
+        fragmeasurements* carla_list = open_measurements(h, list, QStringLiteral("Carla Moser"));
+        QVERIFY(carla_list);
+        QTRY_COMPARE(values(carla_list).size(), records.size());
+        const QString shown = values(carla_list).join(' ');
+        for (const char* value : {"0.62 mg/l", "1.48 mg/l", "72 mg/l CaCO3", "118 mg/l CaCO3"})
+            QVERIFY2(shown.contains(QLatin1String(value)), qPrintable(shown));
+        h.shoot(QStringLiteral("journey4_measurements"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    const QList<QVariantMap> stored
+        = h.query(live("measurements", "measurement_id", "account_id, value") + QStringLiteral(" ORDER BY value"));
+    QCOMPARE(stored.size(), records.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(stored.at(i).value(QStringLiteral("account_id")).toInt(), 2);
+        QCOMPARE(stored.at(i).value(QStringLiteral("value")).toDouble(), double(records.at(i).second));
+    }
 }
 
 void tst_journeys::reports_from_the_lists()
