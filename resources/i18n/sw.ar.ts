@@ -1851,5 +1851,397 @@ More information on these values are available on our website at %a</source>
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
         <translation>هل تريد حذف الحساب المحدد؟ سيتم أيضًا حذف جميع قياسات هذا الحساب.</translation>
     </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation>جهازك</translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation>اختر الحساب:</translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation>جارٍ تحديث البرنامج الثابت...</translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation>قد تستغرق هذه العملية ما يصل إلى 10 دقائق، يُرجى الانتظار. لا تغلق التطبيق ولا تقفل شاشة هاتفك حتى تكتمل العملية.</translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation>قطع الاتصال</translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation>خطأ في البروتوكول!</translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation>اسم الجهاز:</translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation>الرقم التسلسلي:</translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation>البرنامج الثابت:</translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation>الذاكرة:</translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation>وقت الجهاز:</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation>هل تريد استيراد نتائج القياس (%a) من Brivola؟</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation>استيراد القياسات</translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation>اكتمل الاستيراد</translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation>تم استيراد جميع القياسات المحفوظة وإزالتها من Brivola.</translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation>فشل الاستيراد</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation>تحديث Brivola</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation>يتوفر تحديث لجهاز Brivola الخاص بك. هل تريد التحديث الآن؟</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation>اكتمل التحديث</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation>تم تحديث Brivola بنجاح!</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation>فشل التحديث</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation>حدث خطأ أثناء التحديث. تحقّق من أن البطاريات مشحونة وأن الجهاز قريب جدًا، ثم أعد تشغيل Brivola وحاول مرة أخرى. رمز الخطأ:</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation>تعذّرت قراءة التحديثات من القرص الصلب المحلي. إذا استمر هذا الخطأ، فجرّب إعادة تثبيت التطبيق.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation>تعذّر إنشاء تحديث قاعدة البيانات. تحقّق من وجود تحديثات للبرنامج ثم حاول مرة أخرى.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation>أبلغ Vexamet عن خطأ غير متوقع. إذا استمر هذا الخطأ، يُرجى التواصل مع المطوّر على</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation>البطارية منخفضة جدًا. يجب ألا يقل شحن بطاريات Vexamet عن 30%. ويمكنك بدلًا من ذلك توصيل محوّل التيار المتردد.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation>انقطع الاتصال بـ Vexamet وتعذّرت استعادته. تحقّق من بطاريات Vexamet وأعد تشغيل التحديث.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation>خطأ: انقطع الاتصال!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation>يُرجى التأكد من أن جهاز Vexamet ضمن النطاق وأن بطارياته مشحونة.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation>خطأ: استجابة غير صالحة!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation>يبدو أن هذا الجهاز ليس Vexamet! تأكّد من الاتصال بالعنوان الصحيح.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation>خطأ: فشلت المعايرة!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation>تعذّرت معايرة الجهاز تلقائيًا. يُرجى إعادة معايرة الجهاز يدويًا باستخدام أزرار التحكم الموجودة عليه.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation>جارٍ التحضير للتحديث...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation>جارٍ تشغيل محمّل الإقلاع...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation>تحديث البرنامج الثابت...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation>جارٍ نقل تحديث البرنامج الثابت للجهاز...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation>جارٍ تحضير تحديث قاعدة البيانات...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation>جارٍ تهيئة Vexamet...</translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation>تحديث قاعدة البيانات...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation>جارٍ نقل تحديث قاعدة البيانات...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation>تتم إعادة تشغيل Vexamet</translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation>تتم إعادة تشغيل Vexamet...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation>اكتمل التحديث</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation>فشل التحديث!</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation>معايرة الجهاز</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation>أعد معايرة Vexamet أو محوّلاته.</translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation>معايرة</translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation>نوع المعايرة</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation>المعايرة ناجحة</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation>تمت المعايرة بنجاح. هل تريد إنشاء شهادة معايرة؟</translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation>القياس عن بُعد</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation>جارٍ تحديث Vexamet...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation>جارٍ بدء التحديث...</translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation>جارٍ الاتصال...</translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation>موقع ملف السجل:</translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation>آخر قياس:</translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation>بدء</translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation>جارٍ التهيئة...</translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation>جارٍ قراءة الجهاز...</translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation>اختبار CE لـ Brivola</translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation>الرقم التسلسلي:</translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation>انقطع الاتصال! جارٍ إعادة الاتصال...</translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation>إيقاف</translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation>تخطٍّ</translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation>متابعة</translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation>تصفير</translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation>قياس</translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation>تجاهل</translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation>رجوع</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation>استخدام آخر تصفير؟</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation>هل تريد إعادة استخدام آخر تصفير؟</translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation>خطأ</translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation>حدث خطأ غير متوقع. إذا استمر هذا الخطأ، يُرجى التواصل مع الدعم الفني.</translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation>إلغاء القياس</translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation>هل أنت متأكد؟</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation>فشل الحفظ</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation>لم يتم حفظ النتيجة. إذا استمر هذا الخطأ، يُرجى التواصل مع الدعم الفني.</translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation>انقطع اتصال Bluetooth بـ Vexamet.</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation>المعايرة غير صالحة</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation>يجب معايرة Vexamet للمتابعة. هل تريد معايرة Vexamet الآن؟</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation>البطارية منخفضة جدًا</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation>بطارية Vexamet منخفضة جدًا بحيث لا يمكن القياس الآن. يُرجى استخدام بطاريات جديدة أو توصيل محوّل التيار المتردد.</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation>قيمة المعامل:</translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation>أقل من النطاق</translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation>أعلى من النطاق</translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation>منخفض جدًا</translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation>مرتفع جدًا</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation>المعامل:</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation>حفظ</translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation>تحويل</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation>تم الحفظ</translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation>انتظر حتى يتفاعل الكاشف تمامًا</translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation>الوقت المتبقي:</translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation>ثانية</translation>
+    </message>
 </context>
 </TS>

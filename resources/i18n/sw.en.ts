@@ -1824,5 +1824,397 @@ More information on these values are available on our website at %a</source>
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 </TS>

@@ -1821,5 +1821,397 @@ More information on these values are available on our website at %a</source>
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
         <translation>حساب انتخاب‌شده حذف شود؟ همه اندازه‌گیری‌های این حساب نیز حذف خواهند شد.</translation>
     </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation>دستگاه شما</translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation>انتخاب حساب:</translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation>به‌روزرسانی میان‌افزار در حال انجام است...</translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation>این فرایند ممکن است تا 10 دقیقه طول بکشد، لطفاً شکیبا باشید. تا پایان فرایند، برنامه را نبندید و صفحه گوشی خود را قفل نکنید.</translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation>قطع اتصال</translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation>خطای پروتکل!</translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation>نام دستگاه:</translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation>شماره سریال:</translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation>میان‌افزار:</translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation>حافظه:</translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation>زمان دستگاه:</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation>%a نتیجه آزمون از Brivola وارد شود؟</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation>وارد کردن اندازه‌گیری‌ها</translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation>وارد کردن کامل شد</translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation>همه اندازه‌گیری‌های ذخیره‌شده وارد شدند و از Brivola حذف شدند.</translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation>وارد کردن ناموفق بود</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation>به‌روزرسانی Brivola</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation>یک به‌روزرسانی برای دستگاه Brivola شما در دسترس است. اکنون به‌روزرسانی شود؟</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation>به‌روزرسانی کامل شد</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation>Brivola شما با موفقیت به‌روزرسانی شد!</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation>به‌روزرسانی ناموفق بود</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation>در حین به‌روزرسانی خطایی رخ داد. بررسی کنید که باتری‌ها شارژ باشند و دستگاه در نزدیکی باشد، Brivola را دوباره راه‌اندازی کنید و دوباره تلاش کنید. کد خطا:</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation>خواندن به‌روزرسانی‌ها از هارد دیسک محلی ممکن نشد. اگر این خطا ادامه یافت، برنامه را دوباره نصب کنید.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation>ایجاد به‌روزرسانی پایگاه داده ممکن نشد. وجود به‌روزرسانی نرم‌افزار را بررسی کنید و دوباره تلاش کنید.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation>Vexamet یک خطای غیرمنتظره گزارش کرد. اگر این خطا ادامه یافت، لطفاً با توسعه‌دهنده از این طریق تماس بگیرید:</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation>شارژ باتری بسیار کم است. شارژ باتری‌های Vexamet باید دست‌کم 30% باشد. همچنین می‌توانید آداپتور برق را وصل کنید.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation>اتصال به Vexamet قطع شد و بازیابی نشد. باتری‌های Vexamet را بررسی کنید و به‌روزرسانی را دوباره شروع کنید.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation>خطا: اتصال قطع شد!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation>لطفاً مطمئن شوید که دستگاه Vexamet در محدوده است و باتری‌های آن شارژ هستند.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation>خطا: پاسخ نامعتبر!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation>به نظر می‌رسد این دستگاه Vexamet نیست! مطمئن شوید که به نشانی درست وصل می‌شوید.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation>خطا: کالیبراسیون ناموفق بود!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation>کالیبراسیون خودکار دستگاه ممکن نشد. لطفاً دستگاه را با استفاده از دکمه‌های روی آن به‌صورت دستی دوباره کالیبره کنید.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation>در حال آماده‌سازی به‌روزرسانی...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation>در حال راه‌اندازی بوت‌لودر...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation>به‌روزرسانی میان‌افزار...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation>در حال انتقال به‌روزرسانی میان‌افزار دستگاه...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation>در حال آماده‌سازی به‌روزرسانی پایگاه داده...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation>در حال پیکربندی Vexamet...</translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation>به‌روزرسانی پایگاه داده...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation>در حال انتقال به‌روزرسانی پایگاه داده...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation>Vexamet شما در حال راه‌اندازی مجدد است</translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation>Vexamet شما در حال راه‌اندازی مجدد است...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation>به‌روزرسانی کامل شد</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation>به‌روزرسانی ناموفق بود!</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation>کالیبراسیون دستگاه</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation>Vexamet یا آداپتورهای آن را دوباره کالیبره کنید.</translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation>کالیبره کردن</translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation>نوع کالیبراسیون</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation>کالیبراسیون موفق</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation>کالیبراسیون با موفقیت انجام شد. گواهی کالیبراسیون ایجاد شود؟</translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation>اندازه‌گیری از راه دور</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation>در حال به‌روزرسانی Vexamet...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation>در حال شروع به‌روزرسانی...</translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation>در حال اتصال...</translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation>محل فایل ثبت وقایع:</translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation>آخرین اندازه‌گیری:</translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation>شروع</translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation>خروج</translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation>در حال آغاز...</translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation>در حال خواندن دستگاه...</translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation>آزمون CE دستگاه Brivola</translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation>سریال:</translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation>اتصال قطع شد! در حال اتصال مجدد...</translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation>توقف</translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation>رد شدن</translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation>ادامه</translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation>صفر کردن</translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation>اندازه‌گیری</translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation>دور انداختن</translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation>بازگشت</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation>از آخرین صفر استفاده شود؟</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation>از آخرین صفر کردن دوباره استفاده شود؟</translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation>خطا</translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation>یک خطای غیرمنتظره رخ داد. اگر این خطا ادامه یافت، لطفاً با پشتیبانی تماس بگیرید.</translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation>لغو اندازه‌گیری</translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation>آیا مطمئن هستید؟</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation>ذخیره ناموفق بود</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation>نتیجه ذخیره نشد. اگر این خطا ادامه یافت، لطفاً با پشتیبانی تماس بگیرید.</translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation>اتصال Bluetooth به Vexamet قطع شد.</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation>کالیبراسیون نامعتبر است</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation>برای ادامه، Vexamet باید کالیبره شود. اکنون Vexamet کالیبره شود؟</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation>شارژ باتری بسیار کم است</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation>شارژ باتری Vexamet برای اندازه‌گیری در حال حاضر بسیار کم است. لطفاً از باتری‌های نو استفاده کنید یا آداپتور برق را وصل کنید.</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation>مقدار پارامتر:</translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation>کمتر از محدوده</translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation>بیشتر از محدوده</translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation>خیلی پایین</translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation>خیلی بالا</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation>پارامتر:</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation>ذخیره</translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation>تبدیل</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation>ذخیره شد</translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation>صبر کنید تا معرف کاملاً واکنش دهد</translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation>زمان باقی‌مانده:</translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation>ثانیه</translation>
+    </message>
 </context>
 </TS>

@@ -41,7 +41,7 @@
     </message>
     <message id="shell_udb_no_access_body">
         <source>Tellamo may not read its database file %a: it belongs to another user or its permissions forbid it. Give your user access to the file, or move it away to start with an empty database, then start Tellamo again.</source>
-        <translation>Tellamo n’est pas autorisé à lire son fichier de base de données %a : il appartient à un autre utilisateur ou ses autorisations l’interdisent. Donnez à votre utilisateur l’accès au fichier, ou déplacez-le pour démarrer avec une base de données vide, puis redémarrez Tellamo.</translation>
+        <translation>Tellamo n’est pas autorisé à lire son fichier de base de données %a&#xa0;: il appartient à un autre utilisateur ou ses autorisations l’interdisent. Donnez à votre utilisateur l’accès au fichier, ou déplacez-le pour démarrer avec une base de données vide, puis redémarrez Tellamo.</translation>
     </message>
     <message id="shell_udb_damaged_body">
         <source>The database file %a is damaged or is no Tellamo database. Move it away (Tellamo then starts with an empty database) or put a backup in its place, then start Tellamo again.</source>
@@ -113,19 +113,19 @@
     </message>
     <message id="desktop_report_calib_serial">
         <source>Serial Number:</source>
-        <translation>Numéro de série :</translation>
+        <translation>Numéro de série&#xa0;:</translation>
     </message>
     <message id="desktop_report_calib_fw">
         <source>Firmware:</source>
-        <translation>Micrologiciel :</translation>
+        <translation>Micrologiciel&#xa0;:</translation>
     </message>
     <message id="desktop_report_calib_db">
         <source>Database:</source>
-        <translation>Base de données :</translation>
+        <translation>Base de données&#xa0;:</translation>
     </message>
     <message id="desktop_report_calib_performed">
         <source>Calibration was performed:</source>
-        <translation>Étalonnage effectué le :</translation>
+        <translation>Étalonnage effectué le&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dbi_error_no_internet_title">
         <source>No internet</source>
@@ -221,23 +221,23 @@
     </message>
     <message id="desktop_report_poolsize">
         <source>Test Base:</source>
-        <translation>Volume du bassin :</translation>
+        <translation>Volume du bassin&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_report_selected_parameter">
         <source>Selected Parameter:</source>
-        <translation>Paramètre sélectionné :</translation>
+        <translation>Paramètre sélectionné&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_report_ucname">
         <source>Chemical Name:</source>
-        <translation>Nom du produit :</translation>
+        <translation>Nom du produit&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_report_uctarget">
         <source>Target Value:</source>
-        <translation>Valeur cible :</translation>
+        <translation>Valeur cible&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_report_ucamount">
         <source>Amount:</source>
-        <translation>Quantité :</translation>
+        <translation>Quantité&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_legal_notice_title">
         <source>Legal Notice</source>
@@ -245,7 +245,7 @@
     </message>
     <message id="desktop_ui_dsr_legal_text">
         <source>This recommendation is calculated from your own measurements and the product data you entered. It is a guide only: check the result against the manufacturer&apos;s instructions before you dose. The authors of this software give no warranty for the recommendation and accept no liability for its use.</source>
-        <translation>Cette recommandation est calculée à partir de vos propres mesures et des données produit que vous avez saisies. Elle n’est donnée qu’à titre indicatif : vérifiez le résultat à l’aide des instructions du fabricant avant de doser. Les auteurs de ce logiciel ne donnent aucune garantie sur cette recommandation et déclinent toute responsabilité quant à son utilisation.</translation>
+        <translation>Cette recommandation est calculée à partir de vos propres mesures et des données produit que vous avez saisies. Elle n’est donnée qu’à titre indicatif&#xa0;: vérifiez le résultat à l’aide des instructions du fabricant avant de doser. Les auteurs de ce logiciel ne donnent aucune garantie sur cette recommandation et déclinent toute responsabilité quant à son utilisation.</translation>
     </message>
     <message id="desktop_report_dcw_exception">
         <source>Document Writer Exception</source>
@@ -257,15 +257,15 @@
     </message>
     <message id="desktop_report_date_of_report">
         <source>Date of Report:</source>
-        <translation>Date du rapport :</translation>
+        <translation>Date du rapport&#xa0;:</translation>
     </message>
     <message id="desktop_report_selected_timeframe">
         <source>Selected Timeframe:</source>
-        <translation>Période sélectionnée :</translation>
+        <translation>Période sélectionnée&#xa0;:</translation>
     </message>
     <message id="desktop_report_selected_account">
         <source>Account:</source>
-        <translation>Client :</translation>
+        <translation>Client&#xa0;:</translation>
     </message>
     <message id="desktop_report_date">
         <source>Date</source>
@@ -305,11 +305,11 @@
     </message>
     <message id="desktop_ui_value_status_low">
         <source>Too Low!</source>
-        <translation>Trop bas !</translation>
+        <translation>Trop bas&#xa0;!</translation>
     </message>
     <message id="desktop_ui_value_status_high">
         <source>Too High!</source>
-        <translation>Trop haut !</translation>
+        <translation>Trop haut&#xa0;!</translation>
     </message>
     <message id="desktop_ui_value_status_ok">
         <source>OK</source>
@@ -469,7 +469,7 @@
     </message>
     <message id="desktop_ui_information_missing_ext">
         <source>Please fill out at least forename, surename, street, city and zip-code!</source>
-        <translation>Veuillez renseigner au moins le prénom, le nom, la rue, la ville et le code postal !</translation>
+        <translation>Veuillez renseigner au moins le prénom, le nom, la rue, la ville et le code postal&#xa0;!</translation>
     </message>
     <message id="brivapp_dlg_unsaved_changes_title">
         <source>Unsaved changes</source>
@@ -477,7 +477,7 @@
     </message>
     <message id="brivapp_dlg_unsaved_changes_body">
         <source>You have unsaved changes, are you sure you do not want to save?</source>
-        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment ne pas les enregistrer ?</translation>
+        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment ne pas les enregistrer&#xa0;?</translation>
     </message>
     <message id="brivapp_btn_accounts">
         <source>Accounts</source>
@@ -509,7 +509,7 @@
     </message>
     <message id="brivapp_label_filterdp">
         <source>Filter:</source>
-        <translation>Filtre :</translation>
+        <translation>Filtre&#xa0;:</translation>
     </message>
     <message id="desktop_ui_filter_bindtext">
         <source>Search for Name, Address, Email, ...</source>
@@ -518,8 +518,8 @@
     <message id="brivapp_accounts_import_dialog_body" numerus="yes">
         <source>Are you sure you want to delete %n Accounts? All measurement results saved with these accounts will also be deleted!</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n client ? Tous les résultats de mesure enregistrés pour ce client seront également supprimés !</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n clients ? Tous les résultats de mesure enregistrés pour ces clients seront également supprimés !</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n client&#xa0;? Tous les résultats de mesure enregistrés pour ce client seront également supprimés&#xa0;!</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n clients&#xa0;? Tous les résultats de mesure enregistrés pour ces clients seront également supprimés&#xa0;!</numerusform>
         </translation>
     </message>
     <message id="brivapp_text_delacc">
@@ -529,8 +529,8 @@
     <message id="brivapp_measurements_delete_dialog_body" numerus="yes">
         <source>Are you sure you want to delete %n measurement results?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n résultat de mesure ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n résultats de mesure ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n résultat de mesure&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n résultats de mesure&#xa0;?</numerusform>
         </translation>
     </message>
     <message id="brivapp_text_clearacc">
@@ -543,7 +543,7 @@
     </message>
     <message id="brivapp_pdf_report_saved_body">
         <source>PDF saved. Open file now?</source>
-        <translation>PDF enregistré. Ouvrir le fichier maintenant ?</translation>
+        <translation>PDF enregistré. Ouvrir le fichier maintenant&#xa0;?</translation>
     </message>
     <message id="desktop_sw_xlsx_export_fdiag_title">
         <source>Export to XLSX</source>
@@ -551,7 +551,7 @@
     </message>
     <message id="desktop_sw_xlsx_saved_body">
         <source>Data exported as XLSX file: %a</source>
-        <translation>Données exportées dans le fichier XLSX : %a</translation>
+        <translation>Données exportées dans le fichier XLSX&#xa0;: %a</translation>
     </message>
     <message id="desktop_sw_xlsx_saved_title">
         <source>Data exported</source>
@@ -603,11 +603,11 @@
     </message>
     <message id="brivapp_calc_acl_footnote">
         <source>Calculations are done for samples at 25°C / 77°F. Accuracy is +- 10%.</source>
-        <translation>Les calculs sont effectués pour des échantillons à 25°C / 77°F. Précision : +- 10%.</translation>
+        <translation>Les calculs sont effectués pour des échantillons à 25°C / 77°F. Précision&#xa0;: +- 10%.</translation>
     </message>
     <message id="brivapp_calc_acl_descriptor">
         <source>Active chlorine is the part of the free chlorine that is present as hypochlorous acid (HOCl) and is not bound to cyanuric acid. It is what actually disinfects the water: a higher pH and more cyanuric acid leave less of the free chlorine active. Values from 0.05 to 3.0 ppm are the usual range for pool water.</source>
-        <translation>Le chlore actif est la part du chlore libre présente sous forme d’acide hypochloreux (HOCl) et non liée à l’acide cyanurique. C’est lui qui désinfecte réellement l’eau : un pH plus élevé et davantage d’acide cyanurique réduisent la part active du chlore libre. Des valeurs de 0,05 à 3,0 ppm sont habituelles pour l’eau de piscine.</translation>
+        <translation>Le chlore actif est la part du chlore libre présente sous forme d’acide hypochloreux (HOCl) et non liée à l’acide cyanurique. C’est lui qui désinfecte réellement l’eau&#xa0;: un pH plus élevé et davantage d’acide cyanurique réduisent la part active du chlore libre. Des valeurs de 0,05 à 3,0 ppm sont habituelles pour l’eau de piscine.</translation>
     </message>
     <message id="desktop_sw_ble_connect_title">
         <source>Connect Photometer</source>
@@ -635,7 +635,7 @@
     </message>
     <message id="desktop_vexamet_update_required_text">
         <source>Your Vexamet device is in bootloader mode and requires an update. Update now?</source>
-        <translation>Votre Vexamet est en mode bootloader et doit être mis à jour. Mettre à jour maintenant ?</translation>
+        <translation>Votre Vexamet est en mode bootloader et doit être mis à jour. Mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message id="brivapp_fragment_chemistry_title">
         <source>Chemistry</source>
@@ -667,11 +667,11 @@
     </message>
     <message id="desktop_ui_fragment_welcome_software_version">
         <source>Software version: </source>
-        <translation>Version du logiciel : </translation>
+        <translation>Version du logiciel&#xa0;: </translation>
     </message>
     <message id="desktop_ui_fragment_welcome_database_version">
         <source>Database version:</source>
-        <translation>Version de la base :</translation>
+        <translation>Version de la base&#xa0;:</translation>
     </message>
     <message id="desktop_sw_fraginit_starting_dotdotdot">
         <source>Starting Application...</source>
@@ -683,29 +683,29 @@
     </message>
     <message id="desktop_sw_fraginit_skipped_time_missing">
         <source>without a time: %1</source>
-        <translation>sans heure : %1</translation>
+        <translation>sans heure&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_fraginit_skipped_time_integer">
         <source>with a number where the time belongs: %1</source>
-        <translation>avec un nombre à la place de l’heure : %1</translation>
+        <translation>avec un nombre à la place de l’heure&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_fraginit_skipped_time_unreadable">
         <source>with a time that cannot be read: %1</source>
-        <translation>avec une heure illisible : %1</translation>
+        <translation>avec une heure illisible&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_fraginit_skipped_time_impossible">
         <source>with a date or time that does not exist: %1</source>
-        <translation>avec une date ou une heure inexistante : %1</translation>
+        <translation>avec une date ou une heure inexistante&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_fraginit_skipped_reference_missing">
         <source>whose account, parameter or method is missing: %1</source>
-        <translation>dont le client, le paramètre ou la méthode manque : %1</translation>
+        <translation>dont le client, le paramètre ou la méthode manque&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_fraginit_skipped" numerus="yes">
         <source>%n measurements of the older database were not imported:</source>
         <translation>
-            <numerusform>%n mesure de l’ancienne base de données n’a pas été importée :</numerusform>
-            <numerusform>%n mesures de l’ancienne base de données n’ont pas été importées :</numerusform>
+            <numerusform>%n mesure de l’ancienne base de données n’a pas été importée&#xa0;:</numerusform>
+            <numerusform>%n mesures de l’ancienne base de données n’ont pas été importées&#xa0;:</numerusform>
         </translation>
     </message>
     <message id="brivapp_mainmenu_accounts">
@@ -782,15 +782,15 @@
     </message>
     <message id="brivapp_measfilter_date_select_begin">
         <source>Start Date:</source>
-        <translation>Date de début :</translation>
+        <translation>Date de début&#xa0;:</translation>
     </message>
     <message id="brivapp_measfilter_date_select_end">
         <source>End Date:</source>
-        <translation>Date de fin :</translation>
+        <translation>Date de fin&#xa0;:</translation>
     </message>
     <message id="brivapp_measfilter_date_error_range_title">
         <source>Invalid Timeframe!</source>
-        <translation>Période non valide !</translation>
+        <translation>Période non valide&#xa0;!</translation>
     </message>
     <message id="brivapp_measfilter_date_error_range_body">
         <source>The start date must be earlier than the end date.</source>
@@ -914,7 +914,7 @@
     </message>
     <message id="brivapp_measurement_dsr_target_value_text">
         <source>Enter desired value:</source>
-        <translation>Saisissez la valeur souhaitée :</translation>
+        <translation>Saisissez la valeur souhaitée&#xa0;:</translation>
     </message>
     <message id="desktop_ui_dsr_none_found_body">
         <source>No chemicals found to %a this parameter. Navigate to Chemicals to create one.</source>
@@ -938,21 +938,21 @@
     </message>
     <message id="desktop_ui_measurements_saved">
         <source>Measurements saved:</source>
-        <translation>Mesures enregistrées :</translation>
+        <translation>Mesures enregistrées&#xa0;:</translation>
     </message>
     <message id="desktop_ui_measurements_activity">
         <source>Activity:</source>
-        <translation>Dernière activité :</translation>
+        <translation>Dernière activité&#xa0;:</translation>
     </message>
     <message id="brivapp_measures_filter_active_notice">
         <source>Filter is active!</source>
-        <translation>Le filtre est actif !</translation>
+        <translation>Le filtre est actif&#xa0;!</translation>
     </message>
     <message id="brivapp_measures_delete_all_body" numerus="yes">
         <source>Are you sure you want to delete %n measurement(s)?</source>
         <translation>
-            <numerusform>Voulez-vous vraiment supprimer %n mesure ?</numerusform>
-            <numerusform>Voulez-vous vraiment supprimer %n mesures ?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n mesure&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer %n mesures&#xa0;?</numerusform>
         </translation>
     </message>
     <message id="brivapp_measures_delete_question_title">
@@ -961,7 +961,7 @@
     </message>
     <message id="brivapp_measures_delete_all_question_body">
         <source>Are you sure you want to delete all measurements of this account?</source>
-        <translation>Voulez-vous vraiment supprimer toutes les mesures de ce client ?</translation>
+        <translation>Voulez-vous vraiment supprimer toutes les mesures de ce client&#xa0;?</translation>
     </message>
     <message id="brivapp_measures_delete_account_title">
         <source>Delete Account</source>
@@ -969,7 +969,7 @@
     </message>
     <message id="brivapp_measures_delete_account_body">
         <source>Are you sure you want to delete this account?</source>
-        <translation>Voulez-vous vraiment supprimer ce client ?</translation>
+        <translation>Voulez-vous vraiment supprimer ce client&#xa0;?</translation>
     </message>
     <message id="brivapp_manual_select_parameter_title">
         <source>Select Parameter</source>
@@ -1017,23 +1017,23 @@
     </message>
     <message id="desktop_sw_newmeasure_sel_account">
         <source>Selected Account:</source>
-        <translation>Client sélectionné :</translation>
+        <translation>Client sélectionné&#xa0;:</translation>
     </message>
     <message id="desktop_sw_newmeasure_sel_method">
         <source>Selected Method:</source>
-        <translation>Méthode sélectionnée :</translation>
+        <translation>Méthode sélectionnée&#xa0;:</translation>
     </message>
     <message id="desktop_sw_newmeasure_req_reagents">
         <source>Required Reagents:</source>
-        <translation>Réactifs nécessaires :</translation>
+        <translation>Réactifs nécessaires&#xa0;:</translation>
     </message>
     <message id="desktop_sw_newmeasure_sel_parameter">
         <source>Selected Parameter:</source>
-        <translation>Paramètre sélectionné :</translation>
+        <translation>Paramètre sélectionné&#xa0;:</translation>
     </message>
     <message id="desktop_sw_newmeasure_sel_testrange">
         <source>Test Range:</source>
-        <translation>Plage de mesure :</translation>
+        <translation>Plage de mesure&#xa0;:</translation>
     </message>
     <message id="desktop_ui_idealrange_setmin">
         <source>Set Ideal Minimum</source>
@@ -1067,7 +1067,7 @@
         <source>Langelier Saturation Index (LSI)
 More information on these values are available on our website at %a</source>
         <translation>Indice de saturation de Langelier (LSI)
-Plus d’informations sur ces valeurs sur notre site web : %a</translation>
+Plus d’informations sur ces valeurs sur notre site web&#xa0;: %a</translation>
     </message>
     <message id="brivapp_fragment_rsilsi_title">
         <source>Index Calculation</source>
@@ -1271,7 +1271,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_vexamet_name_changed_body">
         <source>The Vexamet was renamed to: %a</source>
-        <translation>Le Vexamet a été renommé en : %a</translation>
+        <translation>Le Vexamet a été renommé en&#xa0;: %a</translation>
     </message>
     <message id="corbinel_import_data_vexamet_title">
         <source>Import Measurement Data</source>
@@ -1280,20 +1280,20 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     <message id="corbinel_import_data_vexamet_body_1" numerus="yes">
         <source>Import %n new accounts and %b new measurements?</source>
         <translation>
-            <numerusform>Importer %n nouveau client et les nouvelles mesures (%b) ?</numerusform>
-            <numerusform>Importer %n nouveaux clients et les nouvelles mesures (%b) ?</numerusform>
+            <numerusform>Importer %n nouveau client et les nouvelles mesures (%b)&#xa0;?</numerusform>
+            <numerusform>Importer %n nouveaux clients et les nouvelles mesures (%b)&#xa0;?</numerusform>
         </translation>
     </message>
     <message id="corbinel_import_data_vexamet_body_2" numerus="yes">
         <source>Import %n new measurements?</source>
         <translation>
-            <numerusform>Importer %n nouvelle mesure ?</numerusform>
-            <numerusform>Importer %n nouvelles mesures ?</numerusform>
+            <numerusform>Importer %n nouvelle mesure&#xa0;?</numerusform>
+            <numerusform>Importer %n nouvelles mesures&#xa0;?</numerusform>
         </translation>
     </message>
     <message id="corbinel_import_data_vexamet_body_3">
         <source>Delete imported data from the Vexamet?</source>
-        <translation>Supprimer les données importées du Vexamet ?</translation>
+        <translation>Supprimer les données importées du Vexamet&#xa0;?</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_import_cleardata_title">
         <source>Import data</source>
@@ -1301,7 +1301,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_import_cleardata_text">
         <source>Clear data from the Vexamet after importing?</source>
-        <translation>Effacer les données du Vexamet après l’importation ?</translation>
+        <translation>Effacer les données du Vexamet après l’importation&#xa0;?</translation>
     </message>
     <message id="desktop_sw_vxinfo_rename_title">
         <source>Enter a new Name</source>
@@ -1319,7 +1319,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
         <source>Given name too long! Enter 24 characters or less.
 
 </source>
-        <translation>Nom trop long ! Saisissez 24 caractères au maximum.
+        <translation>Nom trop long&#xa0;! Saisissez 24 caractères au maximum.
 
 </translation>
     </message>
@@ -1329,7 +1329,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_update_already_done_dlg_text">
         <source>Your Vexamet device already has the latest updates installed!</source>
-        <translation>Les dernières mises à jour sont déjà installées sur votre Vexamet !</translation>
+        <translation>Les dernières mises à jour sont déjà installées sur votre Vexamet&#xa0;!</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_update_dlg_title">
         <source>Update Vexamet</source>
@@ -1337,7 +1337,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_update_dlg_text">
         <source>Make sure the Vexamets batteries are charged or the A/C connector is plugged in. Update now?</source>
-        <translation>Vérifiez que les batteries du Vexamet sont chargées ou que l’adaptateur secteur est branché. Mettre à jour maintenant ?</translation>
+        <translation>Vérifiez que les batteries du Vexamet sont chargées ou que l’adaptateur secteur est branché. Mettre à jour maintenant&#xa0;?</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_clear_meas_dlg_title">
         <source>Clear all measurements</source>
@@ -1345,7 +1345,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_clear_meas_dlg_text">
         <source>Delete all saved measurements from the Vexamet?</source>
-        <translation>Supprimer toutes les mesures enregistrées du Vexamet ?</translation>
+        <translation>Supprimer toutes les mesures enregistrées du Vexamet&#xa0;?</translation>
     </message>
     <message id="brivapp_fragment_wtp_detail_title">
         <source>Details</source>
@@ -1393,7 +1393,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_wtpdialog_result_text">
         <source>%amount %userunit change the parameter by:</source>
-        <translation>%amount %userunit modifient le paramètre de :</translation>
+        <translation>%amount %userunit modifient le paramètre de&#xa0;:</translation>
     </message>
     <message id="desktop_ui_wtpdialog_btn_cancel">
         <source>Cancel</source>
@@ -1425,7 +1425,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_wtpdialog_close_changed_body">
         <source>You have unsaved changes, are you sure you want to close without saving?</source>
-        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment fermer sans enregistrer ?</translation>
+        <translation>Vous avez des modifications non enregistrées. Voulez-vous vraiment fermer sans enregistrer&#xa0;?</translation>
     </message>
     <message id="desktop_ui_wtp_delete_title">
         <source>Delete product</source>
@@ -1433,7 +1433,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_wtp_delete_text">
         <source>Delete this item?</source>
-        <translation>Supprimer cet élément ?</translation>
+        <translation>Supprimer cet élément&#xa0;?</translation>
     </message>
     <message id="brivapp_chemistry_wtp_header">
         <source>Custom Products</source>
@@ -1569,7 +1569,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="corbinel_accountlistitem_measurements">
         <source>Measurements:</source>
-        <translation>Mesures :</translation>
+        <translation>Mesures&#xa0;:</translation>
     </message>
     <message id="brivapp_calc_status_enabled">
         <source>Enabled</source>
@@ -1581,7 +1581,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_paramsearchbox_search">
         <source>Search:</source>
-        <translation>Rechercher :</translation>
+        <translation>Rechercher&#xa0;:</translation>
     </message>
     <message id="desktop_ui_select">
         <source>Select</source>
@@ -1609,11 +1609,11 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="brivapp_idealranges_parameter">
         <source>Parameter:</source>
-        <translation>Paramètre :</translation>
+        <translation>Paramètre&#xa0;:</translation>
     </message>
     <message id="brivapp_idealranges_limitrange">
         <source>Limit Range:</source>
-        <translation>Plage limite :</translation>
+        <translation>Plage limite&#xa0;:</translation>
     </message>
     <message id="brivapp_idealranges_checktext">
         <source>Set on import</source>
@@ -1677,7 +1677,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_revision_th_rvtime">
         <source>Edit Date: %a</source>
-        <translation>Date de modification : %a</translation>
+        <translation>Date de modification&#xa0;: %a</translation>
     </message>
     <message id="desktop_ui_revision_tb_changed">
         <source>Changed %a</source>
@@ -1685,11 +1685,11 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_revision_tb_prevv">
         <source>Previous Value: %a</source>
-        <translation>Valeur précédente : %a</translation>
+        <translation>Valeur précédente&#xa0;: %a</translation>
     </message>
     <message id="desktop_ui_revision_tb_newv">
         <source>New Value: %a</source>
-        <translation>Nouvelle valeur : %a</translation>
+        <translation>Nouvelle valeur&#xa0;: %a</translation>
     </message>
     <message id="desktop_ui_db_import_restore_title">
         <source>Restore Database Backup</source>
@@ -1729,7 +1729,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_settings_dbsetup_dbimport_text">
         <source>Replaces the current database with a backup saved on this page. Everything stored since that backup is lost; the application restarts afterwards.</source>
-        <translation>Remplace la base de données actuelle par une sauvegarde créée sur cette page. Tout ce qui a été enregistré depuis cette sauvegarde est perdu ; l’application redémarre ensuite.</translation>
+        <translation>Remplace la base de données actuelle par une sauvegarde créée sur cette page. Tout ce qui a été enregistré depuis cette sauvegarde est perdu&#xa0;; l’application redémarre ensuite.</translation>
     </message>
     <message id="desktop_sw_settings_dbsetup_dbimport_btn">
         <source>Restore</source>
@@ -1761,7 +1761,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_config_application_restart_body">
         <source>The application must be restarted for the changes to take effect. Restart now?</source>
-        <translation>L’application doit être redémarrée pour que les modifications prennent effet. Redémarrer maintenant ?</translation>
+        <translation>L’application doit être redémarrée pour que les modifications prennent effet. Redémarrer maintenant&#xa0;?</translation>
     </message>
     <message id="desktop_ui_db_export_backup_title">
         <source>Create Database Backup</source>
@@ -1769,15 +1769,15 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_ui_db_export_error_copy_failed">
         <source>Database backup failed! Make sure you have enough disc space available and have the required permissions to write at the target location.</source>
-        <translation>Échec de la sauvegarde de la base de données ! Vérifiez que l’espace disque est suffisant et que vous avez le droit d’écrire à l’emplacement cible.</translation>
+        <translation>Échec de la sauvegarde de la base de données&#xa0;! Vérifiez que l’espace disque est suffisant et que vous avez le droit d’écrire à l’emplacement cible.</translation>
     </message>
     <message id="desktop_ui_db_import_export_success">
         <source>Database backup saved to: %a</source>
-        <translation>Sauvegarde de la base de données enregistrée dans : %a</translation>
+        <translation>Sauvegarde de la base de données enregistrée dans&#xa0;: %a</translation>
     </message>
     <message id="desktop_ui_db_import_restore_warning">
         <source>This operation will overwrite your current database and replace it with your backup file!</source>
-        <translation>Cette opération va écraser votre base de données actuelle et la remplacer par votre fichier de sauvegarde !</translation>
+        <translation>Cette opération va écraser votre base de données actuelle et la remplacer par votre fichier de sauvegarde&#xa0;!</translation>
     </message>
     <message id="desktop_sw_dbimport_failed_title">
         <source>Import failed</source>
@@ -1785,7 +1785,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_dbimport_failed_text">
         <source>Database import failed. Make sure the database was created from a Tellamo backup!</source>
-        <translation>L’importation de la base de données a échoué. Vérifiez que le fichier est une sauvegarde Tellamo !</translation>
+        <translation>L’importation de la base de données a échoué. Vérifiez que le fichier est une sauvegarde Tellamo&#xa0;!</translation>
     </message>
     <message id="desktop_ui_db_import_restore_success">
         <source>Database successfully restored. The application will now restart.</source>
@@ -1797,7 +1797,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_resetdb_text">
         <source>All accounts, measurements, water-treatment products and data shares on this computer will be deleted, and the cloud login is removed. Your settings are kept. Data in your cloud account is not affected. Reset the database now?</source>
-        <translation>Tous les clients, mesures, produits de traitement et partages de données de cet ordinateur seront supprimés et la connexion au cloud sera retirée. Vos réglages sont conservés. Les données de votre compte cloud ne sont pas concernées. Réinitialiser la base de données maintenant ?</translation>
+        <translation>Tous les clients, mesures, produits de traitement et partages de données de cet ordinateur seront supprimés et la connexion au cloud sera retirée. Vos réglages sont conservés. Les données de votre compte cloud ne sont pas concernées. Réinitialiser la base de données maintenant&#xa0;?</translation>
     </message>
     <message id="desktop_sw_dbreset_title">
         <source>Reset Database</source>
@@ -1809,7 +1809,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_dbreset_failed_text">
         <source>The database could not be reset: %1</source>
-        <translation>La base de données n’a pas pu être réinitialisée : %1</translation>
+        <translation>La base de données n’a pas pu être réinitialisée&#xa0;: %1</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_clear_one_meas_dlg_title">
         <source>Clear account measurements</source>
@@ -1817,7 +1817,7 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vxinfo_v_clear_one_meas_dlg_text">
         <source>Delete all saved measurements from this account?</source>
-        <translation>Supprimer toutes les mesures enregistrées de ce client ?</translation>
+        <translation>Supprimer toutes les mesures enregistrées de ce client&#xa0;?</translation>
     </message>
     <message id="desktop_sw_vx_delete_account_title">
         <source>Delete Vexamet Account</source>
@@ -1825,7 +1825,399 @@ Plus d’informations sur ces valeurs sur notre site web : %a</translation>
     </message>
     <message id="desktop_sw_vx_delete_account_body">
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
-        <translation>Supprimer le client sélectionné ? Toutes les mesures de ce client seront également supprimées.</translation>
+        <translation>Supprimer le client sélectionné&#xa0;? Toutes les mesures de ce client seront également supprimées.</translation>
+    </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation>Votre appareil</translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation>Choisir un client :</translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation>Mise à jour du micrologiciel en cours...</translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation>Cette opération peut durer jusqu’à 10 minutes, veuillez patienter. Ne fermez pas l’application et ne verrouillez pas l’écran de votre téléphone avant la fin de l’opération.</translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation>Déconnecter</translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation>Erreur de protocole !</translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation>Nom de l’appareil :</translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation>Numéro de série :</translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation>Micrologiciel :</translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation>Mémoire :</translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation>Heure de l’appareil :</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation>Importer %a résultats de mesure depuis le Brivola ?</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation>Importer des mesures</translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation>Importation terminée</translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation>Toutes les mesures enregistrées ont été importées et supprimées du Brivola.</translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation>Échec de l’importation</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation>Mettre à jour le Brivola</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation>Une mise à jour est disponible pour votre Brivola. Mettre à jour maintenant ?</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation>Votre Brivola a été mis à jour avec succès !</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation>Échec de la mise à jour</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation>Une erreur s’est produite pendant la mise à jour. Vérifiez que les batteries sont chargées et que l’appareil est à proximité, redémarrez le Brivola et réessayez. Code d’erreur :</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation>Impossible de lire les mises à jour sur votre disque dur local. Si cette erreur persiste, essayez de réinstaller l’application.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation>Impossible de créer la mise à jour de la base de données. Vérifiez si des mises à jour du logiciel sont disponibles et réessayez.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation>Le Vexamet a signalé une erreur inattendue. Si cette erreur persiste, veuillez contacter le développeur à l’adresse</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation>Batteries trop faibles. Les batteries du Vexamet doivent être chargées à au moins 30 %. Vous pouvez aussi brancher l’adaptateur secteur.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation>La connexion au Vexamet a été perdue et n’a pas pu être rétablie. Vérifiez les batteries du Vexamet et relancez la mise à jour.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation>Erreur : connexion perdue !</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation>Veuillez vérifier que le Vexamet est à portée et que ses batteries sont chargées.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation>Erreur : réponse non valide !</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation>L’appareil ne semble pas être un Vexamet ! Vérifiez que vous vous connectez à la bonne adresse.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation>Erreur : échec de l’étalonnage !</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation>L’appareil n’a pas pu être étalonné automatiquement. Veuillez l’étalonner manuellement à l’aide des touches de l’appareil.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation>Préparation de la mise à jour...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation>Démarrage du bootloader...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation>Mise à jour du micrologiciel...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation>Transfert de la mise à jour du micrologiciel...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation>Préparation de la mise à jour de la base de données...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation>Configuration du Vexamet...</translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation>Mise à jour de la base de données...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation>Transfert de la mise à jour de la base de données...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation>Votre Vexamet redémarre</translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation>Votre Vexamet redémarre...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation>Mise à jour terminée</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation>Échec de la mise à jour !</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation>Étalonnage de l’appareil</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation>Réétalonnez votre Vexamet ou ses adaptateurs.</translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation>Étalonner</translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation>Type d’étalonnage</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation>Étalonnage OK</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation>Étalonnage réussi. Créer un certificat d’étalonnage ?</translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation>Mesure à distance</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation>Mise à jour du Vexamet...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation>Lancement de la mise à jour...</translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation>Connexion...</translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation>Emplacement du fichier journal :</translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation>Dernière mesure :</translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation>Démarrer</translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation>Quitter</translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation>Initialisation...</translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation>Lecture de l’appareil...</translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation>Test CE Brivola</translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation>N° de série :</translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation>Connexion perdue ! Reconnexion...</translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation>Zéro</translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation>Rejeter</translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation>Retour</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation>Réutiliser le dernier zéro ?</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation>Réutiliser le dernier zéro ?</translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation>Une erreur inattendue s’est produite. Si cette erreur persiste, veuillez contacter l’assistance.</translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation>Annuler la mesure</translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation>Êtes-vous sûr ?</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation>Échec de l’enregistrement</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation>Le résultat n’a pas été enregistré. Si cette erreur persiste, veuillez contacter l’assistance.</translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation>La connexion Bluetooth au Vexamet a été perdue.</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation>Étalonnage non valide</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation>Le Vexamet doit être étalonné pour continuer. Étalonner le Vexamet maintenant ?</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation>Batteries trop faibles</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation>Les batteries du Vexamet sont trop faibles pour mesurer maintenant. Veuillez utiliser des batteries neuves ou brancher l’adaptateur secteur.</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation>Valeur du paramètre :</translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation>trop bas</translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation>Trop haut</translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation>Trop bas</translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation>Trop haut</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation>Paramètre :</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation>Convertir</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation>Enregistré</translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation>Attendez que le réactif ait complètement réagi</translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation>Temps restant :</translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation>secondes</translation>
     </message>
 </context>
 </TS>

@@ -1827,5 +1827,397 @@ Ulteriori informazioni su questi valori sono disponibili sul nostro sito web %a<
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
         <translation>Eliminare il cliente selezionato? Verranno eliminate anche tutte le misurazioni di questo cliente.</translation>
     </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation>Il Suo dispositivo</translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation>Seleziona cliente:</translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation>Aggiornamento firmware in corso...</translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation>Questa operazione può richiedere fino a 10 minuti: attendere. Non chiudere l’app e non bloccare lo schermo del telefono fino al termine dell’operazione.</translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation>Disconnetti</translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation>Errore di protocollo!</translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation>Nome dispositivo:</translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation>Numero di serie:</translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation>Firmware:</translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation>Memoria:</translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation>Ora dispositivo:</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation>Importare %a risultati di misurazione dal Brivola?</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation>Importa misurazioni</translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation>Importazione completata</translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation>Tutte le misurazioni salvate sono state importate e rimosse dal Brivola.</translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation>Importazione non riuscita</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation>Aggiorna Brivola</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation>È disponibile un aggiornamento per il Brivola. Aggiornare ora?</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation>Il Brivola è stato aggiornato correttamente!</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation>Aggiornamento non riuscito</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation>Si è verificato un errore durante l’aggiornamento. Verificare che le batterie siano cariche e che il dispositivo sia nelle immediate vicinanze, riavviare il Brivola e riprovare. Codice errore:</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation>Impossibile leggere gli aggiornamenti dal disco rigido locale. Se l’errore persiste, provare a reinstallare l’applicazione.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation>Impossibile creare l’aggiornamento del database. Verificare la disponibilità di aggiornamenti software e riprovare.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation>Il Vexamet ha segnalato un errore imprevisto. Se l’errore persiste, contattare lo sviluppatore all’indirizzo</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation>Batterie troppo scariche. Le batterie del Vexamet devono essere cariche almeno al 30%. In alternativa è possibile collegare l’alimentatore.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation>La connessione al Vexamet è stata persa e non è stato possibile ripristinarla. Verificare le batterie del Vexamet e riavviare l’aggiornamento.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation>Errore: connessione persa!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation>Verificare che il Vexamet sia nel raggio di portata e che le batterie siano cariche.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation>Errore: risposta non valida!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation>Il dispositivo non sembra essere un Vexamet! Verificare di connettersi all’indirizzo corretto.</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation>Errore: calibrazione non riuscita!</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation>Impossibile calibrare automaticamente il dispositivo. Ricalibrare il dispositivo manualmente con i tasti del dispositivo stesso.</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation>Preparazione dell’aggiornamento...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation>Avvio del bootloader...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation>Aggiornamento firmware...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation>Trasmissione dell’aggiornamento firmware...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation>Preparazione dell’aggiornamento del database...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation>Configurazione del Vexamet...</translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation>Aggiornamento database...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation>Trasmissione dell’aggiornamento del database...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation>Il Vexamet si sta riavviando</translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation>Il Vexamet si sta riavviando...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation>Aggiornamento completato</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation>Aggiornamento non riuscito!</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation>Calibrazione dispositivo</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation>Ricalibrare il Vexamet o i suoi adattatori.</translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation>Calibra</translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation>Tipo di calibrazione</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation>Calibrazione OK</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation>Calibrazione eseguita correttamente. Creare un certificato di calibrazione?</translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation>Misurazione remota</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation>Aggiornamento del Vexamet...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation>Avvio dell’aggiornamento...</translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation>Connessione...</translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation>Percorso del file di log:</translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation>Ultima misurazione:</translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation>Avvia</translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation>Esci</translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation>Inizializzazione...</translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation>Lettura del dispositivo...</translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation>Test CE Brivola</translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation>N. di serie:</translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation>Connessione persa! Riconnessione...</translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation>Arresta</translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation>Salta</translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation>Zero</translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation>Test</translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation>Scarta</translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation>Indietro</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation>Riutilizzare l’ultimo zero?</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation>Riutilizzare l’ultimo zero?</translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation>Errore</translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation>Si è verificato un errore imprevisto. Se l’errore persiste, contattare l’assistenza.</translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation>Annulla misurazione</translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation>Confermare l’operazione?</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation>Salvataggio non riuscito</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation>Il risultato non è stato salvato. Se l’errore persiste, contattare l’assistenza.</translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation>La connessione Bluetooth al Vexamet è stata persa.</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation>Calibrazione non valida</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation>Per continuare è necessario calibrare il Vexamet. Calibrare il Vexamet ora?</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation>Batterie scariche</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation>Le batterie del Vexamet sono troppo scariche per misurare ora. Inserire batterie nuove o collegare l’alimentatore.</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation>Valore del parametro:</translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation>troppo basso</translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation>Troppo alto</translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation>Troppo basso</translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation>Troppo alto</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation>Parametro:</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation>Converti</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation>Salvato</translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation>Attendere che il reagente abbia reagito completamente</translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation>Tempo rimanente:</translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
 </context>
 </TS>

@@ -1821,5 +1821,397 @@ More information on these values are available on our website at %a</source>
         <source>Delete selected account? All measurements of this account will also be deleted.</source>
         <translation>删除所选账户吗？此账户的所有测量值也将被删除。</translation>
     </message>
+    <message id="brivapp_text_yourdev">
+        <source>Your Device</source>
+        <translation>您的设备</translation>
+    </message>
+    <message id="brivapp_text_selectacc">
+        <source>Select Account:</source>
+        <translation>选择账户：</translation>
+    </message>
+    <message id="brivapp_OTA_in_progress">
+        <source>Firmware Update in progress...</source>
+        <translation>正在更新固件...</translation>
+    </message>
+    <message id="brivapp_OTA_please_be_patient">
+        <source>This process can take up to 10 minutes, please be patient. Do not close the App and do not lock your phones screen until the process is complete.</source>
+        <translation>此过程最多可能需要 10 分钟，请耐心等待。在过程完成之前，请勿关闭应用，也不要锁定手机屏幕。</translation>
+    </message>
+    <message id="brivapp_btn_disconnect">
+        <source>Disconnect</source>
+        <translation>断开连接</translation>
+    </message>
+    <message id="brivapp_title_error">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="brivapp_text_proderror">
+        <source>Protocol error!</source>
+        <translation>协议错误！</translation>
+    </message>
+    <message id="brivapp_text_devn">
+        <source>Device Name:</source>
+        <translation>设备名称：</translation>
+    </message>
+    <message id="brivapp_text_sern">
+        <source>Serial Number:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message id="brivapp_text_firm">
+        <source>Firmware:</source>
+        <translation>固件：</translation>
+    </message>
+    <message id="brivapp_text_mem">
+        <source>Memory:</source>
+        <translation>存储器：</translation>
+    </message>
+    <message id="brivapp_text_time">
+        <source>Device Time:</source>
+        <translation>设备时间：</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_body">
+        <source>Import %a test results from the Brivola?</source>
+        <translation>从 Brivola 导入 %a 条测量结果吗？</translation>
+    </message>
+    <message id="brivapp_import_measurements_dialog_head">
+        <source>Import Measurements</source>
+        <translation>导入测量值</translation>
+    </message>
+    <message id="brivapp_text_importcomp">
+        <source>Import complete</source>
+        <translation>导入完成</translation>
+    </message>
+    <message id="brivapp_text_measimpoandrem">
+        <source>All saved measurements were imported and removed from the Brivola.</source>
+        <translation>所有已保存的测量值均已导入，并已从 Brivola 中删除。</translation>
+    </message>
+    <message id="brivapp_import_failed_title">
+        <source>Import failed</source>
+        <translation>导入失败</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_title">
+        <source>Update Brivola</source>
+        <translation>更新 Brivola</translation>
+    </message>
+    <message id="brivapp_OTA_dialog_body">
+        <source>An update for your Brivola device is available. Update now?</source>
+        <translation>您的 Brivola 设备有可用更新。立即更新吗？</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_title">
+        <source>Update complete</source>
+        <translation>更新完成</translation>
+    </message>
+    <message id="brivapp_OTA_update_complete_body">
+        <source>Your Brivola was successfully updated!</source>
+        <translation>您的 Brivola 已成功更新！</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_title">
+        <source>Update failed</source>
+        <translation>更新失败</translation>
+    </message>
+    <message id="brivapp_OTA_error_dialog_general_message">
+        <source>An error occurred during the update. Check if the batteries are charged and the device is in close proximity, restart the Brivola and try again. Error Code:</source>
+        <translation>更新过程中发生错误。请检查电池电量是否充足、设备是否在近处，然后重新启动 Brivola 并重试。错误代码：</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_disk">
+        <source>Could not read updates from your local hard drive. If this error persists, try reinstalling the application.</source>
+        <translation>无法从本地硬盘读取更新。如果此错误仍然存在，请尝试重新安装应用程序。</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_extract">
+        <source>Could not create database update. Check for software updates and try again.</source>
+        <translation>无法创建数据库更新。请检查软件更新，然后重试。</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_protocol_error">
+        <source>The Vexamet reported an unexpected error. If this error persists, please contact the developer at</source>
+        <translation>Vexamet 报告了意外错误。如果此错误仍然存在，请联系开发者：</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_battery_too_low">
+        <source>Battery too low. The Vexamet&apos;s batteries must be at least 30%. Alternatively, you can connect the A/C adapter.</source>
+        <translation>电池电量过低。Vexamet 的电池电量必须至少为 30%。您也可以连接交流电源适配器。</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_con_lost">
+        <source>The connection to the Vexamet was lost and could not be recovered. Check the Vexamet&apos;s batteries and restart the update.</source>
+        <translation>与 Vexamet 的连接已断开且无法恢复。请检查 Vexamet 的电池，然后重新开始更新。</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost">
+        <source>Error: connection lost!</source>
+        <translation>错误：连接已断开！</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_connection_lost_ext">
+        <source>Please make sure the Vexamet device is in range and its batteries are charged.</source>
+        <translation>请确保 Vexamet 设备在通信范围内且电池电量充足。</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response">
+        <source>Error: invalid response!</source>
+        <translation>错误：响应无效！</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_invalid_response_ext">
+        <source>The device does not appear to be a Vexamet! Make sure to connect to the correct address.</source>
+        <translation>该设备似乎不是 Vexamet！请确保连接到正确的地址。</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed">
+        <source>Error: Calibration failed!</source>
+        <translation>错误：校准失败！</translation>
+    </message>
+    <message id="desktop_ui_fragment_vxf_error_calibration_failed_ext">
+        <source>The device could not be calibrated automatically. Please recalibrate the device manually by using the onboard controls.</source>
+        <translation>无法自动校准设备。请使用设备上的按键手动重新校准。</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_top">
+        <source>Preparing to update...</source>
+        <translation>正在准备更新...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingfw_bootldr">
+        <source>Starting bootloader...</source>
+        <translation>正在启动引导加载程序...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_top">
+        <source>Firmware update...</source>
+        <translation>固件更新...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_firmware_sub">
+        <source>Transmitting device firmware update...</source>
+        <translation>正在传输设备固件更新...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_top">
+        <source>Preparing database update...</source>
+        <translation>正在准备数据库更新...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_preparingd_bootldr">
+        <source>Configuring Vexamet...</source>
+        <translation>正在配置 Vexamet...</translation>
+    </message>
+    <message id="corbinel_ui_vexamet_update_database_top">
+        <source>Database update...</source>
+        <translation>数据库更新...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_database_sub">
+        <source>Transmitting database update...</source>
+        <translation>正在传输数据库更新...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_restart">
+        <source>Your Vexamet is restarting</source>
+        <translation>您的 Vexamet 正在重新启动</translation>
+    </message>
+    <message id="corbinel_vexamet_update_restart_sub">
+        <source>Your Vexamet is restarting...</source>
+        <translation>您的 Vexamet 正在重新启动...</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_complete">
+        <source>Update complete</source>
+        <translation>更新完成</translation>
+    </message>
+    <message id="desktop_ui_vexamet_update_failed_title">
+        <source>Update failed!</source>
+        <translation>更新失败！</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_title">
+        <source>Device Calibration</source>
+        <translation>设备校准</translation>
+    </message>
+    <message id="desktop_sw_calibration_form_header">
+        <source>Recalibrate your Vexamet or it&apos;s adapters.</source>
+        <translation>重新校准您的 Vexamet 或其适配器。</translation>
+    </message>
+    <message id="desktop_sw_calibration_button">
+        <source>Calibrate</source>
+        <translation>校准</translation>
+    </message>
+    <message id="desktop_sw_calibration_calibration_type">
+        <source>Calibration Type</source>
+        <translation>校准类型</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_title">
+        <source>Calibration OK</source>
+        <translation>校准成功</translation>
+    </message>
+    <message id="desktop_sw_calibrate_success_message">
+        <source>Calibration performed successfully. Create calibration certificate?</source>
+        <translation>校准已成功完成。是否创建校准证书？</translation>
+    </message>
+    <message id="desktop_sw_remotecontrol_title">
+        <source>Remote Measurement</source>
+        <translation>远程测量</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_generic">
+        <source>Updating Vexamet...</source>
+        <translation>正在更新 Vexamet...</translation>
+    </message>
+    <message id="corbinel_vexamet_update_progress_sub_starting">
+        <source>Starting Update...</source>
+        <translation>正在开始更新...</translation>
+    </message>
+    <message id="brivapp_title_connecting">
+        <source>Connecting...</source>
+        <translation>正在连接...</translation>
+    </message>
+    <message id="brivapp_label_logfl">
+        <source>Log file location:</source>
+        <translation>日志文件位置：</translation>
+    </message>
+    <message id="brivapp_label_lastm">
+        <source>Last measurement:</source>
+        <translation>上次测量：</translation>
+    </message>
+    <message id="brivapp_btn_start">
+        <source>Start</source>
+        <translation>开始</translation>
+    </message>
+    <message id="brivapp_btn_exit">
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message id="brivapp_title_init">
+        <source>Initiating...</source>
+        <translation>正在初始化...</translation>
+    </message>
+    <message id="brivapp_title_readdev">
+        <source>Reading device...</source>
+        <translation>正在读取设备...</translation>
+    </message>
+    <message id="brivapp_text_cetest">
+        <source>Brivola CE Test</source>
+        <translation>Brivola CE 测试</translation>
+    </message>
+    <message id="brivapp_text_serial">
+        <source>Serial:</source>
+        <translation>序列号：</translation>
+    </message>
+    <message id="brivapp_title_conlostre">
+        <source>Connection lost! Reconnecting...</source>
+        <translation>连接已断开！正在重新连接...</translation>
+    </message>
+    <message id="brivapp_btn_stop">
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message id="desktop_ui_remote_skip">
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message id="desktop_ui_remote_continue">
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message id="desktop_ui_remote_zero">
+        <source>Zero</source>
+        <translation>调零</translation>
+    </message>
+    <message id="desktop_ui_remote_test">
+        <source>Test</source>
+        <translation>测量</translation>
+    </message>
+    <message id="desktop_ui_remote_discard">
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message id="desktop_ui_remote_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="desktop_ui_remote_return">
+        <source>Return</source>
+        <translation>返回</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero">
+        <source>Reuse last Zero?</source>
+        <translation>使用上次调零？</translation>
+    </message>
+    <message id="desktop_ui_remote_reuse_last_zero_ext">
+        <source>Reuse last Zero?</source>
+        <translation>是否重新使用上次的调零值？</translation>
+    </message>
+    <message id="desktop_ui_remote_error">
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message id="desktop_ui_remote_fatal_unexpected_error">
+        <source>An unexpected error occurred. If this error persists, please contact support.</source>
+        <translation>发生意外错误。如果此错误仍然存在，请联系技术支持。</translation>
+    </message>
+    <message id="desktop_ui_remote_cancel_measurement_title">
+        <source>Cancel Measurement</source>
+        <translation>取消测量</translation>
+    </message>
+    <message id="desktop_ui_remote_are_you_sure">
+        <source>Are you sure?</source>
+        <translation>您确定吗？</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_head">
+        <source>Failed to Save</source>
+        <translation>保存失败</translation>
+    </message>
+    <message id="desktop_ui_remote_save_failed_body">
+        <source>The result was not saved. If this error persists, please contact support.</source>
+        <translation>结果未保存。如果此错误仍然存在，请联系技术支持。</translation>
+    </message>
+    <message id="desktop_ui_remote_connection_was_lost">
+        <source>The Bluetooth connection to the Vexamet was lost.</source>
+        <translation>与 Vexamet 的蓝牙连接已断开。</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required">
+        <source>Calibration invalid</source>
+        <translation>校准无效</translation>
+    </message>
+    <message id="desktop_ui_remote_recalibration_required_ext">
+        <source>Vexamet needs to be calibrated to continue. Calibrate Vexamet now?</source>
+        <translation>需要校准 Vexamet 才能继续。立即校准 Vexamet 吗？</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low">
+        <source>Battery too low</source>
+        <translation>电池电量过低</translation>
+    </message>
+    <message id="desktop_ui_remote_battery_too_low_ext">
+        <source>The Vexamet&apos;s battery is too low to measure now. Please use fresh batteries or connect the A/C adaptor.</source>
+        <translation>Vexamet 电池电量过低，现在无法测量。请使用新电池或连接交流电源适配器。</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter_value">
+        <source>Parameter Value:</source>
+        <translation>参数值：</translation>
+    </message>
+    <message id="desktop_ui_remote_underrange">
+        <source>too low</source>
+        <translation>低于量程</translation>
+    </message>
+    <message id="desktop_ui_remote_overrange">
+        <source>Too high</source>
+        <translation>超出量程</translation>
+    </message>
+    <message id="desktop_ui_remote_too_low">
+        <source>Too Low</source>
+        <translation>过低</translation>
+    </message>
+    <message id="desktop_ui_remote_too_high">
+        <source>Too High</source>
+        <translation>过高</translation>
+    </message>
+    <message id="desktop_ui_remote_parameter">
+        <source>Parameter:</source>
+        <translation>参数：</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="desktop_ui_remote_result_convert">
+        <source>Convert</source>
+        <translation>换算</translation>
+    </message>
+    <message id="desktop_ui_remote_measure_button_saved">
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message id="desktop_ui_remote_wait_until_the_chemical_fully_reacted">
+        <source>Wait until the reagent has fully reacted</source>
+        <translation>请等待试剂完全反应</translation>
+    </message>
+    <message id="desktop_ui_remote_time_left">
+        <source>Time Left:</source>
+        <translation>剩余时间：</translation>
+    </message>
+    <message id="desktop_ui_remote_seconds">
+        <source>seconds</source>
+        <translation>秒</translation>
+    </message>
 </context>
 </TS>

@@ -18,6 +18,7 @@ linksettings linksettings::load(const QSettings& settings)
     linksettings s;
     s.web_site = settings.value(QStringLiteral("web/site")).toString().trimmed();
     auto text = [&settings](const char* key) { return settings.value(QLatin1String(key)).toString().trimmed(); };
+    s.support_email = text("support/email");
     s.vexamet_host = text("support/vexamet_host");
     s.brivola_host = text("support/brivola_host");
     s.morlent_file_host = text("support/morlent_file_host");

@@ -10,7 +10,8 @@ class QSettings;
 class linksettings
 {
 public:
-    QString web_site; // the product web site
+    QString web_site;      // the product web site
+    QString support_email; // shown where a text asks the user to write to support
 
     // The support page's hosts, in the forms of "update/host" ("name",
     // "name:port" or "https://name[:port]"), and its video channel identifiers.
@@ -29,7 +30,7 @@ public:
     // the channel identifier (percent-encoded); an invalid URL when it is unset
     static QUrl channel_url(const QString& id, const QString& page);
 
-    // reads "web/site" and "support/*"; missing keys stay empty
+    // reads "web/site", "support/email" and "support/*"; missing keys stay empty
     static linksettings load(const QSettings& settings);
 
     static linksettings current();

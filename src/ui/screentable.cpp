@@ -21,7 +21,10 @@
 #include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragsupport.h"
+#include "ui/fragments/fragvexametbootldr.h"
+#include "ui/fragments/fragvexametcalibrate.h"
 #include "ui/fragments/fragvexametinfo.h"
+#include "ui/fragments/fragvexametmeasure.h"
 #include "ui/fragments/fragwtpdetail.h"
 #include "ui/fragments/fragwtplist.h"
 
@@ -98,11 +101,14 @@ const QVector<screen_entry>& screen_table()
         {fc_vexametinfo, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametinfo"),
          [](QWidget* p, fragmentcontroller* c) { return new fragvexametinfo(p, c); }},
         //% "Remote measurement"
-        {fc_vexametmeasure, sb_remotes, 2, QT_TRID_NOOP("screen_name_vexametmeasure"), nullptr},
+        {fc_vexametmeasure, sb_remotes, 2, QT_TRID_NOOP("screen_name_vexametmeasure"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametmeasure(p, c); }},
         //% "Vexamet update"
-        {fc_vexametbootldr, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametbootldr"), nullptr},
+        {fc_vexametbootldr, sb_remotes, 1, QT_TRID_NOOP("screen_name_vexametbootldr"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametbootldr(p, c); }},
         //% "Vexamet calibration"
-        {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"), nullptr},
+        {fc_vexametcalibrate, sb_remotes, 3, QT_TRID_NOOP("screen_name_vexametcalibrate"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragvexametcalibrate(p, c); }},
         //% "Select method"
         {fc_selectmethod, sb_utility, 2, QT_TRID_NOOP("screen_name_selectmethod"),
          [](QWidget* p, fragmentcontroller* c) { return new fragselectmethod(p, c); }},

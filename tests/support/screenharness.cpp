@@ -19,8 +19,13 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-screenharness::screenharness(bool build, udbcontainer* content, bool start_managers, int language)
+screenharness::screenharness(bool build, udbcontainer* content, bool start_managers,
+                             std::optional<vexametsim::preset> vexamet, int language)
 {
+    if (vexamet) {
+        m_vexamet.reset(new vexametsim(*vexamet));
+        m_vexamet->install();
+    }
     register_metatypes();
     apply_design();
 

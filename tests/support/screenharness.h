@@ -1,11 +1,13 @@
 #pragma once
 
 #include "support/testhome.h"
+#include "support/vexametsim.h"
 #include "ui/fragclass.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QLabel;
 class QWidget;
@@ -24,9 +26,12 @@ public:
     // left to the test; content: what the user database file holds at start;
     // start_managers: the Vexamet and Brivola managers run, started before the
     // window as at the application's start (false: the test starts its own or
-    // wants none); language: the chemistry texts' language id
+    // wants none); vexamet: a simulated Vexamet of this preset is installed
+    // before the managers start, and lives until they have ended; language:
+    // the chemistry texts' language id
     explicit screenharness(bool build_screens = true, udbcontainer* content = nullptr,
-                           bool start_managers = true, int language = 1);
+                           bool start_managers = true,
+                           std::optional<vexametsim::preset> vexamet = std::nullopt, int language = 1);
     ~screenharness();
     screenharness(const screenharness&) = delete;
     screenharness& operator=(const screenharness&) = delete;
@@ -38,6 +43,8 @@ public:
     QString udb_path() const;
     mainwindow* window() const { return m_window; }
     fragmentcontroller* controller() const;
+    // the simulated Vexamet asked for, or null
+    vexametsim* vexamet() const { return m_vexamet.get(); }
 
     // runs init() on the window and waits until all screens exist
     bool build_screens(int timeout_ms = 5000);
@@ -59,6 +66,7 @@ public:
 
 private:
     testhome m_home;
+    std::unique_ptr<vexametsim> m_vexamet;
     std::unique_ptr<udbworkerfixture> m_udb;
     bool m_cdb = false;
     bool m_managers = false;

@@ -629,6 +629,10 @@ void tst_fragblescan::old_firmware_question()
         QCOMPARE(rig.current(), fc_blescan);
         return;
     }
+    // the update screen reports the end; the device screen, shown once the
+    // session is back, offers the device's records (in either order)
+    rig.answers.message_titled(QString(), QMessageBox::Ok);
+    rig.answers.message_titled(QStringLiteral("Import Measurement Data"), QMessageBox::No);
     QTRY_COMPARE_WITH_TIMEOUT(rig.current(), fc_vexametbootldr, 10000);
     // the firmware image, then the folder of sensor revision 2 (the serial ends 112233)
     QTRY_COMPARE_WITH_TIMEOUT(rig.vx.files().size(), 4, 60000);
@@ -642,6 +646,13 @@ void tst_fragblescan::old_firmware_question()
     QCOMPARE(names, (QStringList{"curves.db", "methods.db", "tables.db"}));
     // the update connects again; the session is whole before the rig ends
     QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 60000);
+    QVERIFY(rig.answers.wait_answered(30000));
+    QCOMPARE(rig.answers.count(), 3);
+    bool complete = false;
+    for (const dialoganswerer::seen& box : rig.answers.history())
+        complete = complete || (box.title.isEmpty() && box.text == QStringLiteral("Update complete"));
+    QVERIFY(complete);
+    QTRY_COMPARE(rig.current(), fc_vexametinfo);
 }
 
 // a Vexamet that answers from its bootloader: status 2 moves to the update

@@ -524,6 +524,8 @@ void tst_fragvexametinfo::update()
         rig.answers.message_titled(current_title, QMessageBox::Ok);
     } else {
         rig.answers.message_titled(update_title, QMessageBox::Yes);
+        // the update screen's completion box, over whatever screen is shown
+        rig.answers.message_titled(QString(), QMessageBox::Ok);
     }
     rig.answers.message_titled(import_title, QMessageBox::No);
     QVERIFY(rig.connect());
@@ -545,9 +547,12 @@ void tst_fragvexametinfo::update()
     }
     names.sort();
     QCOMPARE(names, files);
-    // connected again: the screen is hidden, nothing more is asked
+    // connected again: the update screen hands back to this screen, which
+    // offers the device's records again
+    rig.answers.message_titled(import_title, QMessageBox::No);
     QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 60000);
-    QTest::qWait(200);
+    QVERIFY(rig.answers.wait_answered(30000));
+    QTRY_COMPARE(rig.current(), fc_vexametinfo);
     QCOMPARE(rig.answers.unexpected(), 0);
 }
 

@@ -98,9 +98,7 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<int>("fclass");
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("title_id");
-    QTest::newRow("remote measurement") << 27 << 2 << "screen_name_vexametmeasure";
     QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
-    QTest::newRow("calibration") << 31 << 3 << "screen_name_vexametcalibrate";
     QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
 }
 

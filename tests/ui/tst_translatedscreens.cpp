@@ -151,7 +151,7 @@ void tst_translatedscreens::screens()
     std::unique_ptr<udbcontainer> data(measfixture::sample(QDateTime::currentSecsSinceEpoch()));
     data->mdl_wtps << udbrecords::wtp(1, 1, QStringLiteral("Chlorine granules 56%"), 9, 1)
                    << udbrecords::wtp(2, 1, QStringLiteral("pH minus"), 12, 0);
-    screenharness h(true, data.get(), true, language);
+    screenharness h(true, data.get(), true, std::nullopt, language);
     QVERIFY(h.ready());
     const QSet<QString> kept = english_by_design();
     UDB()->set_option(QStringLiteral("selected_account_id"), 1);

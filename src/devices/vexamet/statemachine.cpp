@@ -38,8 +38,11 @@ const Qt::ConnectionType queued_once = Qt::ConnectionType(Qt::QueuedConnection |
 
 statemachine::statemachine(QObject* parent) : QObject(parent)
 {
-    m_device = vexamet_manager::get_vexamet();
-    connect(m_device, &vexametdevice::onError, this, &statemachine::onVexametError);
+    // without a running manager there is no device: a program cannot start
+    if (vexamet_manager::get_instance()) {
+        m_device = vexamet_manager::get_vexamet();
+        connect(m_device, &vexametdevice::onError, this, &statemachine::onVexametError);
+    }
 }
 
 statemachine::~statemachine() = default;
@@ -58,7 +61,7 @@ void statemachine::loadScenario(int scenario_id)
     qDebug() << "statemachine::loadScenario(int scenario_id): " << scenario_id;
     try {
         cq_scenario_ptr scenario = CDB()->get_scenario(scenario_id);
-        if (!scenario)
+        if (!scenario || !m_device)
             throw std::invalid_argument("no such scenario");
         // the programs are stored per sensor revision as the device reports it
         const int revision = m_device->getInfoCopy().getSensorRevision();
@@ -392,6 +395,8 @@ bool statemachine::device_ready() const
 
 void statemachine::detach_device()
 {
+    if (!m_device)
+        return;
     disconnect(m_device, &vexametdevice::onMeasurementComplete, this, &statemachine::onMeasureDone);
     disconnect(m_device, &vexametdevice::onMeasureModeSet, this, &statemachine::onMeasureModeSet);
 }
