@@ -22,11 +22,18 @@
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
+#include "ui/fragments/fragnewmeasurement.h"
+#include "ui/fragments/fragparameters.h"
+#include "ui/fragments/fragselectaccount.h"
 #include "ui/fragments/fragsetup.h"
 #include "ui/fragments/fragvexametinfo.h"
 #include "ui/mainwindow.h"
 #include "ui/views/accountlistitem.h"
+#include "ui/views/accountselectitem.h"
 #include "ui/views/accselitem.h"
+#include "ui/views/chemistry_groupview.h"
+#include "ui/views/chemistry_groupview_group.h"
+#include "ui/views/chemistry_groupview_method.h"
 #include "ui/views/deviceitem.h"
 #include "ui/views/devicelist.h"
 #include "ui/views/measurelistitem.h"
@@ -439,9 +446,97 @@ void tst_journeys::vexamet_import_and_write_back()
     QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
 }
 
+// New Measurement with a connected Vexamet: a method with a measurement
+// program, the account from the picker, then the remote measurement. The
+// application offers no guided run (its screen says remote control is
+// unavailable and goes back); the user enters the result by hand instead, and
+// it shows in that account's list.
 void tst_journeys::guided_measurement()
 {
-    QSKIP("the guided measurement screens are still stand-ins");
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
+    {
+        udbcontainer content;
+        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
+                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
+        h.seed_udb(&content);
+    }
+    const int code = h.start([&p](journeyharness& h) {
+        QVERIFY(connect_vexamet(h));
+        QVERIFY(h.answers().wait_answered(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(p->vx.state().measurements.isEmpty(), 30000);
+
+        QVERIFY(journeyharness::press(QStringLiteral("New Measurement"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        auto* form = qobject_cast<fragnewmeasurement*>(h.screen(fc_newmeasurement));
+
+        // the method: free and total chlorine by tablet, from its group in the browser
+        QVERIFY(journeyharness::click(form->method_button()));
+        QVERIFY(h.wait_screen(fc_parameters));
+        auto* browser = qobject_cast<fragparameters*>(h.screen(fc_parameters))->browser();
+        QTRY_VERIFY(browser->list_loaded());
+        chemistry_groupview_method* method = nullptr;
+        chemistry_groupview_group* group = nullptr;
+        for (chemistry_groupview_group* g : browser->groups()) {
+            for (chemistry_groupview_method* m : g->methods()) {
+                if (m->scenario_id() == 11) {
+                    method = m;
+                    group = g;
+                }
+            }
+        }
+        QVERIFY(method);
+        if (!method->isVisible())
+            QVERIFY(journeyharness::click(group->view_button()));
+        QVERIFY(journeyharness::click(method->select_button()));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        QCOMPARE(form->method_button()->text(), QStringLiteral("Chlorine free/total, Tablet"));
+
+        // the account from the picker
+        QVERIFY(journeyharness::click(form->account_button()));
+        QVERIFY(h.wait_screen(fc_selectaccount));
+        auto* picker = qobject_cast<fragselectaccount*>(h.screen(fc_selectaccount));
+        QTRY_VERIFY(picker->filled());
+        accountselectitem* carla = nullptr;
+        for (accountselectitem* row : picker->rows()) {
+            if (row->name_label()->text().contains(QStringLiteral("Carla")))
+                carla = row;
+        }
+        QVERIFY(carla);
+        QVERIFY(journeyharness::click(carla->select_button()));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        QVERIFY(form->account_button()->text().contains(QStringLiteral("Moser")));
+
+        // the remote measurement says it is unavailable and goes back
+        QTRY_VERIFY(form->remote_button()->isEnabled());
+        h.answers().message_titled(QStringLiteral("Currenty unavailable"), QMessageBox::Ok);
+        QVERIFY(journeyharness::click(form->remote_button()));
+        QVERIFY(h.answers().wait_answered());
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+
+        // the result entered by hand
+        h.answers().input(0.74);
+        h.answers().message(QMessageBox::Ok); // "New result added."
+        QVERIFY(journeyharness::click(form->manual_button()));
+        QVERIFY(h.answers().wait_answered());
+        QCOMPARE(h.answers().last().text, QStringLiteral("New result added."));
+
+        fragaccounts* list = open_accounts(h);
+        QVERIFY(list);
+        fragmeasurements* measured = open_measurements(h, list, QStringLiteral("Carla Moser"));
+        QVERIFY(measured);
+        QTRY_COMPARE(values(measured), QStringList{QStringLiteral("0.74 mg/l")});
+        h.shoot(QStringLiteral("journey3_measurements"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    const QList<QVariantMap> stored = h.query(live("measurements", "measurement_id", "account_id, value")
+                                              + QStringLiteral(" AND device_serial = 'manual'"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value(QStringLiteral("account_id")).toInt(), 2);
+    QCOMPARE(stored.first().value(QStringLiteral("value")).toDouble(), 0.74);
 }
 
 // The Brivola holds four records and older firmware; the build carries an
