@@ -138,6 +138,14 @@ d_measurement* measurement(int id, int account_id, qint64 timestamp, int scenari
     return m;
 }
 
+// the user database of the next start holds just these accounts
+void seed_accounts(const journeyharness& h, const QList<d_account*>& accounts)
+{
+    udbcontainer content;
+    content.mdl_accounts = accounts;
+    h.seed_udb(&content);
+}
+
 // the account list's row of this person, once the list is built and shown (a
 // commit rebuilds the list)
 accountlistitem* account_row(fragaccounts* list, const QString& full_name)
@@ -371,13 +379,9 @@ void tst_journeys::vexamet_import_and_write_back()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        // two accounts of this computer that the user writes to the device
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Petra"), QStringLiteral("Graf"))
-                             << account(2, QStringLiteral("Hans"), QStringLiteral("Huber"));
-        h.seed_udb(&content);
-    }
+    // two accounts of this computer that the user writes to the device
+    seed_accounts(h, {account(1, QStringLiteral("Petra"), QStringLiteral("Graf")),
+                      account(2, QStringLiteral("Hans"), QStringLiteral("Huber"))});
     const int code = h.start([&p](journeyharness& h) {
         QVERIFY(connect_vexamet(h));
 
@@ -456,12 +460,8 @@ void tst_journeys::guided_measurement()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
-                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
-        h.seed_udb(&content);
-    }
+    seed_accounts(h, {account(1, QStringLiteral("Anna"), QStringLiteral("Berg")),
+                      account(2, QStringLiteral("Carla"), QStringLiteral("Moser"))});
     const int code = h.start([&p](journeyharness& h) {
         QVERIFY(connect_vexamet(h));
         QVERIFY(h.answers().wait_answered(30000));
@@ -553,13 +553,9 @@ void tst_journeys::brivola_import_and_update()
         p->brivola_in_reach(records);
         return p;
     });
-    {
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
-                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"))
-                             << account(3, QStringLiteral("Dora"), QStringLiteral("Frei"));
-        h.seed_udb(&content);
-    }
+    seed_accounts(h, {account(1, QStringLiteral("Anna"), QStringLiteral("Berg")),
+                      account(2, QStringLiteral("Carla"), QStringLiteral("Moser")),
+                      account(3, QStringLiteral("Dora"), QStringLiteral("Frei"))});
     const int code = h.start([&](journeyharness& h) {
         // what the file holds the moment the erase command reaches the device
         int stored_at_erase = -1;
