@@ -26,12 +26,21 @@ linksettings linksettings::load(const QSettings& settings)
     s.youtube_vexamet = text("support/youtube_vexamet");
     s.youtube_brivola = text("support/youtube_brivola");
     s.youtube_morlent = text("support/youtube_morlent");
+    s.cloud_web_host = text("cloud/web_host");
     return s;
 }
 
 QUrl linksettings::support_url(const QString& host, const QString& path)
 {
     return updatesettings::https_url(host, path);
+}
+
+QUrl linksettings::cloud_password_reset(const QString& host)
+{
+    QUrl url = updatesettings::https_url(host, QStringLiteral("/index.php"));
+    if (url.isValid())
+        url.setQuery(QStringLiteral("id=9"));
+    return url;
 }
 
 QUrl linksettings::channel_url(const QString& id, const QString& page)

@@ -23,6 +23,8 @@ public:
     QString youtube_brivola;
     QString youtube_morlent;
 
+    QString cloud_web_host; // the cloud service's web pages, in the forms of "update/host"
+
     // "https://host[:port]" followed by path; an invalid URL when the host is
     // unset or names another scheme
     static QUrl support_url(const QString& host, const QString& path);
@@ -30,7 +32,11 @@ public:
     // the channel identifier (percent-encoded); an invalid URL when it is unset
     static QUrl channel_url(const QString& id, const QString& page);
 
-    // reads "web/site", "support/email" and "support/*"; missing keys stay empty
+    // the cloud service's password-reset page: "https://" + host + "/index.php?id=9";
+    // an invalid URL when the host is unset or names another scheme
+    static QUrl cloud_password_reset(const QString& host);
+
+    // reads "web/site", "support/email", "support/*" and "cloud/web_host"; missing keys stay empty
     static linksettings load(const QSettings& settings);
 
     static linksettings current();

@@ -1,6 +1,7 @@
 #include "metatypes.h"
 
 #include "app/fileinfo.h"
+#include "common/cloud_result.h"
 #include "devices/vexamet/bt_adaptererrortype.h"
 #include "devices/vexamet/h2oaccount.h"
 #include "devices/vexamet/h2omeasurement.h"
@@ -10,7 +11,6 @@
 #include "devices/vexamet/vx_status.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "legacy/account.h"
-#include "legacy/cloud_result.h"
 #include "legacy/measurement.h"
 #include "legacy/share_type.h"
 #include "legacy/user_chemical.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "legacy/cloud_result.h"
+#include "common/cloud_result.h"
 #include "legacy/cloud_share.h"
 #include "legacy/share_type.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "common/cloud_result.h"
 #include "legacy/cloud_exception.h"
-#include "legacy/cloud_result.h"
 #include "legacy/repository.h"
 #include "legacy/share_type.h"
 

@@ -1,7 +1,7 @@
 #include "legacy_metatypes.h"
 
+#include "common/cloud_result.h"
 #include "legacy/account.h"
-#include "legacy/cloud_result.h"
 #include "legacy/measurement.h"
 #include "legacy/share_type.h"
 #include "legacy/user_chemical.h"

@@ -6,6 +6,10 @@
 #include "ui/fragments/fragbleinfo.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragchemistry.h"
+#include "ui/fragments/fragcloud.h"
+#include "ui/fragments/fragcloudaccount.h"
+#include "ui/fragments/fragcloudsharing.h"
+#include "ui/fragments/fragcloudworking.h"
 #include "ui/fragments/fragidealranges.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/fragments/fragmainmenu.h"
@@ -51,13 +55,17 @@ const QVector<screen_entry>& screen_table()
         {fc_parameters, sb_mainmenu, 1, QT_TRID_NOOP("screen_name_parameters"),
          [](QWidget* p, fragmentcontroller* c) { return new fragparameters(p, c); }},
         //% "Cloud login"
-        {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"), nullptr},
+        {fc_cloud, sb_cloud, 1, QT_TRID_NOOP("screen_name_cloud"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloud(p, c); }},
         //% "Cloud operation"
-        {fc_cloudworking, sb_cloud, 0, QT_TRID_NOOP("screen_name_cloudworking"), nullptr},
+        {fc_cloudworking, sb_cloud, 0, QT_TRID_NOOP("screen_name_cloudworking"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloudworking(p, c); }},
         //% "Cloud account"
-        {fc_cloudaccount, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudaccount"), nullptr},
+        {fc_cloudaccount, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudaccount"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloudaccount(p, c); }},
         //% "Data sharing"
-        {fc_cloudsharing, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudsharing"), nullptr},
+        {fc_cloudsharing, sb_cloud, 2, QT_TRID_NOOP("screen_name_cloudsharing"),
+         [](QWidget* p, fragmentcontroller* c) { return new fragcloudsharing(p, c); }},
         //% "Chemistry"
         {fc_chemistry, sb_chemistry, 1, QT_TRID_NOOP("screen_name_chemistry"),
          [](QWidget* p, fragmentcontroller* c) { return new fragchemistry(p, c); }},

@@ -153,6 +153,7 @@ public:
     QString get_current_shared_username() const;
     void select_shared_account(const QString&) {}
     void share_data(const QString&, int) {}
+    // sharing lists: the caller owns the listed objects
     QList<q_cloudshare*> get_shared_to_me() const { return {}; }
     QList<q_cloudshare*> get_shared_by_me() const { return {}; }
 

@@ -60,3 +60,11 @@ void memorycredentialstore::clear()
     QMutexLocker lock(&m_mutex);
     m_entries.clear();
 }
+
+std::shared_ptr<memorycredentialstore> memorycredentialstore::install_logged_in()
+{
+    auto store = std::make_shared<memorycredentialstore>();
+    store->write(QStringLiteral("cloud-credential"), QStringLiteral("0123456789abcdef"));
+    credentialstore::install(store);
+    return store;
+}

@@ -161,7 +161,8 @@ void tst_fragmainmenu::highlighting()
     }
     m->onConState(true);           // "Your Device" visible, "Connect Photometer" hidden
     QVERIFY(rig.device_shown());
-    QVERIFY(rig.h.show(fragclass(shown)));
+    // the cloud screens hand over to the login screen while the cloud is off
+    rig.h.controller()->showfragment(fragclass(shown), 0, nullptr);
     int highlighted = 0;
     for (menuitem* item : m->entries()) {
         const bool expected = item->target() == selected;

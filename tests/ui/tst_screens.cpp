@@ -11,6 +11,7 @@
 #include "ui/cst_iconlabel.h"
 #include "ui/fragments/fraginit.h"
 #include "ui/mainwindow.h"
+#include "ui/screentable.h"
 #include "ui/uifragment.h"
 #include "userdb/ucontroller.h"
 
@@ -18,6 +19,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QtTest>
+
+#include <memory>
 
 // Runs the application's event loop until something ends it, or ends it with
 // code 7 after limit_ms. The limit goes with the call, so it cannot end a later loop.
@@ -98,8 +101,8 @@ void tst_screens::stand_ins_data()
     QTest::addColumn<int>("fclass");
     QTest::addColumn<int>("depth");
     QTest::addColumn<QString>("title_id");
-    QTest::newRow("cloud busy") << 12 << 0 << "screen_name_cloudworking";
-    QTest::newRow("data sharing") << 22 << 2 << "screen_name_cloudsharing";
+    // every screen is real now; the stand-in is made for an entry without a constructor
+    QTest::newRow("entry without a constructor") << 12 << 0 << "screen_name_cloudworking";
 }
 
 void tst_screens::stand_ins()
@@ -109,8 +112,13 @@ void tst_screens::stand_ins()
     QFETCH(QString, title_id);
     screenharness h;
     QVERIFY(h.ready());
-    QVERIFY(h.show(fragclass(fclass)));
-    uifragment* s = ui(h.controller(), fragclass(fclass));
+    for (const screen_entry& e : screen_table())
+        QVERIFY2(e.make, e.name_id);
+    const QByteArray name_id = title_id.toLatin1();
+    const screen_entry entry{fragclass(fclass), sb_cloud, short(depth), name_id.constData(), nullptr};
+    std::unique_ptr<fragment> made(entry.create(h.window()->get_centralwidget()->mainpane(), h.controller()));
+    auto* s = qobject_cast<uifragment*>(made.get());
+    QVERIFY(s);
     QCOMPARE(int(s->nav_level()), depth);
     QCOMPARE(s->titleLabel()->text(), qtTrId(qPrintable(title_id)));
     QVERIFY(screenharness::find_label(qtTrId("shell_screen_not_available"), s));
@@ -153,21 +161,21 @@ void tst_screens::dual_pane_rules()
     QVERIFY(h.show(fc_accounts)); // depth 1
     QVERIFY(!ui(c, fc_accounts)->titleButton()->isVisible());
     QVERIFY(ui(c, fc_accounts)->titleBar()->isVisible());
-    QVERIFY(h.show(fc_cloudaccount)); // depth 2
-    QVERIFY(ui(c, fc_cloudaccount)->titleButton()->isVisible());
+    QVERIFY(h.show(fc_vexametmeasure)); // depth 2
+    QVERIFY(ui(c, fc_vexametmeasure)->titleButton()->isVisible());
 
     // the back key goes to the current screen; the main menu never becomes current
     for (int i = 0; i < 4; ++i)
         c->back_pressed();
-    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
+    QCOMPARE(c->get_current_fragclass(), fc_vexametmeasure);
     QTest::qWait(200);
     QVERIFY(ucontroller::get_backend()); // no orderly end started
 
     logcapture log(false);
     c->showfragment(fragclass(29), 0, nullptr);
     QCOMPARE(log.count("fragment not found (class 29)"), 1);
-    QCOMPARE(c->get_current_fragclass(), fc_cloudaccount);
-    QVERIFY(c->find(fc_cloudaccount)->isVisible());
+    QCOMPARE(c->get_current_fragclass(), fc_vexametmeasure);
+    QVERIFY(c->find(fc_vexametmeasure)->isVisible());
 }
 
 void tst_screens::single_pane_rules()

@@ -4,7 +4,7 @@
 
 #include <QMetaType>
 
-// Outcome of one legacy database operation as its listeners receive it.
+// Outcome of one cloud or database operation as its listeners receive it.
 // result: 1 success, 2 failure (kind names it), 3 the user already exists,
 // 4 registration denied, 5 registration needs a confirmation.
 struct cloud_result
