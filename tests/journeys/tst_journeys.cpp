@@ -2,12 +2,15 @@
 // starts it, driven through the real window with mouse and key events, every
 // box answered, only the platform replaced by the test stand-ins. Each journey
 // ends by closing the main window and then reads the files the run left.
+#include "cloud/netrequest.h"
 #include "devices/port/vx_portfactory.h"
 #include "devices/vexamet/vexametdevice.h"
 #include "support/accountrecords.h"
+#include "support/cloudsyncserver.h"
 #include "support/dialoganswerer.h"
 #include "support/journeyharness.h"
 #include "support/legacydbfixture.h"
+#include "support/memorycredentialstore.h"
 #include "support/simbrivola.h"
 #include "support/simbrivolascan.h"
 #include "support/udbworkerfixture.h"
@@ -15,10 +18,13 @@
 #include "support/vexametsim.h"
 #include "support/vxscripteddiscovery.h"
 #include "ui/cst_iconlabel.h"
+#include "ui/cst_lineedit.h"
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/fragments/fragaccounts.h"
 #include "ui/fragments/fragbleinfo.h"
+#include "ui/fragments/fragcloud.h"
+#include "ui/fragments/fragcloudaccount.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
@@ -42,6 +48,7 @@
 #include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 
+#include <QAbstractButton>
 #include <QBluetoothAddress>
 #include <QBluetoothServiceInfo>
 #include <QCheckBox>
@@ -265,6 +272,15 @@ QMap<int, QByteArray> image_rows(const QString& path)
         rows.insert((array << 16) | row, bytes.mid(5, length));
     }
     return rows;
+}
+
+// the record revisions of one table in a cloud payload
+template <typename T>
+int count_of(const netpayload& data)
+{
+    const QList<T*> records = data.records<T>();
+    qDeleteAll(records);
+    return records.size();
 }
 
 // Closes the window, as the user does, the moment a file dialog is accepted.
@@ -713,9 +729,85 @@ void tst_journeys::reports_from_the_lists()
     QVERIFY2(advice.contains(QStringLiteral("Chlorine granules 56%")), qPrintable(advice));
 }
 
+// Log in to the loopback cloud service with its pinned certificate, uploading
+// the local data; a change made on the server arrives with the next
+// synchronisation; the account screen counts; log out.
 void tst_journeys::cloud_login_and_sync()
 {
-    QSKIP("the cloud screens are still stand-ins");
+    const QString email = QStringLiteral("pool@example.org");
+    const QString password = QStringLiteral("chlorine");
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
+    {
+        udbcontainer content;
+        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
+                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
+        content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
+                                 << measurement(2, 1, 1700086400, 422, 5, 1.24)
+                                 << measurement(3, 2, 1700172800, 422, 5, 2.47);
+        h.seed_udb(&content);
+    }
+    const int code = h.start([&](journeyharness& h) {
+        // the key ring and the cloud host of this machine: an in-memory store
+        // and the loopback service, whose certificate is the pinned one
+        credentialstore::install(std::make_shared<memorycredentialstore>());
+        cloudsyncserver server;
+        QVERIFY(server.start_as_cloud(5000));
+        server.add_user(email, netrequest::password_hash(password));
+
+        QVERIFY(journeyharness::press(QStringLiteral("Cloud Service"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_cloud));
+        auto* cloud = qobject_cast<fragcloud*>(h.screen(fc_cloud));
+        QVERIFY(journeyharness::press(QStringLiteral("Login"), cloud));
+        QTRY_VERIFY(cloud->login_email()->isVisible());
+        QTest::keyClicks(cloud->login_email(), email);
+        QTest::keyClicks(cloud->login_password(), password);
+        if (!cloud->login_upload()->isChecked())
+            QVERIFY(journeyharness::click(cloud->login_upload()));
+        QVERIFY(cloud->login_upload()->isChecked());
+        h.answers().message_titled(QStringLiteral("Login successful"), QMessageBox::Ok);
+        // the form's scroller holds mouse presses back to tell drags from
+        // clicks: the user presses OK from the keyboard
+        auto* ok = qobject_cast<QAbstractButton*>(journeyharness::find(QStringLiteral("OK"), cloud));
+        QVERIFY(ok);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        QVERIFY(h.answers().wait_answered(30000));
+        QVERIFY(h.wait_screen(fc_cloudaccount, 15000));
+
+        // the first synchronisation uploads both accounts and all three measurements
+        QTRY_COMPARE_WITH_TIMEOUT(count_of<d_measurement>(server.data_of(email)), 3, 15000);
+        QCOMPARE(count_of<d_account>(server.data_of(email)), 2);
+
+        // Dora is added on the server by another installation
+        d_account* dora = account(3, QStringLiteral("Dora"), QStringLiteral("Frei"));
+        server.put(email, *dora);
+        delete dora;
+        auto* overview = qobject_cast<fragcloudaccount*>(h.screen(fc_cloudaccount));
+        QVERIFY(journeyharness::click(overview->sync_button()));
+        QTRY_COMPARE_WITH_TIMEOUT(overview->accounts_label()->text(), QStringLiteral("3 Accounts"), 15000);
+        QCOMPARE(overview->measurements_label()->text(), QStringLiteral("3 Measurements"));
+        QCOMPARE(overview->account_label()->text(), email);
+        h.shoot(QStringLiteral("journey6_cloud_account"));
+
+        // log out
+        h.answers().menu(QStringLiteral("Disable Cloud"));
+        h.answers().message_titled(QStringLiteral("Disable Cloud"), QMessageBox::Yes);
+        QVERIFY(h.press_more(fc_cloudaccount));
+        QVERIFY(h.answers().wait_answered());
+        QVERIFY(h.wait_screen(fc_cloud, 15000));
+        QTRY_VERIFY(cloud->start_panel()->isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    QStringList names;
+    for (const QVariantMap& row : h.query(live("accounts", "account_id", "forename")))
+        names << row.value(QStringLiteral("forename")).toString();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Anna", "Carla", "Dora"}));
+    QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
 }
 
 void tst_journeys::settings_backup_restore_reset()
