@@ -153,6 +153,17 @@ void seed_accounts(const journeyharness& h, const QList<d_account*>& accounts)
     h.seed_udb(&content);
 }
 
+// Anna Berg and Carla Moser with one measurement each
+void seed_anna_and_carla(const journeyharness& h)
+{
+    udbcontainer content;
+    content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
+                         << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
+    content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
+                             << measurement(2, 2, 1700086400, 422, 5, 1.24);
+    h.seed_udb(&content);
+}
+
 // the account list's row of this person, once the list is built and shown (a
 // commit rebuilds the list)
 accountlistitem* account_row(fragaccounts* list, const QString& full_name)
@@ -739,15 +750,7 @@ void tst_journeys::cloud_login_and_sync()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
-                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
-        content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
-                                 << measurement(2, 1, 1700086400, 422, 5, 1.24)
-                                 << measurement(3, 2, 1700172800, 422, 5, 2.47);
-        h.seed_udb(&content);
-    }
+    seed_anna_and_carla(h);
     const int code = h.start([&](journeyharness& h) {
         // the key ring and the cloud host of this machine: an in-memory store
         // and the loopback service, whose certificate is the pinned one
@@ -776,8 +779,8 @@ void tst_journeys::cloud_login_and_sync()
         QVERIFY(h.answers().wait_answered(30000));
         QVERIFY(h.wait_screen(fc_cloudaccount, 15000));
 
-        // the first synchronisation uploads both accounts and all three measurements
-        QTRY_COMPARE_WITH_TIMEOUT(count_of<d_measurement>(server.data_of(email)), 3, 15000);
+        // the first synchronisation uploads both accounts and their measurements
+        QTRY_COMPARE_WITH_TIMEOUT(count_of<d_measurement>(server.data_of(email)), 2, 15000);
         QCOMPARE(count_of<d_account>(server.data_of(email)), 2);
 
         // Dora is added on the server by another installation
@@ -787,7 +790,7 @@ void tst_journeys::cloud_login_and_sync()
         auto* overview = qobject_cast<fragcloudaccount*>(h.screen(fc_cloudaccount));
         QVERIFY(journeyharness::click(overview->sync_button()));
         QTRY_COMPARE_WITH_TIMEOUT(overview->accounts_label()->text(), QStringLiteral("3 Accounts"), 15000);
-        QCOMPARE(overview->measurements_label()->text(), QStringLiteral("3 Measurements"));
+        QCOMPARE(overview->measurements_label()->text(), QStringLiteral("2 Measurements"));
         QCOMPARE(overview->account_label()->text(), email);
         h.shoot(QStringLiteral("journey6_cloud_account"));
 
@@ -807,7 +810,7 @@ void tst_journeys::cloud_login_and_sync()
         names << row.value(QStringLiteral("forename")).toString();
     names.sort();
     QCOMPARE(names, (QStringList{"Anna", "Carla", "Dora"}));
-    QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
+    QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 2);
 }
 
 void tst_journeys::settings_backup_restore_reset()
@@ -815,14 +818,7 @@ void tst_journeys::settings_backup_restore_reset()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
-                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
-        content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
-                                 << measurement(2, 2, 1700086400, 422, 5, 1.24);
-        h.seed_udb(&content);
-    }
+    seed_anna_and_carla(h);
     const QString backup = h.home() + QStringLiteral("/backup.sqlite");
     // back up, then delete Carla
     int code = h.start([&](journeyharness& h) {
