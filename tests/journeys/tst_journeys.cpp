@@ -467,7 +467,8 @@ void tst_journeys::vexamet_import_and_write_back()
         h.answers().menu(QStringLiteral("Disconnect"));
         QVERIFY(h.press_more(fc_vexametinfo));
         QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_disconnected, 15000);
-        QVERIFY(journeyharness::find(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
+        // the menu follows the session's status as it arrives
+        QTRY_VERIFY(journeyharness::find(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
         h.shoot(QStringLiteral("journey2_disconnected"));
     });
     if (QTest::currentTestFailed())
