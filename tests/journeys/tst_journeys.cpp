@@ -2,12 +2,15 @@
 // starts it, driven through the real window with mouse and key events, every
 // box answered, only the platform replaced by the test stand-ins. Each journey
 // ends by closing the main window and then reads the files the run left.
+#include "cloud/netrequest.h"
 #include "devices/port/vx_portfactory.h"
 #include "devices/vexamet/vexametdevice.h"
 #include "support/accountrecords.h"
+#include "support/cloudsyncserver.h"
 #include "support/dialoganswerer.h"
 #include "support/journeyharness.h"
 #include "support/legacydbfixture.h"
+#include "support/memorycredentialstore.h"
 #include "support/simbrivola.h"
 #include "support/simbrivolascan.h"
 #include "support/udbworkerfixture.h"
@@ -15,17 +18,28 @@
 #include "support/vexametsim.h"
 #include "support/vxscripteddiscovery.h"
 #include "ui/cst_iconlabel.h"
+#include "ui/cst_lineedit.h"
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/fragments/fragaccounts.h"
+#include "ui/fragments/fragbleinfo.h"
+#include "ui/fragments/fragcloud.h"
+#include "ui/fragments/fragcloudaccount.h"
 #include "ui/fragments/fragblescan.h"
 #include "ui/fragments/fragmeasurement.h"
 #include "ui/fragments/fragmeasurements.h"
+#include "ui/fragments/fragnewmeasurement.h"
+#include "ui/fragments/fragparameters.h"
+#include "ui/fragments/fragselectaccount.h"
 #include "ui/fragments/fragsetup.h"
-#include "ui/fragments/fragstandin.h"
 #include "ui/fragments/fragvexametinfo.h"
 #include "ui/mainwindow.h"
 #include "ui/views/accountlistitem.h"
+#include "ui/views/accountselectitem.h"
+#include "ui/views/accselitem.h"
+#include "ui/views/chemistry_groupview.h"
+#include "ui/views/chemistry_groupview_group.h"
+#include "ui/views/chemistry_groupview_method.h"
 #include "ui/views/deviceitem.h"
 #include "ui/views/devicelist.h"
 #include "ui/views/measurelistitem.h"
@@ -34,6 +48,7 @@
 #include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 
+#include <QAbstractButton>
 #include <QBluetoothAddress>
 #include <QBluetoothServiceInfo>
 #include <QCheckBox>
@@ -82,6 +97,19 @@ struct platform
         le.timeout_ms = 500;
         simbrivolascan::install(le);
     }
+    // the LE scan finds the simulated Brivola, which holds these records
+    // (scenario, value) taken a minute apart
+    void brivola_in_reach(const QList<QPair<int, float>>& records)
+    {
+        for (int i = 0; i < records.size(); ++i)
+            briv.put_record(0x03FA - i / 16, i % 16, quint16(i + 1), quint8(records.at(i).first), 0,
+                            1700000000u + quint32(i) * 60, records.at(i).second);
+        simbrivolascan::script le;
+        le.timeout_ms = 500;
+        le.devices << qMakePair(50, simbrivolascan::device(QStringLiteral("Brivola 123"),
+                                                           QStringLiteral("00:A0:50:11:22:33")));
+        simbrivolascan::install(le);
+    }
     ~platform()
     {
         vx_portfactory::set_service_discovery_maker({});
@@ -115,6 +143,25 @@ d_measurement* measurement(int id, int account_id, qint64 timestamp, int scenari
     m->set(QStringLiteral("parameter_id"), parameter);
     m->set(QStringLiteral("value"), value);
     return m;
+}
+
+// the user database of the next start holds just these accounts
+void seed_accounts(const journeyharness& h, const QList<d_account*>& accounts)
+{
+    udbcontainer content;
+    content.mdl_accounts = accounts;
+    h.seed_udb(&content);
+}
+
+// Anna Berg and Carla Moser with one measurement each
+void seed_anna_and_carla(const journeyharness& h)
+{
+    udbcontainer content;
+    content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
+                         << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
+    content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
+                             << measurement(2, 2, 1700086400, 422, 5, 1.24);
+    h.seed_udb(&content);
 }
 
 // the account list's row of this person, once the list is built and shown (a
@@ -213,6 +260,38 @@ QStringList values(fragmeasurements* s)
     for (int i = 0; i < s->row_count(); ++i)
         out << s->row(i)->value_label()->text();
     return out;
+}
+
+// the rows of a firmware image as the device's flash keeps them: (array id <<
+// 16 | row number) -> row data, read from the image's hex lines
+QMap<int, QByteArray> image_rows(const QString& path)
+{
+    QMap<int, QByteArray> rows;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return rows;
+    f.readLine(); // header: silicon id, revision, checksum type
+    while (!f.atEnd()) {
+        const QByteArray line = f.readLine().trimmed();
+        if (!line.startsWith(':'))
+            continue;
+        const QByteArray bytes = QByteArray::fromHex(line.mid(1));
+        // array id, row (big-endian), length (big-endian), data, checksum
+        const int array = quint8(bytes.at(0));
+        const int row = (quint8(bytes.at(1)) << 8) | quint8(bytes.at(2));
+        const int length = (quint8(bytes.at(3)) << 8) | quint8(bytes.at(4));
+        rows.insert((array << 16) | row, bytes.mid(5, length));
+    }
+    return rows;
+}
+
+// the record revisions of one table in a cloud payload
+template <typename T>
+int count_of(const netpayload& data)
+{
+    const QList<T*> records = data.records<T>();
+    qDeleteAll(records);
+    return records.size();
 }
 
 // Closes the window, as the user does, the moment a file dialog is accepted.
@@ -327,13 +406,9 @@ void tst_journeys::vexamet_import_and_write_back()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        // two accounts of this computer that the user writes to the device
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Petra"), QStringLiteral("Graf"))
-                             << account(2, QStringLiteral("Hans"), QStringLiteral("Huber"));
-        h.seed_udb(&content);
-    }
+    // two accounts of this computer that the user writes to the device
+    seed_accounts(h, {account(1, QStringLiteral("Petra"), QStringLiteral("Graf")),
+                      account(2, QStringLiteral("Hans"), QStringLiteral("Huber"))});
     const int code = h.start([&p](journeyharness& h) {
         QVERIFY(connect_vexamet(h));
 
@@ -384,19 +459,16 @@ void tst_journeys::vexamet_import_and_write_back()
         QVERIFY2(on_device.contains(QStringLiteral("Petra Graf")) && on_device.contains(QStringLiteral("Hans Huber")),
                  qPrintable(on_device.join(", ")));
 
-        // back to the device screen through the menu, then disconnect
+        // back to the device screen through the menu (the Brivola screen and
+        // the scan screen pass a synchronised Vexamet on), then disconnect
         h.shoot(QStringLiteral("journey2_written_back"));
-        if (qobject_cast<fragstandin*>(h.screen(fc_bleinfo))) {
-            h.stop_here(QStringLiteral("disconnecting is left out: the Brivola device screen, through which the "
-                                       "menu reaches a connected Vexamet, is a stand-in"));
-            return;
-        }
         QVERIFY(journeyharness::press(QStringLiteral("Your Device"), h.screen(fc_mainmenu)));
         QVERIFY(h.wait_screen(fc_vexametinfo));
         h.answers().menu(QStringLiteral("Disconnect"));
         QVERIFY(h.press_more(fc_vexametinfo));
         QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_disconnected, 15000);
-        QVERIFY(journeyharness::find(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
+        // the menu follows the session's status as it arrives
+        QTRY_VERIFY(journeyharness::find(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
         h.shoot(QStringLiteral("journey2_disconnected"));
     });
     if (QTest::currentTestFailed())
@@ -404,18 +476,180 @@ void tst_journeys::vexamet_import_and_write_back()
     check_end(h, code);
     QCOMPARE(h.query(live("accounts", "account_id", "forename")).size(), 4);
     QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 3);
-    if (!h.stopped().isEmpty())
-        QSKIP(qPrintable(h.stopped()));
 }
 
+// New Measurement with a connected Vexamet: a method with a measurement
+// program, the account from the picker, then the remote measurement. The
+// application offers no guided run (its screen says remote control is
+// unavailable and goes back); the user enters the result by hand instead, and
+// it shows in that account's list.
 void tst_journeys::guided_measurement()
 {
-    QSKIP("the guided measurement screens are still stand-ins");
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
+    seed_accounts(h, {account(1, QStringLiteral("Anna"), QStringLiteral("Berg")),
+                      account(2, QStringLiteral("Carla"), QStringLiteral("Moser"))});
+    const int code = h.start([&p](journeyharness& h) {
+        QVERIFY(connect_vexamet(h));
+        QVERIFY(h.answers().wait_answered(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(p->vx.state().measurements.isEmpty(), 30000);
+
+        QVERIFY(journeyharness::press(QStringLiteral("New Measurement"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        auto* form = qobject_cast<fragnewmeasurement*>(h.screen(fc_newmeasurement));
+
+        // the method: free and total chlorine by tablet, from its group in the browser
+        QVERIFY(journeyharness::click(form->method_button()));
+        QVERIFY(h.wait_screen(fc_parameters));
+        auto* browser = qobject_cast<fragparameters*>(h.screen(fc_parameters))->browser();
+        QTRY_VERIFY(browser->list_loaded());
+        chemistry_groupview_method* method = nullptr;
+        chemistry_groupview_group* group = nullptr;
+        for (chemistry_groupview_group* g : browser->groups()) {
+            for (chemistry_groupview_method* m : g->methods()) {
+                if (m->scenario_id() == 11) {
+                    method = m;
+                    group = g;
+                }
+            }
+        }
+        QVERIFY(method);
+        if (!method->isVisible())
+            QVERIFY(journeyharness::click(group->view_button()));
+        QVERIFY(journeyharness::click(method->select_button()));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        QCOMPARE(form->method_button()->text(), QStringLiteral("Chlorine free/total, Tablet"));
+
+        // the account from the picker
+        QVERIFY(journeyharness::click(form->account_button()));
+        QVERIFY(h.wait_screen(fc_selectaccount));
+        auto* picker = qobject_cast<fragselectaccount*>(h.screen(fc_selectaccount));
+        QTRY_VERIFY(picker->filled());
+        accountselectitem* carla = nullptr;
+        for (accountselectitem* row : picker->rows()) {
+            if (row->name_label()->text().contains(QStringLiteral("Carla")))
+                carla = row;
+        }
+        QVERIFY(carla);
+        QVERIFY(journeyharness::click(carla->select_button()));
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+        QVERIFY(form->account_button()->text().contains(QStringLiteral("Moser")));
+
+        // the remote measurement says it is unavailable and goes back
+        QTRY_VERIFY(form->remote_button()->isEnabled());
+        h.answers().message_titled(QStringLiteral("Currenty unavailable"), QMessageBox::Ok);
+        QVERIFY(journeyharness::click(form->remote_button()));
+        QVERIFY(h.answers().wait_answered());
+        QVERIFY(h.wait_screen(fc_newmeasurement));
+
+        // the result entered by hand
+        h.answers().input(0.74);
+        h.answers().message(QMessageBox::Ok); // "New result added."
+        QVERIFY(journeyharness::click(form->manual_button()));
+        QVERIFY(h.answers().wait_answered());
+        QCOMPARE(h.answers().last().text, QStringLiteral("New result added."));
+
+        fragaccounts* list = open_accounts(h);
+        QVERIFY(list);
+        fragmeasurements* measured = open_measurements(h, list, QStringLiteral("Carla Moser"));
+        QVERIFY(measured);
+        QTRY_COMPARE(values(measured), QStringList{QStringLiteral("0.74 mg/l")});
+        h.shoot(QStringLiteral("journey3_measurements"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    const QList<QVariantMap> stored = h.query(live("measurements", "measurement_id", "account_id, value")
+                                              + QStringLiteral(" AND device_serial = 'manual'"));
+    QCOMPARE(stored.size(), 1);
+    QCOMPARE(stored.first().value(QStringLiteral("account_id")).toInt(), 2);
+    QCOMPARE(stored.first().value(QStringLiteral("value")).toDouble(), 0.74);
 }
 
+// The Brivola holds four records and older firmware; the build carries an
+// update image. Scan, connect, import into a chosen account, take the update.
 void tst_journeys::brivola_import_and_update()
 {
-    QSKIP("the Brivola device screen is still a stand-in");
+    const QString image = QStringLiteral(":/OTA/application.cyacd");
+    QVERIFY(QFile::exists(image));
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    const QList<QPair<int, float>> records{{1, 0.62f}, {1, 1.48f}, {6, 72.0f}, {6, 118.0f}};
+    h.stand_ins([&p, &records] {
+        p = std::make_shared<platform>();
+        p->brivola_in_reach(records);
+        return p;
+    });
+    seed_accounts(h, {account(1, QStringLiteral("Anna"), QStringLiteral("Berg")),
+                      account(2, QStringLiteral("Carla"), QStringLiteral("Moser")),
+                      account(3, QStringLiteral("Dora"), QStringLiteral("Frei"))});
+    const int code = h.start([&](journeyharness& h) {
+        // what the file holds the moment the erase command reaches the device
+        int stored_at_erase = -1;
+        p->briv.before_erase = [&h, &stored_at_erase] {
+            stored_at_erase = h.query(live("measurements", "measurement_id", "value")).size();
+        };
+
+        QVERIFY(journeyharness::press(QStringLiteral("Connect Photometer"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_blescan));
+        auto* scan = qobject_cast<fragblescan*>(h.screen(fc_blescan));
+        QVERIFY(journeyharness::click(scan->device_list()->pool_button()));
+        QTRY_COMPARE_WITH_TIMEOUT(scan->device_list()->rows().size(), 1, 10000);
+        deviceitem* row = scan->device_list()->rows().first();
+        QCOMPARE(row->name_label()->text(), QStringLiteral("Brivola 123"));
+
+        h.answers().message_titled(QStringLiteral("Import Measurements"), QMessageBox::Yes);
+        QVERIFY(journeyharness::click(row->connect_button()));
+        QVERIFY(h.wait_screen(fc_bleinfo, 30000));
+        auto* device = qobject_cast<fragbleinfo*>(h.screen(fc_bleinfo));
+        QVERIFY(h.answers().wait_answered(30000));
+        QCOMPARE(h.answers().last().text, QStringLiteral("Import 4 test results from the Brivola?"));
+        QCOMPARE(device->labels().serial->text(), QStringLiteral("Serial Number:\tDD-EE-FF"));
+        QCOMPARE(device->labels().memory->text(), QStringLiteral("Memory:\t4 / 250"));
+
+        // Carla takes the records; the update follows the import
+        QVERIFY(QTest::qWaitFor([device] { return device->chooser_filled(); }, 10000));
+        accselitem* carla = nullptr;
+        for (accselitem* r : device->account_rows()) {
+            if (r->text_label()->text() == QLatin1String("Carla Moser"))
+                carla = r;
+        }
+        QVERIFY(carla);
+        h.answers().message_titled(QStringLiteral("Import complete"), QMessageBox::Ok);
+        h.answers().message_titled(QStringLiteral("Update Brivola"), QMessageBox::Yes);
+        h.answers().message_titled(QStringLiteral("Update complete"), QMessageBox::Ok);
+        QVERIFY(journeyharness::click(carla));
+        QVERIFY(h.answers().wait_answered(60000));
+        QCOMPARE(h.answers().last().text, QStringLiteral("Your Brivola was successfully updated!"));
+        QCOMPARE(stored_at_erase, records.size());
+        QVERIFY(p->briv.records_erased());
+        QVERIFY(!p->briv.flash.isEmpty());
+        QCOMPARE(p->briv.flash, image_rows(image));
+        // the device restarts with its new firmware: the screen goes back to the scan
+        QVERIFY(h.wait_screen(fc_blescan, 30000));
+
+        // the records in Carla's measurement list
+        fragaccounts* list = open_accounts(h);
+        QVERIFY(list);
+        fragmeasurements* carla_list = open_measurements(h, list, QStringLiteral("Carla Moser"));
+        QVERIFY(carla_list);
+        QTRY_COMPARE(values(carla_list).size(), records.size());
+        const QString shown = values(carla_list).join(' ');
+        for (const char* value : {"0.62 mg/l", "1.48 mg/l", "72 mg/l CaCO3", "118 mg/l CaCO3"})
+            QVERIFY2(shown.contains(QLatin1String(value)), qPrintable(shown));
+        h.shoot(QStringLiteral("journey4_measurements"));
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    const QList<QVariantMap> stored
+        = h.query(live("measurements", "measurement_id", "account_id, value") + QStringLiteral(" ORDER BY value"));
+    QCOMPARE(stored.size(), records.size());
+    for (int i = 0; i < stored.size(); ++i) {
+        QCOMPARE(stored.at(i).value(QStringLiteral("account_id")).toInt(), 2);
+        QCOMPARE(stored.at(i).value(QStringLiteral("value")).toDouble(), double(records.at(i).second));
+    }
 }
 
 void tst_journeys::reports_from_the_lists()
@@ -507,9 +741,77 @@ void tst_journeys::reports_from_the_lists()
     QVERIFY2(advice.contains(QStringLiteral("Chlorine granules 56%")), qPrintable(advice));
 }
 
+// Log in to the loopback cloud service with its pinned certificate, uploading
+// the local data; a change made on the server arrives with the next
+// synchronisation; the account screen counts; log out.
 void tst_journeys::cloud_login_and_sync()
 {
-    QSKIP("the cloud screens are still stand-ins");
+    const QString email = QStringLiteral("pool@example.org");
+    const QString password = QStringLiteral("chlorine");
+    std::shared_ptr<platform> p; // lives in the application process
+    journeyharness h;
+    h.stand_ins([&p] { return p = std::make_shared<platform>(); });
+    seed_anna_and_carla(h);
+    const int code = h.start([&](journeyharness& h) {
+        // the key ring and the cloud host of this machine: an in-memory store
+        // and the loopback service, whose certificate is the pinned one
+        credentialstore::install(std::make_shared<memorycredentialstore>());
+        cloudsyncserver server;
+        QVERIFY(server.start_as_cloud(5000));
+        server.add_user(email, netrequest::password_hash(password));
+
+        QVERIFY(journeyharness::press(QStringLiteral("Cloud Service"), h.screen(fc_mainmenu)));
+        QVERIFY(h.wait_screen(fc_cloud));
+        auto* cloud = qobject_cast<fragcloud*>(h.screen(fc_cloud));
+        QVERIFY(journeyharness::press(QStringLiteral("Login"), cloud));
+        QTRY_VERIFY(cloud->login_email()->isVisible());
+        QTest::keyClicks(cloud->login_email(), email);
+        QTest::keyClicks(cloud->login_password(), password);
+        if (!cloud->login_upload()->isChecked())
+            QVERIFY(journeyharness::click(cloud->login_upload()));
+        QVERIFY(cloud->login_upload()->isChecked());
+        h.answers().message_titled(QStringLiteral("Login successful"), QMessageBox::Ok);
+        // the form's scroller holds mouse presses back to tell drags from
+        // clicks: the user presses OK from the keyboard
+        auto* ok = qobject_cast<QAbstractButton*>(journeyharness::find(QStringLiteral("OK"), cloud));
+        QVERIFY(ok);
+        ok->setFocus();
+        QTest::keyClick(ok, Qt::Key_Space);
+        QVERIFY(h.answers().wait_answered(30000));
+        QVERIFY(h.wait_screen(fc_cloudaccount, 15000));
+
+        // the first synchronisation uploads both accounts and their measurements
+        QTRY_COMPARE_WITH_TIMEOUT(count_of<d_measurement>(server.data_of(email)), 2, 15000);
+        QCOMPARE(count_of<d_account>(server.data_of(email)), 2);
+
+        // Dora is added on the server by another installation
+        d_account* dora = account(3, QStringLiteral("Dora"), QStringLiteral("Frei"));
+        server.put(email, *dora);
+        delete dora;
+        auto* overview = qobject_cast<fragcloudaccount*>(h.screen(fc_cloudaccount));
+        QVERIFY(journeyharness::click(overview->sync_button()));
+        QTRY_COMPARE_WITH_TIMEOUT(overview->accounts_label()->text(), QStringLiteral("3 Accounts"), 15000);
+        QCOMPARE(overview->measurements_label()->text(), QStringLiteral("2 Measurements"));
+        QCOMPARE(overview->account_label()->text(), email);
+        h.shoot(QStringLiteral("journey6_cloud_account"));
+
+        // log out
+        h.answers().menu(QStringLiteral("Disable Cloud"));
+        h.answers().message_titled(QStringLiteral("Disable Cloud"), QMessageBox::Yes);
+        QVERIFY(h.press_more(fc_cloudaccount));
+        QVERIFY(h.answers().wait_answered());
+        QVERIFY(h.wait_screen(fc_cloud, 15000));
+        QTRY_VERIFY(cloud->start_panel()->isVisible());
+    });
+    if (QTest::currentTestFailed())
+        return;
+    check_end(h, code);
+    QStringList names;
+    for (const QVariantMap& row : h.query(live("accounts", "account_id", "forename")))
+        names << row.value(QStringLiteral("forename")).toString();
+    names.sort();
+    QCOMPARE(names, (QStringList{"Anna", "Carla", "Dora"}));
+    QCOMPARE(h.query(live("measurements", "measurement_id", "value")).size(), 2);
 }
 
 void tst_journeys::settings_backup_restore_reset()
@@ -517,14 +819,7 @@ void tst_journeys::settings_backup_restore_reset()
     std::shared_ptr<platform> p; // lives in the application process
     journeyharness h;
     h.stand_ins([&p] { return p = std::make_shared<platform>(); });
-    {
-        udbcontainer content;
-        content.mdl_accounts << account(1, QStringLiteral("Anna"), QStringLiteral("Berg"))
-                             << account(2, QStringLiteral("Carla"), QStringLiteral("Moser"));
-        content.mdl_measurements << measurement(1, 1, 1700000000, 421, 6, 0.62)
-                                 << measurement(2, 2, 1700086400, 422, 5, 1.24);
-        h.seed_udb(&content);
-    }
+    seed_anna_and_carla(h);
     const QString backup = h.home() + QStringLiteral("/backup.sqlite");
     // back up, then delete Carla
     int code = h.start([&](journeyharness& h) {

@@ -314,19 +314,6 @@ bool journeyharness::shoot(const QString& name) const
     return w->grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG");
 }
 
-void journeyharness::stop_here(const QString& reason) const
-{
-    QFile note(m_home.path() + QStringLiteral("/journey-stopped.txt"));
-    if (note.open(QIODevice::WriteOnly))
-        note.write(reason.toUtf8());
-}
-
-QString journeyharness::stopped() const
-{
-    QFile note(m_home.path() + QStringLiteral("/journey-stopped.txt"));
-    return note.open(QIODevice::ReadOnly) ? QString::fromUtf8(note.readAll()) : QString();
-}
-
 QString journeyharness::integrity() const
 {
     return run_tool(QStringLiteral("sqlite3"), {udb_path(), QStringLiteral("PRAGMA integrity_check;")}).trimmed();

@@ -89,11 +89,6 @@ public:
     bool press_more(fragclass c) const;
     // the window as drawn, saved as <name>.png in TELLAMO_SHOTS when set
     bool shoot(const QString& name) const;
-    // ends the journey early for a reason outside it (a screen still to be
-    // built); the test reads it with stopped() and skips its remaining part
-    void stop_here(const QString& reason) const;
-    // after a run: the reason a journey gave for stopping early, or empty
-    QString stopped() const;
 
     // --- after a run: the files, read as they stand ---------------------------
     // "ok" when the user database passes SQLite's integrity check

@@ -230,6 +230,8 @@ QByteArray simbrivola::command(const QByteArray& cmd, bool* drop)
         return framed_half(half(u8(cmd, 3) | (u8(cmd, 4) << 8), u8(cmd, 5) == 1));
     case 0x03:
         ++resets;
+        if (before_erase)
+            before_erase();
         m_rows.clear();
         return QByteArray::fromHex("6003");
     case 0x04:

@@ -9,6 +9,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 class simbrivola_controller;
 
 // An in-process Brivola photometer behind the GATT seam. It outlives the
@@ -108,6 +110,8 @@ public:
     QList<write_entry> writes;
     QList<QByteArray> writes_to(target t) const;
     quint32 clock = 0;
+    // called as the erase command arrives, before the records go
+    std::function<void()> before_erase;
     int connections = 0;
     int resets = 0;
     // bootloader flash: (array id << 16 | row number) -> 256 bytes

@@ -32,6 +32,7 @@ fragcloudaccount::fragcloudaccount(QWidget* parent, fragmentcontroller* controll
 
     auto* sync = static_cast<cst_iconlabel*>(addTitleMenuItem(QStringLiteral(":/images/sync.png")));
     connect(sync, &cst_iconlabel::released, this, &fragcloudaccount::synchronise);
+    m_sync = sync;
     auto* share = static_cast<cst_iconlabel*>(addTitleMenuItem(QStringLiteral(":/images/share_access.png")));
     connect(share, &cst_iconlabel::released, this, [this] { onhbbutton(2); });
     //% "Disable Cloud"

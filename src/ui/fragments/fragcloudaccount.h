@@ -24,6 +24,8 @@ public:
     QLabel* last_change_label() const { return m_last_change; }
     QLabel* accounts_label() const { return m_num_accounts; }
     QLabel* measurements_label() const { return m_num_measurements; }
+    // the title icon that synchronises now
+    QWidget* sync_button() const { return m_sync; }
 
     // seconds since the epoch as shown: "never" up to 1000, else local "dd.MM.yyyy HH:mm:ss"
     static QString time_text(qint64 secs);
@@ -47,6 +49,7 @@ private:
 
     void synchronise();
 
+    QWidget* m_sync = nullptr;
     QLabel* m_account = nullptr;
     QLabel* m_last_check = nullptr;
     QLabel* m_last_change = nullptr;
