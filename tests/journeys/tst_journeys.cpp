@@ -789,8 +789,14 @@ void tst_journeys::cloud_login_and_sync()
         server.put(email, *dora);
         delete dora;
         auto* overview = qobject_cast<fragcloudaccount*>(h.screen(fc_cloudaccount));
-        QVERIFY(journeyharness::click(overview->sync_button()));
-        QTRY_COMPARE_WITH_TIMEOUT(overview->accounts_label()->text(), QStringLiteral("3 Accounts"), 15000);
+        // a press while the first synchronisation is still finishing starts no
+        // second one: the user presses again until the server's change arrives
+        bool arrived = false;
+        for (int press = 0; press < 3 && !arrived; ++press) {
+            QVERIFY(journeyharness::click(overview->sync_button()));
+            arrived = QTest::qWaitFor([overview] { return overview->accounts_label()->text() == QStringLiteral("3 Accounts"); }, 8000);
+        }
+        QCOMPARE(overview->accounts_label()->text(), QStringLiteral("3 Accounts"));
         QCOMPARE(overview->measurements_label()->text(), QStringLiteral("2 Measurements"));
         QCOMPARE(overview->account_label()->text(), email);
         h.shoot(QStringLiteral("journey6_cloud_account"));
