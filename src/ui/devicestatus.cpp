@@ -1,5 +1,7 @@
 #include "devicestatus.h"
 
+#include <QMessageBox>
+
 namespace devicestatus {
 
 vexametdevice* vexamet_session()
@@ -112,6 +114,18 @@ bool vexamet_update_device(bool firmware)
                                         : QStringLiteral(":/vexametbin/database-2"),
                           true);
     return true;
+}
+
+void ask_vexamet_update_required(QWidget* parent)
+{
+    //% "Update required"
+    const QString title = qtTrId("desktop_vexamet_update_required_title");
+    //% "Your Vexamet device is in bootloader mode and requires an update. Update now?"
+    const QString text = qtTrId("desktop_vexamet_update_required_text");
+    if (QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+        vexamet_update_device();
+    else
+        vexamet_disconnect();
 }
 
 } // namespace devicestatus

@@ -1,5 +1,7 @@
 #pragma once
 
+class QWidget;
+
 #include "devices/brivola/brivolamgr.h"
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
@@ -47,6 +49,9 @@ void brivola_start_update_bootloader();
 // revision) and, with `firmware`, its firmware first, then connects again;
 // false without a manager.
 bool vexamet_update_device(bool firmware = true);
+// asks whether to update a Vexamet found in bootloader mode: Yes starts the
+// update, No disconnects it
+void ask_vexamet_update_required(QWidget* parent);
 
 // The session lives on its own thread: its signals arrive queued.
 template <class Signal, class R, class Slot> bool connect_vexamet(Signal signal, R* receiver, Slot slot)

@@ -225,14 +225,7 @@ void fragblescan::onVexaUpdateRequired()
         m_update_pending = true;
         return;
     }
-    //% "Update required"
-    const QString title = qtTrId("desktop_vexamet_update_required_title");
-    //% "Your Vexamet device is in bootloader mode and requires an update. Update now?"
-    const QString text = qtTrId("desktop_vexamet_update_required_text");
-    if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        devicestatus::vexamet_update_device();
-    else
-        devicestatus::vexamet_disconnect();
+    devicestatus::ask_vexamet_update_required(this);
 }
 
 void fragblescan::onScanState(bool scanning)

@@ -80,14 +80,7 @@ void fragvexametbootldr::onVexametUpdateRequired()
 {
     if (!isVisible())
         return;
-    //% "Update required"
-    const QString title = qtTrId("desktop_vexamet_update_required_title");
-    //% "Your Vexamet device is in bootloader mode and requires an update. Update now?"
-    const QString text = qtTrId("desktop_vexamet_update_required_text");
-    if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
-        devicestatus::vexamet_update_device();
-    else
-        devicestatus::vexamet_disconnect();
+    devicestatus::ask_vexamet_update_required(this);
 }
 
 void fragvexametbootldr::onVexametStatus(vx_status)
