@@ -2101,7 +2101,7 @@ Weitere Informationen zu diesen Werten finden Sie auf unserer Website unter %a</
     </message>
     <message id="desktop_ui_remote_zero">
         <source>Zero</source>
-        <translation>Nullabgleich</translation>
+        <translation>Zero</translation>
     </message>
     <message id="desktop_ui_remote_test">
         <source>Test</source>

@@ -1823,7 +1823,7 @@ More information on these values are available on our website at %a</source>
     </message>
     <message id="brivapp_text_yourdev">
         <source>Your Device</source>
-        <translation>お使いのデバイス</translation>
+        <translation>ご使用のデバイス</translation>
     </message>
     <message id="brivapp_text_selectacc">
         <source>Select Account:</source>

@@ -36,9 +36,11 @@
 #include "ui/fragments/fragcloudsharing.h"
 #include "ui/fragments/fragcloudworking.h"
 #include "ui/fragments/fragvexametbootldr.h"
+#include "ui/fragments/fragvexametinfo.h"
 #include "ui/fragments/fragvexametmeasure.h"
 #include "ui/views/remotemeasurement.h"
 #include "ui/views/sharingsource.h"
+#include "ui/views/vxaccountsview.h"
 #include "ui/mainwindow.h"
 #include "userdb/q_cloudshare.h"
 #include "userdb/ucontroller.h"
@@ -47,12 +49,14 @@
 #include <QAbstractButton>
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
+#include <QCheckBox>
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QRawFont>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextDocument>
 #include <QTranslator>
 #include <QVBoxLayout>
@@ -427,20 +431,30 @@ void tst_translatedscreens::cloud_screens()
         QVERIFY(s);
         QVERIFY(h.show(fc_cloud));
         QVERIFY(s->start_panel()->isVisible());
+        // the logo fills the top of the window: the user scrolls to the panels
+        const auto to_end = [s] {
+            QCoreApplication::processEvents();
+            QScrollBar* bar = s->getScrollArea()->verticalScrollBar();
+            bar->setValue(bar->maximum());
+        };
+        to_end();
         t.check(h, QStringLiteral("cloud_start"));
         QVERIFY(press(s, qtTrId("brivapp_btn_register")));
         QVERIFY(s->register_form()->isVisible());
         s->reg_email()->setText(k_own);
         s->reg_password()->setText(k_password);
         s->reg_repeat()->setText(k_password);
+        // without the upload the warning shows
+        s->reg_upload()->setChecked(false);
+        to_end();
         t.check(h, QStringLiteral("cloud_register"));
-        s->getScrollArea()->ensureWidgetVisible(s->reg_warning());
-        t.check(h, QStringLiteral("cloud_register_bottom"));
         QVERIFY(press(s, qtTrId("brivapp_btn_cancel")));
         QVERIFY(press(s, qtTrId("brivapp_btn_login")));
         QVERIFY(s->login_form()->isVisible());
         s->login_email()->setText(k_own);
         s->login_password()->setText(k_password);
+        s->login_upload()->setChecked(false);
+        to_end();
         t.check(h, QStringLiteral("cloud_login"));
     }
 
@@ -568,6 +582,11 @@ void tst_translatedscreens::vexamet_screens()
         QVERIFY(answers.wait_answered(20000));
         QVERIFY(measfixture::settle());
         t.check(h, QStringLiteral("vexamet_device"));
+        auto* info = qobject_cast<fragvexametinfo*>(h.controller()->find(fc_vexametinfo));
+        QVERIFY(info);
+        screenharness::click(info->tab_bar()->tabs().at(1));
+        QVERIFY(info->accounts_view()->isVisible());
+        t.check(h, QStringLiteral("vexamet_device_accounts"));
         QVERIFY(h.show(fc_vexametcalibrate));
         t.check(h, QStringLiteral("vexamet_calibration"));
     }
