@@ -47,6 +47,7 @@
 #include "userdb/udbproxy.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QBluetoothAddress>
 #include <QBluetoothDeviceInfo>
 #include <QCheckBox>
@@ -185,6 +186,11 @@ public:
             m_faults.insert(name + QStringLiteral(": picture not saved"));
         for (const shown_text& t : visible_texts(h.window()))
             check_text(name + QStringLiteral(": "), t);
+        // the entries of the screen's title menus
+        QWidget* screen = h.controller()->current();
+        for (QAction* a : screen->findChildren<QAction*>())
+            if (!a->text().isEmpty())
+                check_text(name + QStringLiteral(": menu "), {screen, a->text()});
     }
     void fault(const QString& text) { m_faults.insert(text); }
 
