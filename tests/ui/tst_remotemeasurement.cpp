@@ -24,6 +24,9 @@
 #include "ui/views/rttext.h"
 #include "ui/views/waitbox.h"
 #include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
+#include "userdb/d_wtp.h"
+#include "userdb/udbbackend.h"
 #include "userdb/q_measurement.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udbcontainer.h"
@@ -214,6 +217,7 @@ private slots:
     void wait_ended_by_button_data();
     void wait_ended_by_button();
     void missing_account();
+    void refused_save();
     void cancel_asks();
     void virtual_readings_asked();
     void device_events_data();
@@ -717,6 +721,53 @@ void tst_remotemeasurement::missing_account()
     QVERIFY(UDB()->get_measurements(1).isEmpty());
 }
 
+// a save the user database refuses: the box, the program goes on, and the
+// summary offers the result again
+void tst_remotemeasurement::refused_save()
+{
+    rig r;
+    QVERIFY(r.ready);
+    QVERIFY(r.connect_virtual());
+    r.view()->start();
+    r.run_to_result();
+    QVERIFY(wait_until([] { return UDB()->state() == udbproxy::ups_ready; }, 10000));
+    // a record the worker cannot store puts it in its error state: it refuses
+    // every later write
+    proxythread other;
+    QVERIFY(wait_until([&] {
+        udbproxy::uproxystate s;
+        other.run([&] { s = other.proxy()->state(); });
+        return s == udbproxy::ups_ready;
+    }, 10000));
+    other.run([&] {
+        std::unique_ptr<d_account> incomplete(new d_account());
+        incomplete->set(QStringLiteral("revision_id"), 1);
+        other.proxy()->import_data(QList<d_account*>{incomplete.get()}, QList<d_measurement*>{}, QList<d_wtp*>{});
+    });
+    QVERIFY(wait_until([] { return ucontroller::get_backend()->get_state() == udbbackend::ubs_error; }, 10000));
+
+    r.answers.message(QMessageBox::Ok);
+    screenharness::click(r.view()->save_button());
+    QCOMPARE(r.answers.count(), 1);
+    QCOMPARE(r.answers.last().title, QStringLiteral("Failed to Save"));
+    QCOMPARE(r.answers.last().text,
+             QStringLiteral("The result was not saved. If this error persists, please contact support."));
+    QCOMPARE(r.answers.last().icon, int(QMessageBox::Critical));
+    QVERIFY(!r.view()->interpreter()->results.at(0).saved);
+    // the program goes on: the summary, its result not saved
+    QCOMPARE(r.buttons(), QStringLiteral("-------+"));
+    QPushButton* save = r.boxes<resultbox>().first()->save_button();
+    QCOMPARE(save->text(), QStringLiteral("Save"));
+    QVERIFY(save->isEnabled());
+
+    // refused again from the summary (the proxy, in its error state, no
+    // longer knows the account): still "Save", to be tried once more
+    screenharness::click(save);
+    QCOMPARE(save->text(), QStringLiteral("Save"));
+    QVERIFY(save->isEnabled());
+    QVERIFY(!r.view()->interpreter()->results.at(0).saved);
+}
+
 void tst_remotemeasurement::cancel_asks()
 {
     rig r;
@@ -793,6 +844,8 @@ void tst_remotemeasurement::device_events_data()
     const int ok = QMessageBox::Ok;
     const int no = QMessageBox::No;
     QTest::newRow("warning 7, OK: calibration") << "warning" << 7 << true << ok << "Calibration invalid"
+                                                << int(fc_vexametcalibrate);
+    QTest::newRow("warning 8, OK: calibration") << "warning" << 8 << true << ok << "Calibration invalid"
                                                 << int(fc_vexametcalibrate);
     QTest::newRow("warning 7, No") << "warning" << 7 << true << no << "Calibration invalid" << int(fc_newmeasurement);
     QTest::newRow("warning 2: battery") << "warning" << 2 << true << ok << "Battery too low" << int(fc_newmeasurement);
