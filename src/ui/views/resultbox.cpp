@@ -138,6 +138,9 @@ void resultbox::show_saved()
     QPalette p = m_save->palette();
     p.setBrush(QPalette::Button, QBrush(design::color_btngrey, Qt::SolidPattern));
     m_save->setPalette(p);
+    // the window's style sheet paints button backgrounds, so the grey goes there too
+    m_save->setStyleSheet(QStringLiteral("QPushButton { background-color: ") + design::rgb(design::color_btngrey)
+                          + QStringLiteral("; }"));
     //% "Saved"
     m_save->setText(qtTrId("desktop_ui_remote_measure_button_saved"));
     m_save->setEnabled(false);
