@@ -206,7 +206,6 @@ void run_list(int n)
     settle();
     host = s->row_count() ? s->row(0)->parentWidget()->parentWidget() : nullptr;
     h.controller()->showfragment(fc_accounts, 0, nullptr);
-    fprintf(stderr, "=== phase from account list\n");
     p.start(fresh_row(host));
     UDB()->set_option(QStringLiteral("selected_account_id"), 1);
     h.controller()->showfragment(fc_measurements, 0, nullptr);
