@@ -145,7 +145,9 @@ void cachedshadow::measure(const QSize& size, qreal ratio)
     // the widget's own rectangle inside the padded picture, in pixels
     const QRect own(QPointF(-at.x() * dpr, -at.y() * dpr).toPoint(), (QSizeF(size) * dpr).toSize());
     m_shaped = !opaque(image, own);
-    m_shadow = QPixmap::fromImage(shadow_of(image, blurRadius() * dpr, color()));
+    // the stock effect blurs a half-size picture by half the radius: the same
+    // spread at full size is half the radius
+    m_shadow = QPixmap::fromImage(shadow_of(image, blurRadius() * dpr / 2, color()));
     m_shadow.setDevicePixelRatio(dpr);
     m_at = QPointF(at) + offset();
 }
