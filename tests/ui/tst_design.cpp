@@ -385,6 +385,9 @@ void tst_design::cached_shadow()
     dynamic_design::setDropShadow(front, design::color_container_dropshadow);
     auto* kept = qobject_cast<cachedshadow*>(front->graphicsEffect());
     QVERIFY(kept);
+    stock_back.show();
+    back.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&back));
 
     const QImage first = picture(back);
     QVERIFY(kept->cached());
@@ -396,13 +399,17 @@ void tst_design::cached_shadow()
     // a new colour is drawn at once, the kept shadow stays
     front->colour = Qt::green;
     stock_front->colour = Qt::green;
+    front->update();
+    stock_front->update();
     const QImage second = picture(back);
-    QCOMPARE(second.pixelColor(32, 22), QColor(Qt::green));
+    QCOMPARE(second.pixelColor(40, 30), QColor(Qt::green));
     QVERIFY(difference(second, picture(stock_back)) <= 24);
 
     // a larger disc after hovering: the shadow follows the new shape
     if (round) {
         front->disc = stock_front->disc = 30;
+        front->update();
+        stock_front->update();
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(front, &enter);
         QVERIFY(!kept->cached());
