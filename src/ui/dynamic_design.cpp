@@ -1,8 +1,9 @@
 #include "dynamic_design.h"
 
+#include "cachedshadow.h"
+
 #include <QApplication>
 #include <QDebug>
-#include <QGraphicsDropShadowEffect>
 #include <QMap>
 #include <QScreen>
 #include <QWidget>
@@ -26,7 +27,7 @@ const QMap<int, QColor> dyn_icocolor_map_qcolor = {
 
 void drop_shadow(QWidget* w, const QColor& c, int dx, int dy)
 {
-    auto* effect = new QGraphicsDropShadowEffect();
+    auto* effect = new cachedshadow(w);
     effect->setBlurRadius(5);
     effect->setOffset(dx, dy);
     effect->setColor(c);

@@ -30,7 +30,7 @@ public:
     // hides the box and deletes it piece by piece; the caller lets go of it
     void retire();
 
-    static constexpr int page_rows = 20;
+    static constexpr int page_rows = 10;
 
 private:
     void delete_next_page();

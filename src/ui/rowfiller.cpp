@@ -19,7 +19,7 @@ void rowfiller::start(int count, std::function<void(int)> make, std::function<vo
     m_next = 0;
     QElapsedTimer t;
     t.start();
-    while (m_next < m_count && m_next < first_rows && t.elapsed() < slice_ms)
+    while (m_next < m_count && m_next < first_rows && t.elapsed() < first_slice_ms)
         m_make(m_next++);
     end_slice();
 }

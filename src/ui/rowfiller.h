@@ -24,8 +24,10 @@ public:
     bool done() const { return m_next >= m_count; }
     int built() const { return m_next; }
 
-    // time of one slice; the first also stops after a screenful of rows
-    static constexpr int slice_ms = 20;
+    // time of the first slice, which also stops after a screenful of rows, and
+    // of each later one
+    static constexpr int first_slice_ms = 20;
+    static constexpr int slice_ms = 10;
     static constexpr int first_rows = 40;
 
 private:

@@ -3,7 +3,10 @@
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 
+#include "ui/cachedshadow.h"
+
 #include <QGraphicsDropShadowEffect>
+#include <QPainter>
 #include <QWidget>
 #include <QtTest>
 
@@ -25,6 +28,8 @@ private slots:
     void image_paths_data();
     void image_paths();
     void calendar_and_shadows();
+    void cached_shadow_data();
+    void cached_shadow();
 };
 
 void tst_design::colour_tokens_data()
@@ -293,6 +298,123 @@ void tst_design::calendar_and_shadows()
     e = qobject_cast<QGraphicsDropShadowEffect*>(w.graphicsEffect());
     QCOMPARE(e->offset(), QPointF(2, 0));
     QCOMPARE(e->color(), QColor(Qt::red));
+}
+
+namespace {
+
+// A shadowed widget: an opaque rectangle, or a disc on nothing whose colour
+// can change without a new size
+class swatch : public QWidget
+{
+public:
+    swatch(QWidget* parent, bool round)
+        : QWidget(parent)
+        , m_round(round)
+    {
+        setGeometry(30, 20, 40, 30);
+    }
+    QColor colour = Qt::red;
+    int disc = 24;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(Qt::NoPen);
+        p.setBrush(colour);
+        if (m_round)
+            p.drawEllipse(QRect(0, 0, disc, disc));
+        else
+            p.fillRect(rect(), colour);
+    }
+
+private:
+    bool m_round;
+};
+
+// the largest difference of a colour channel between two pictures
+int difference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y);
+            const QRgb q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return most;
+}
+
+QImage picture(QWidget& w)
+{
+    return w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+void tst_design::cached_shadow_data()
+{
+    QTest::addColumn<bool>("round");
+    QTest::newRow("opaque rectangle") << false;
+    QTest::newRow("disc on nothing") << true;
+}
+
+// The kept shadow looks like the stock one, the widget itself is drawn anew on
+// every paint, and the shadow of a see-through widget follows a change of look.
+void tst_design::cached_shadow()
+{
+    QFETCH(bool, round);
+    QWidget stock_back;
+    QWidget back;
+    for (QWidget* w : {&stock_back, &back}) {
+        w->resize(100, 80);
+        QPalette p = w->palette();
+        p.setColor(QPalette::Window, Qt::white);
+        w->setPalette(p);
+        w->setAutoFillBackground(true);
+    }
+    auto* stock_front = new swatch(&stock_back, round);
+    auto* stock = new QGraphicsDropShadowEffect();
+    stock->setBlurRadius(5);
+    stock->setOffset(2, 2);
+    stock->setColor(design::color_container_dropshadow);
+    stock_front->setGraphicsEffect(stock);
+    auto* front = new swatch(&back, round);
+    dynamic_design::setDropShadow(front, design::color_container_dropshadow);
+    auto* kept = qobject_cast<cachedshadow*>(front->graphicsEffect());
+    QVERIFY(kept);
+    stock_back.show();
+    back.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&back));
+
+    const QImage first = picture(back);
+    QVERIFY(kept->cached());
+    QVERIFY(difference(first, picture(stock_back)) <= 24);
+    // the shadow darkens the white beside the widget's lower right corner
+    const QPoint beside = round ? QPoint(30 + 25, 20 + 14) : QPoint(30 + 41, 20 + 15);
+    QVERIFY(qRed(first.pixel(beside)) < 200);
+
+    // a new colour is drawn at once, the kept shadow stays
+    front->colour = Qt::green;
+    stock_front->colour = Qt::green;
+    front->update();
+    stock_front->update();
+    const QImage second = picture(back);
+    QCOMPARE(second.pixelColor(40, 30), QColor(Qt::green));
+    QVERIFY(difference(second, picture(stock_back)) <= 24);
+
+    // a larger disc after hovering: the shadow follows the new shape
+    if (round) {
+        front->disc = stock_front->disc = 30;
+        front->update();
+        stock_front->update();
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(front, &enter);
+        QVERIFY(!kept->cached());
+        QVERIFY(difference(picture(back), picture(stock_back)) <= 24);
+    }
 }
 
 QTEST_MAIN(tst_design)

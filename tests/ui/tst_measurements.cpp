@@ -32,6 +32,8 @@
 #include <QDateEdit>
 #include <QFile>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTranslator>
 #include <QtTest>
@@ -132,6 +134,7 @@ private slots:
     void questions_data();
     void questions();
     void check_all_reaches_hidden_rows();
+    void long_list_builds_rows_as_scrolled();
     void refused_delete_shows_box();
     void report_of_checked_rows();
     void move_to_account();
@@ -648,6 +651,40 @@ void tst_measurements::questions()
         r.list->button_pressed(button);
         QCOMPARE(answerer.count(), 2);
     }
+}
+
+// A long list builds the rows the view reaches; marks, check all and deletes
+// cover the rows not built yet, and a row built later shows its mark.
+void tst_measurements::long_list_builds_rows_as_scrolled()
+{
+    const qint64 now = QDateTime::currentSecsSinceEpoch();
+    std::unique_ptr<udbcontainer> data(sample(now));
+    for (int i = 0; i < 400; ++i)
+        data->mdl_measurements << measurement(1000 + i, 1, now - 7200 - 60 * i, 421, 6, 0.5);
+    screenharness h(true, data.get());
+    QVERIFY(h.ready());
+    fragmeasurements* list = open_list(h, 1);
+    QVERIFY(list);
+    QCOMPARE(list->row_count(), 403);
+    const int stored_before = UDB()->get_measurements(1).size();
+    const int last = list->row_count() - 1;
+    QVERIFY(!list->row(last));
+    list->btsall();
+    QVERIFY(list->row_checked(last));
+
+    // scrolled to the end: the rest is built, marked
+    QScrollBar* bar = list->getScrollArea()->verticalScrollBar();
+    QTRY_VERIFY_WITH_TIMEOUT((bar->setValue(bar->maximum()), list->row(last) != nullptr), 20000);
+    QVERIFY(list->row(last)->is_checked());
+
+    dialoganswerer answerer;
+    answerer.message(QMessageBox::Yes);
+    list->btdelmeasures();
+    QVERIFY(answerer.wait_answered());
+    QVERIFY(settle());
+    QTRY_COMPARE(list->row_count(), 0);
+    // those with a row are gone, unbuilt ones included
+    QCOMPARE(UDB()->get_measurements(1).size(), stored_before - 403);
 }
 
 void tst_measurements::check_all_reaches_hidden_rows()

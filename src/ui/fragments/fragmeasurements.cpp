@@ -29,6 +29,8 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -53,6 +55,9 @@ fragmeasurements::fragmeasurements(QWidget* parent, fragmentcontroller* controll
     m_batch.setSingleShot(true);
     m_batch.setInterval(0);
     connect(&m_batch, &QTimer::timeout, this, &fragmeasurements::build_batch);
+    // rows further down are built as the list is scrolled towards them
+    connect(getScrollArea()->verticalScrollBar(), &QScrollBar::valueChanged, this, &fragmeasurements::more_rows);
+    connect(getScrollArea()->verticalScrollBar(), &QScrollBar::rangeChanged, this, &fragmeasurements::more_rows);
     m_bury.setSingleShot(true);
     m_bury.setInterval(0);
     connect(&m_bury, &QTimer::timeout, this, &fragmeasurements::bury_batch);
@@ -298,9 +303,10 @@ void fragmeasurements::clear_list()
 {
     m_batch.stop();
     if (m_host) {
-        // Taken out of the list at once and deleted a batch at a time. Hiding a
-        // widget visits every descendant, so the old rows are not hidden: their
-        // holder shrinks to nothing, which paints nothing and lays out nothing.
+        // Taken out of the list at once, then hidden and deleted a batch at a
+        // time (bury_batch). Hiding a widget visits every descendant, so the
+        // holder is not hidden here: it shrinks to nothing, which paints nothing
+        // and lays out nothing.
         m_listbox->get_inner_layout()->removeWidget(m_host);
         delete m_host->layout();
         m_host->setGeometry(QRect());
@@ -366,17 +372,50 @@ void fragmeasurements::build_for(qint64 budget_ms)
     QElapsedTimer t;
     t.start();
     const int total = m_picker_mode ? m_accounts.size() : m_source.size();
-    int shown = 0;
-    while (m_next < total && t.elapsed() < budget_ms) {
+    int wanted = m_picker_mode ? total : rows_wanted();
+    if (budget_ms == first_budget_ms)
+        wanted = std::min(wanted, screenful);
+    int shown = shown_rows();
+    while (m_next < total && t.elapsed() < budget_ms && shown < wanted) {
         build_next();
         if (m_picker_mode || !m_rows.at(m_next - 1)->isHidden())
             ++shown;
-        // the first screenful ends the synchronous part; the rest follows in batches
-        if (budget_ms == first_budget_ms && shown >= screenful)
-            break;
     }
     show_chunk();
-    if (m_next < total)
+    if (m_next < total && (m_picker_mode || shown < rows_wanted()))
+        m_batch.start();
+}
+
+int fragmeasurements::shown_rows() const
+{
+    if (m_picker_mode)
+        return m_picker.size();
+    int shown = 0;
+    for (int i = 0; i < m_next && i < m_rows.size(); ++i) {
+        if (m_rows.at(i) && !m_rows.at(i)->isHidden())
+            ++shown;
+    }
+    return shown;
+}
+
+int fragmeasurements::rows_wanted() const
+{
+    // the shown rows that reach two screen heights below the visible part
+    int row_height = 0;
+    for (int i = 0; i < m_next && i < m_rows.size() && row_height <= 0; ++i) {
+        if (m_rows.at(i))
+            row_height = m_rows.at(i)->sizeHint().height();
+    }
+    if (row_height <= 0)
+        row_height = 40;
+    const QScrollArea* area = getScrollArea();
+    const int reach = area->verticalScrollBar()->value() + 3 * std::max(area->viewport()->height(), 600);
+    return reach / row_height + 1;
+}
+
+void fragmeasurements::more_rows()
+{
+    if (!m_batch.isActive() && !m_picker_mode && m_next < m_source.size() && shown_rows() < rows_wanted())
         m_batch.start();
 }
 
@@ -387,21 +426,47 @@ void fragmeasurements::build_batch()
 
 void fragmeasurements::bury_batch()
 {
+    // First every batch of the old rows is hidden, then the hidden batches are
+    // deleted. Hiding a batch is quick; once hidden, the old rows are passed
+    // over when the screen is shown again or laid out, so they no longer slow
+    // down the new list while they are deleted over the next turns.
     QElapsedTimer t;
     t.start();
-    while (!m_graves.isEmpty() && t.elapsed() < batch_budget_ms) {
+    bool all_hidden = true;
+    for (const QPointer<QWidget>& host : qAsConst(m_graves)) {
+        if (!host || host->isHidden())
+            continue;
+        // a hidden screen hides the whole old list at once: nothing visible to update
+        if (!host->isVisible()) {
+            host->hide();
+            continue;
+        }
+        for (QObject* child : host->children()) {
+            auto* batch = qobject_cast<QWidget*>(child);
+            if (!batch || batch->isHidden())
+                continue;
+            if (t.elapsed() >= batch_budget_ms) {
+                all_hidden = false;
+                break;
+            }
+            batch->hide();
+        }
+        if (!all_hidden)
+            break;
+        host->hide();
+    }
+    while (all_hidden && !m_graves.isEmpty() && t.elapsed() < batch_budget_ms) {
         QWidget* host = m_graves.first();
         if (!host) {
             m_graves.removeFirst();
             continue;
         }
         const QObjectList children = host->children();
-        int i = children.size() - 1;
-        for (; i >= 0 && t.elapsed() < batch_budget_ms; --i)
-            delete children.at(i);
-        if (i < 0) {
+        if (children.isEmpty()) {
             delete host;
             m_graves.removeFirst();
+        } else {
+            delete children.last();
         }
     }
     if (!m_graves.isEmpty())
@@ -416,6 +481,8 @@ void fragmeasurements::post_reload_filter()
         if (row)
             row->filter(&m_filter);
     }
+    // rows hidden by the filter make room for more
+    more_rows();
 }
 
 bool fragmeasurements::row_checked(int i) const

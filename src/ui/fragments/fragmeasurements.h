@@ -19,9 +19,10 @@ class q_account;
 class q_measurement;
 
 // One customer account: its measurements as filtered rows (newest first) on one
-// tab, its details on the other. Rows are built in short batches so that the
-// window keeps painting with tens of thousands of measurements; every bulk
-// action works on all rows, built or not, by measurement id.
+// tab, its details on the other. Rows are built in short batches, and only as
+// far as the view has come (two screen heights ahead), so that a list of tens
+// of thousands of measurements opens and rebuilds as fast as a short one; every
+// bulk action works on all rows, built or not, by measurement id.
 class fragmeasurements : public uifragment
 {
     Q_OBJECT
@@ -39,9 +40,10 @@ public:
     int row_count() const { return m_ids.size(); }
     int row_id(int index) const { return m_ids.at(index); }
     bool row_checked(int index) const;
-    // the row widget, null while it waits for its batch
+    // the row widget, null until it is built
     measurelistitem* row(int index) const { return m_rows.at(index); }
-    // true while rows or picker entries wait for their batch
+    // true while rows or picker entries wait for a batch already started (rows
+    // beyond the view wait for it to come near)
     bool building() const { return m_batch.isActive(); }
     bool picker_shown() const { return m_picker_mode; }
     QList<accselitem*> picker_rows() const { return m_picker; }
@@ -71,6 +73,8 @@ public slots:
 private slots:
     void build_batch();
     void bury_batch();
+    // starts a batch when the view came near the end of the built rows
+    void more_rows();
 
 private:
     // one pass of reload; false when a database change arrived while it ran
@@ -82,6 +86,10 @@ private:
     void build_for(qint64 budget_ms);
     void build_next();
     void show_chunk();
+    // built rows that the filter shows (every entry of the picker)
+    int shown_rows() const;
+    // shown rows the list needs: down to two screen heights below the view
+    int rows_wanted() const;
     q_account* current_account() const;
     // the current objects of the checked rows, in row order
     QList<int> checked_ids() const;

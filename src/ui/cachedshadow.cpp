@@ -1,0 +1,153 @@
+#include "cachedshadow.h"
+
+#include <QEvent>
+#include <QImage>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QWidget>
+
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// One pass of an exponential blur along a line of alpha values, both ways.
+void blur_line(float* line, int count, int stride, float weight)
+{
+    float v = 0;
+    for (int i = 0; i < count; ++i) {
+        v += weight * (line[i * stride] - v);
+        line[i * stride] = v;
+    }
+    v = 0;
+    for (int i = count - 1; i >= 0; --i) {
+        v += weight * (line[i * stride] - v);
+        line[i * stride] = v;
+    }
+}
+
+// The shadow of a picture: its alpha blurred by the radius, in the colour.
+QImage shadow_of(const QImage& picture, qreal radius, const QColor& colour)
+{
+    const QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int w = source.width();
+    const int h = source.height();
+    std::vector<float> alpha(size_t(w) * size_t(h));
+    for (int y = 0; y < h; ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(y));
+        for (int x = 0; x < w; ++x)
+            alpha[size_t(y) * w + x] = qAlpha(line[x]) / 255.0f;
+    }
+    if (radius > 0) {
+        const float weight = float(1.0 - std::exp(-2.3 / (radius + 1.0)));
+        for (int y = 0; y < h; ++y)
+            blur_line(&alpha[size_t(y) * w], w, 1, weight);
+        for (int x = 0; x < w; ++x)
+            blur_line(&alpha[size_t(x)], h, w, weight);
+    }
+    QImage shadow(w, h, QImage::Format_ARGB32_Premultiplied);
+    shadow.setDevicePixelRatio(source.devicePixelRatio());
+    const float strength = float(colour.alphaF());
+    for (int y = 0; y < h; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(shadow.scanLine(y));
+        for (int x = 0; x < w; ++x) {
+            const int a = qBound(0, int(alpha[size_t(y) * w + x] * strength * 255.0f + 0.5f), 255);
+            line[x] = qPremultiply(qRgba(colour.red(), colour.green(), colour.blue(), a));
+        }
+    }
+    return shadow;
+}
+
+// true when every pixel of the rectangle is fully opaque
+bool opaque(const QImage& picture, const QRect& area)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRect inside = area & image.rect();
+    if (inside != area)
+        return false;
+    for (int y = inside.top(); y <= inside.bottom(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            if (qAlpha(line[x]) != 255)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+cachedshadow::cachedshadow(QWidget* widget)
+{
+    connect(this, &QGraphicsDropShadowEffect::colorChanged, this, &cachedshadow::forget);
+    connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, &cachedshadow::forget);
+    connect(this, &QGraphicsDropShadowEffect::offsetChanged, this, &cachedshadow::forget);
+    if (widget)
+        widget->installEventFilter(this);
+}
+
+bool cachedshadow::eventFilter(QObject*, QEvent* event)
+{
+    if (m_shaped) {
+        switch (event->type()) {
+        case QEvent::Enter:
+        case QEvent::Leave:
+        case QEvent::Show:
+        case QEvent::EnabledChange:
+        case QEvent::StyleChange:
+        case QEvent::PaletteChange:
+        case QEvent::FontChange:
+        case QEvent::LayoutDirectionChange:
+            forget();
+            break;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
+void cachedshadow::forget()
+{
+    m_shadow = QPixmap();
+    m_size = QSize();
+}
+
+void cachedshadow::draw(QPainter* painter)
+{
+    if (blurRadius() <= 0 && offset().isNull()) {
+        drawSource(painter);
+        return;
+    }
+    const QSize size = sourceBoundingRect(Qt::LogicalCoordinates).toAlignedRect().size();
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    if (size != m_size || !qFuzzyCompare(ratio, m_ratio))
+        measure(size, ratio);
+    if (m_shadow.isNull()) {
+        QGraphicsDropShadowEffect::draw(painter);
+        return;
+    }
+    painter->drawPixmap(m_at, m_shadow);
+    drawSource(painter);
+}
+
+void cachedshadow::measure(const QSize& size, qreal ratio)
+{
+    m_size = size;
+    m_ratio = ratio;
+    m_shadow = QPixmap();
+    QPoint at;
+    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at, PadToEffectiveBoundingRect);
+    if (picture.isNull() || size.isEmpty())
+        return;
+    const QImage image = picture.toImage();
+    const qreal dpr = picture.devicePixelRatioF();
+    // the widget's own rectangle inside the padded picture, in pixels
+    const QRect own(QPointF(-at.x() * dpr, -at.y() * dpr).toPoint(), (QSizeF(size) * dpr).toSize());
+    m_shaped = !opaque(image, own);
+    // the stock effect blurs a half-size picture by half the radius: the same
+    // spread at full size is half the radius
+    m_shadow = QPixmap::fromImage(shadow_of(image, blurRadius() * dpr / 2, color()));
+    m_shadow.setDevicePixelRatio(dpr);
+    m_at = QPointF(at) + offset();
+}
