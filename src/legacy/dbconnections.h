@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 // Named SQLite connections of the legacy stack, one per thread. The thread that
@@ -27,5 +28,17 @@ void remove(const QString& name);
 // The calling thread's open connection of that name. A name registered only
 // with Qt (not through add) is handed out as Qt holds it.
 QSqlDatabase database(const QString& name);
+
+// Statement reuse for batches of writes: between keep_statements and
+// release_statements on one thread, kept_statement hands that thread the same
+// prepared query for the same text on the named connection, so a loop of
+// inserts or look-ups parses each statement once. The caller resets the query
+// after each use (QSqlQuery::finish), so no kept query holds a lock. Closing
+// the connection (remove) or release_statements drops them.
+void keep_statements(const QString& name);
+void release_statements(const QString& name);
+// The kept query for statement, prepared on first use; nullptr when the calling
+// thread keeps no statements of that name or the statement does not prepare.
+QSqlQuery* kept_statement(const QString& name, const QString& statement);
 
 } // namespace legacy::dbconnections

@@ -254,46 +254,27 @@ public:
     void rollback_transaction() { end_transaction(false); }
 
     // Runs one statement on the calling thread's connection of T's database.
+    // Inside a batch of the calling thread (dbconnections::keep_statements) the
+    // statement is prepared once and reused.
     list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr)
     {
-        list rows;
-        QSqlQuery q(dbconnections::database(T::DATABASE_GROUP));
-        q.setForwardOnly(true);
-        bool ok = q.prepare(statement);
-        if (ok) {
-            for (const QVariant& v : values)
-                q.addBindValue(v);
-            ok = q.exec();
-        }
-        if (!ok) {
-            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+        if (QSqlQuery* kept = dbconnections::kept_statement(T::DATABASE_GROUP, statement)) {
+            list rows = run(*kept, values, outcome);
+            kept->finish(); // resets the statement: a kept query holds no lock
             return rows;
         }
-        const QVariant id = q.lastInsertId();
-        {
-            QMutexLocker lock(&s_insert_id_lock);
-            s_insert_id = id;
+        QSqlQuery q(dbconnections::database(T::DATABASE_GROUP));
+        q.setForwardOnly(true);
+        if (!q.prepare(statement)) {
+            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+            return {};
         }
-        if (outcome) {
-            outcome->ok = true;
-            outcome->insert_id = id;
-            outcome->rows_affected = q.numRowsAffected();
-        }
-        if (q.isSelect()) {
-            while (q.next())
-                rows.push_back(load_object_from_result(q));
-        }
-        return rows;
+        return run(q, values, outcome);
     }
 
     pointer load_object_from_result(const QSqlQuery& q)
     {
-        auto record = std::make_shared<T>();
-        const QSqlRecord columns = q.record();
-        for (const column_entry& f : T::FIELDS)
-            record->set(f.name, q.value(columns.indexOf(f.name)));
-        record->set(QStringLiteral("origin_id"), q.value(columns.indexOf(T::ID)));
-        return record;
+        return load_object(q, column_positions(q.record()));
     }
 
     QString query_select(const QString& where, const QString& order, const QString& limit) const
@@ -342,6 +323,55 @@ public:
     bool transaction_open() const { return m_transaction_open; }
 
 private:
+    // Binds values to the prepared query q and runs it.
+    list run(QSqlQuery& q, const QVariantList& values, statement_outcome* outcome)
+    {
+        list rows;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+            return rows;
+        }
+        const QVariant id = q.lastInsertId();
+        {
+            QMutexLocker lock(&s_insert_id_lock);
+            s_insert_id = id;
+        }
+        if (outcome) {
+            outcome->ok = true;
+            outcome->insert_id = id;
+            outcome->rows_affected = q.numRowsAffected();
+        }
+        if (q.isSelect()) {
+            const std::vector<int> positions = column_positions(q.record());
+            while (q.next())
+                rows.push_back(load_object(q, positions));
+        }
+        return rows;
+    }
+
+    // The result position of each column of T, then of the id for origin_id
+    // (-1 for a column the result lacks).
+    static std::vector<int> column_positions(const QSqlRecord& columns)
+    {
+        std::vector<int> positions;
+        positions.reserve(T::NUM_FIELDS + 1);
+        for (const column_entry& f : T::FIELDS)
+            positions.push_back(columns.indexOf(f.name));
+        positions.push_back(columns.indexOf(T::ID));
+        return positions;
+    }
+
+    static pointer load_object(const QSqlQuery& q, const std::vector<int>& positions)
+    {
+        auto record = std::make_shared<T>();
+        for (unsigned i = 0; i < T::NUM_FIELDS; ++i)
+            record->set(T::FIELDS[i].name, q.value(positions[i]));
+        record->set(QStringLiteral("origin_id"), q.value(positions[T::NUM_FIELDS]));
+        return record;
+    }
+
     static bool is_column(const QString& name)
     {
         return std::any_of(std::begin(T::FIELDS), std::end(T::FIELDS),
