@@ -176,19 +176,19 @@ public:
             log_not_supported();
             return false;
         }
-        QStringList entries;
         QVariantList values;
+        values.reserve(int(T::NUM_FIELDS));
+        bool new_id = false;
         for (const column_entry& f : T::FIELDS) {
             const QVariant v = record->get(f.name);
             if (f.name == T::ID && v.toUInt() == 0) {
-                entries << QStringLiteral("NULL");
+                new_id = true;
                 continue;
             }
-            entries << QStringLiteral("?");
             values << bindable(v);
         }
         statement_outcome out;
-        sql_execute(query_insert(entries.join(QStringLiteral(", "))), values, &out);
+        sql_execute(insert_statement(new_id), values, &out);
         if (!out.ok)
             return false;
         record->set(T::ID, out.insert_id);
@@ -378,12 +378,31 @@ private:
                            [&](const column_entry& f) { return f.name == name; });
     }
 
-    static QString field_names()
+    static const QString& field_names()
     {
-        QStringList names;
+        static const QString joined = [] {
+            QStringList names;
+            for (const column_entry& f : T::FIELDS)
+                names << f.name;
+            return names.join(QStringLiteral(", "));
+        }();
+        return joined;
+    }
+
+    // The insert of every column; with new_id the id is NULL, so that SQLite
+    // chooses it. Both texts are made once, as every persist needs one.
+    const QString& insert_statement(bool new_id) const
+    {
+        static const QString texts[2] = {insert_text(*this, false), insert_text(*this, true)};
+        return texts[new_id ? 1 : 0];
+    }
+
+    static QString insert_text(const repository& r, bool new_id)
+    {
+        QStringList entries;
         for (const column_entry& f : T::FIELDS)
-            names << f.name;
-        return names.join(QStringLiteral(", "));
+            entries << (new_id && f.name == T::ID ? QStringLiteral("NULL") : QStringLiteral("?"));
+        return r.query_insert(entries.join(QStringLiteral(", ")));
     }
 
     // The text form of a value; an empty text stays the empty text (Qt binds a
