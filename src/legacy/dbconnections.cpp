@@ -4,7 +4,6 @@
 #include <QHash>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QSet>
 #include <QSqlQuery>
 #include <QThread>
 #include <QThreadStorage>
@@ -78,11 +77,14 @@ public:
             drop(name);
     }
 
-    void keep(const QString& name) { m_keeping.insert(name); }
+    void keep(const QString& name) { ++m_keeping[name]; }
 
     void release(const QString& name)
     {
-        m_keeping.remove(name);
+        auto it = m_keeping.find(name);
+        if (it == m_keeping.end() || --*it > 0)
+            return;
+        m_keeping.erase(it);
         m_kept.remove(name);
     }
 
@@ -129,7 +131,7 @@ private:
     }
 
     QHash<QString, entry> m_open;
-    QSet<QString> m_keeping;
+    QHash<QString, int> m_keeping; // open batches by connection name
     // kept prepared statements by connection name, then by statement text
     QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> m_kept;
 };

@@ -30,6 +30,7 @@ struct statement_outcome
     bool ok = false;
     QVariant insert_id;
     int rows_affected = 0;
+    int rows_read = 0; // result rows of a select
 };
 
 // Logs the refusal of a write to a read-only table and of the unsupported key lookup.
@@ -103,17 +104,10 @@ public:
     list find_by_db(const QMap<QString, QString>& filter, const sort_argument& sort, const QString& count,
                     const QString& offset)
     {
-        QStringList conditions;
+        QString where;
         QVariantList values;
-        for (auto it = filter.constBegin(); it != filter.constEnd(); ++it) {
-            if (!is_column(it.key())) {
-                qCritical() << "[SQL] refused filter on unknown column" << it.key() << "of" << T::TABLE_NAME;
-                return {};
-            }
-            conditions << it.key() + QStringLiteral(" = ?");
-            values << bindable(it.value());
-        }
-        const QString where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+        if (!where_clause(filter, where, values))
+            return {};
 
         QString order;
         if (!sort.first.isEmpty()) {
@@ -143,6 +137,21 @@ public:
             }
         }
         return sql_execute(query_select(where, order, limit), values);
+    }
+
+    // Whether a row matches the filter, as find_one_by would find one, without
+    // reading the row into a record; false as well when the statement failed.
+    bool exists_by(const QMap<QString, QString>& filter)
+    {
+        QString where;
+        QVariantList values;
+        if (!where_clause(filter, where, values))
+            return false;
+        statement_outcome out;
+        sql_execute(QStringLiteral("SELECT 1 FROM ") + T::TABLE_NAME + QLatin1Char(' ') + where
+                            + QStringLiteral(" LIMIT 1;"),
+                    values, &out, false);
+        return out.rows_read > 0;
     }
 
     // Sorted by to_string(), compared case-insensitively by character codes.
@@ -256,10 +265,12 @@ public:
     // Runs one statement on the calling thread's connection of T's database.
     // Inside a batch of the calling thread (dbconnections::keep_statements) the
     // statement is prepared once and reused.
-    list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr)
+    // With records false the result rows are only counted (outcome->rows_read).
+    list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr,
+                     bool records = true)
     {
         if (QSqlQuery* kept = dbconnections::kept_statement(T::DATABASE_GROUP, statement)) {
-            list rows = run(*kept, values, outcome);
+            list rows = run(*kept, values, outcome, records);
             kept->finish(); // resets the statement: a kept query holds no lock
             return rows;
         }
@@ -269,7 +280,7 @@ public:
             qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
             return {};
         }
-        return run(q, values, outcome);
+        return run(q, values, outcome, records);
     }
 
     pointer load_object_from_result(const QSqlQuery& q)
@@ -324,7 +335,7 @@ public:
 
 private:
     // Binds values to the prepared query q and runs it.
-    list run(QSqlQuery& q, const QVariantList& values, statement_outcome* outcome)
+    list run(QSqlQuery& q, const QVariantList& values, statement_outcome* outcome, bool records)
     {
         list rows;
         for (const QVariant& v : values)
@@ -343,12 +354,39 @@ private:
             outcome->insert_id = id;
             outcome->rows_affected = q.numRowsAffected();
         }
-        if (q.isSelect()) {
-            const std::vector<int> positions = column_positions(q.record());
+        if (!q.isSelect())
+            return rows;
+        if (!records) {
+            int read = 0;
             while (q.next())
-                rows.push_back(load_object(q, positions));
+                ++read;
+            if (outcome)
+                outcome->rows_read = read;
+            return rows;
         }
+        const std::vector<int> positions = column_positions(q.record());
+        while (q.next())
+            rows.push_back(load_object(q, positions));
+        if (outcome)
+            outcome->rows_read = int(rows.size());
         return rows;
+    }
+
+    // The WHERE clause of a filter (empty for none) and its bound values;
+    // false, logged, for a key that is no column of T.
+    static bool where_clause(const QMap<QString, QString>& filter, QString& where, QVariantList& values)
+    {
+        QStringList conditions;
+        for (auto it = filter.constBegin(); it != filter.constEnd(); ++it) {
+            if (!is_column(it.key())) {
+                qCritical() << "[SQL] refused filter on unknown column" << it.key() << "of" << T::TABLE_NAME;
+                return false;
+            }
+            conditions << it.key() + QStringLiteral(" = ?");
+            values << bindable(it.value());
+        }
+        where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+        return true;
     }
 
     // The result position of each column of T, then of the id for origin_id
@@ -357,8 +395,12 @@ private:
     {
         std::vector<int> positions;
         positions.reserve(T::NUM_FIELDS + 1);
-        for (const column_entry& f : T::FIELDS)
-            positions.push_back(columns.indexOf(f.name));
+        for (const column_entry& f : T::FIELDS) {
+            // the repository's own selects list the columns in table order
+            const int next = int(positions.size());
+            positions.push_back(next < columns.count() && columns.fieldName(next) == f.name ? next
+                                                                                            : columns.indexOf(f.name));
+        }
         positions.push_back(columns.indexOf(T::ID));
         return positions;
     }
