@@ -8,6 +8,8 @@
 #include <QThread>
 #include <QThreadStorage>
 
+#include <memory>
+
 namespace legacy::dbconnections {
 namespace {
 
@@ -41,6 +43,7 @@ class thread_connections
 public:
     ~thread_connections()
     {
+        m_kept.clear();
         const auto names = m_open.keys();
         for (const QString& name : names)
             drop(name);
@@ -74,6 +77,36 @@ public:
             drop(name);
     }
 
+    void keep(const QString& name) { ++m_keeping[name]; }
+
+    void release(const QString& name)
+    {
+        auto it = m_keeping.find(name);
+        if (it == m_keeping.end() || --*it > 0)
+            return;
+        m_keeping.erase(it);
+        m_kept.remove(name);
+    }
+
+    // Drops the kept statements of name, keeping the request to keep them.
+    void drop_statements(const QString& name) { m_kept.remove(name); }
+
+    QSqlQuery* statement(const QString& name, const QString& text)
+    {
+        if (!m_keeping.contains(name))
+            return nullptr;
+        auto& kept = m_kept[name];
+        auto it = kept.constFind(text);
+        if (it != kept.constEnd())
+            return it->get();
+        auto q = std::make_shared<QSqlQuery>(database(name));
+        q->setForwardOnly(true);
+        if (!q->prepare(text))
+            return nullptr;
+        kept.insert(text, q);
+        return q.get();
+    }
+
 private:
     struct entry
     {
@@ -87,6 +120,7 @@ private:
 
     void drop(const QString& name)
     {
+        m_kept.remove(name);
         const QString own = own_name(name);
         {
             QSqlDatabase db = QSqlDatabase::database(own, false);
@@ -97,6 +131,9 @@ private:
     }
 
     QHash<QString, entry> m_open;
+    QHash<QString, int> m_keeping; // open batches by connection name
+    // kept prepared statements by connection name, then by statement text
+    QHash<QString, QHash<QString, std::shared_ptr<QSqlQuery>>> m_kept;
 };
 
 QThreadStorage<thread_connections*>& per_thread()
@@ -168,8 +205,10 @@ void remove(const QString& name)
         QMutexLocker lock(&registry_lock());
         registry().remove(name);
     }
-    if (per_thread().hasLocalData())
+    if (per_thread().hasLocalData()) {
+        per_thread().localData()->drop_statements(name);
         per_thread().localData()->forget(name);
+    }
     if (QSqlDatabase::contains(name)) {
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
@@ -197,6 +236,22 @@ QSqlDatabase database(const QString& name)
         return QSqlDatabase::database(name, true);
     }
     return this_thread().get(name, reg);
+}
+
+void keep_statements(const QString& name)
+{
+    this_thread().keep(name);
+}
+
+void release_statements(const QString& name)
+{
+    if (per_thread().hasLocalData())
+        per_thread().localData()->release(name);
+}
+
+QSqlQuery* kept_statement(const QString& name, const QString& statement)
+{
+    return per_thread().hasLocalData() ? per_thread().localData()->statement(name, statement) : nullptr;
 }
 
 } // namespace legacy::dbconnections

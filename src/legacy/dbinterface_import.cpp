@@ -6,6 +6,7 @@
 #include "devices/vexamet/h2oaccount.h"
 #include "devices/vexamet/h2omeasurement.h"
 #include "legacy/account.h"
+#include "legacy/dbconnections.h"
 #include "legacy/dbworker.h"
 #include "legacy/measurement.h"
 
@@ -115,6 +116,8 @@ QList<unsigned> dbinterface::getImportableDataCount(const QList<std::shared_ptr<
 {
     auto* stored_accounts = m_worker->get_repository<account>();
     auto* stored_measurements = m_worker->get_repository<measurement>();
+    // one prepared look-up per table for the whole count
+    const dbconnections::statement_batch batch(account::DATABASE_GROUP);
     const QHash<quint32, QList<int>> groups = dbworker::by_account_id(measurements);
     unsigned offered = 0, new_accounts = 0, offered_measurements = 0, new_measurements = 0;
     for (const auto& a : accounts) {
@@ -133,11 +136,8 @@ QList<unsigned> dbinterface::getImportableDataCount(const QList<std::shared_ptr<
                 ++new_measurements;
                 continue;
             }
-            try {
-                stored_measurements->find_one_by(dbworker::measurement_match(*measurements.at(i), *target));
-            } catch (const model_exception<me_not_found>&) {
+            if (!stored_measurements->exists_by(dbworker::measurement_match(*measurements.at(i), *target)))
                 ++new_measurements;
-            }
         }
     }
     return {offered, new_accounts, offered_measurements, new_measurements};

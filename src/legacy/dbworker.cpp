@@ -226,17 +226,21 @@ QString dbworker::b64decode(const QString& text)
     return helpers::b64decode(text);
 }
 
+// A transaction is where the worker writes in batches (downloads, imports): its
+// statements are prepared once for the whole transaction.
 void dbworker::begin_transaction()
 {
     qDebug() << "begin_transaction()";
     QSqlDatabase db = dbconnections::database(customer);
     if (!db.transaction())
         qWarning().noquote() << "[DBWORKER] SQLite Transaction START failed: " + db.lastError().text();
+    dbconnections::keep_statements(customer);
 }
 
 void dbworker::commit_transaction()
 {
     qDebug() << "commit_transaction()";
+    dbconnections::release_statements(customer);
     QSqlDatabase db = dbconnections::database(customer);
     if (!db.commit())
         qWarning().noquote() << "[DBWORKER] SQLite Transaction COMMIT failed: " + db.lastError().text();
@@ -244,6 +248,7 @@ void dbworker::commit_transaction()
 
 void dbworker::rollback_transaction()
 {
+    dbconnections::release_statements(customer);
     QSqlDatabase db = dbconnections::database(customer);
     if (!db.rollback())
         qWarning().noquote() << "[DBWORKER] SQLite Transaction ROLLBACK failed: " + db.lastError().text();

@@ -121,11 +121,8 @@ void dbworker::import_local(const QList<std::shared_ptr<account>>& accounts_,
             for (int i : groups.take(old_id)) {
                 const auto& m = measures_.at(i);
                 m->account_id = target;
-                try {
-                    measures->find_one_by(measurement_match(*m, target));
-                } catch (const model_exception<me_not_found>&) {
+                if (!measures->exists_by(measurement_match(*m, target)))
                     must(measures->persist(m));
-                }
             }
         }
     });

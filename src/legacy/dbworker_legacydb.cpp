@@ -87,7 +87,7 @@ std::shared_ptr<measurement> measurement_of(const QSqlQuery& row, quint32 accoun
     m->ideal_high = row.value(5).toDouble();
     m->ideal_low = row.value(6).toDouble();
     m->operator_app = imported_by;
-    m->last_edited = QDateTime::fromSecsSinceEpoch(0);
+    m->last_edited = measurement::epoch();
     return m;
 }
 

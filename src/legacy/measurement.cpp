@@ -42,6 +42,20 @@ const field_definition measurement::FIELDS[] = {
     {COMMENT, repository_parent::STRING(), false, repository_parent::NOTHING()},
 };
 
+const QDateTime& measurement::epoch()
+{
+    // kept per thread and made again when the TZ setting changes, so that a
+    // new record always gets the epoch in the zone in force
+    thread_local QByteArray zone;
+    thread_local QDateTime start;
+    const QByteArray current = qgetenv("TZ");
+    if (!start.isValid() || current != zone || current.isNull() != zone.isNull()) {
+        zone = current;
+        start = QDateTime::fromSecsSinceEpoch(0);
+    }
+    return start;
+}
+
 const member_table<measurement>& measurement::members()
 {
     static const member_table<measurement> table{

@@ -64,17 +64,21 @@ public:
     quint32 id = 0;
     quint32 origin_id = 0;
     quint32 account_id = 0;
-    QDateTime timestamp = QDateTime::fromSecsSinceEpoch(0);
+    QDateTime timestamp = epoch();
     QString dev_serial;
     quint32 scenario_id = 0;
     quint32 parameter_id = 0;
     double value = 0;
     double ideal_low = 0;
     double ideal_high = 0;
-    QDateTime last_edited = QDateTime::fromSecsSinceEpoch(0);
+    QDateTime last_edited = epoch();
     QString operator_app;
     quint32 cloud_status = 0;
     QString comment;
+
+    // The start of the epoch in local time, the time stamps of a new record;
+    // made once per zone, since each local-time conversion reads the zone anew.
+    static const QDateTime& epoch();
 
 private:
     static const member_table<measurement>& members();

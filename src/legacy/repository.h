@@ -30,6 +30,7 @@ struct statement_outcome
     bool ok = false;
     QVariant insert_id;
     int rows_affected = 0;
+    int rows_read = 0; // result rows of a select
 };
 
 // Logs the refusal of a write to a read-only table and of the unsupported key lookup.
@@ -103,17 +104,10 @@ public:
     list find_by_db(const QMap<QString, QString>& filter, const sort_argument& sort, const QString& count,
                     const QString& offset)
     {
-        QStringList conditions;
+        QString where;
         QVariantList values;
-        for (auto it = filter.constBegin(); it != filter.constEnd(); ++it) {
-            if (!is_column(it.key())) {
-                qCritical() << "[SQL] refused filter on unknown column" << it.key() << "of" << T::TABLE_NAME;
-                return {};
-            }
-            conditions << it.key() + QStringLiteral(" = ?");
-            values << bindable(it.value());
-        }
-        const QString where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+        if (!where_clause(filter, where, values))
+            return {};
 
         QString order;
         if (!sort.first.isEmpty()) {
@@ -143,6 +137,21 @@ public:
             }
         }
         return sql_execute(query_select(where, order, limit), values);
+    }
+
+    // Whether a row matches the filter, as find_one_by would find one, without
+    // reading the row into a record; false as well when the statement failed.
+    bool exists_by(const QMap<QString, QString>& filter)
+    {
+        QString where;
+        QVariantList values;
+        if (!where_clause(filter, where, values))
+            return false;
+        statement_outcome out;
+        sql_execute(QStringLiteral("SELECT 1 FROM ") + T::TABLE_NAME + QLatin1Char(' ') + where
+                            + QStringLiteral(" LIMIT 1;"),
+                    values, &out, false);
+        return out.rows_read > 0;
     }
 
     // Sorted by to_string(), compared case-insensitively by character codes.
@@ -176,19 +185,19 @@ public:
             log_not_supported();
             return false;
         }
-        QStringList entries;
         QVariantList values;
+        values.reserve(int(T::NUM_FIELDS));
+        bool new_id = false;
         for (const column_entry& f : T::FIELDS) {
             const QVariant v = record->get(f.name);
             if (f.name == T::ID && v.toUInt() == 0) {
-                entries << QStringLiteral("NULL");
+                new_id = true;
                 continue;
             }
-            entries << QStringLiteral("?");
             values << bindable(v);
         }
         statement_outcome out;
-        sql_execute(query_insert(entries.join(QStringLiteral(", "))), values, &out);
+        sql_execute(insert_statement(new_id), values, &out);
         if (!out.ok)
             return false;
         record->set(T::ID, out.insert_id);
@@ -254,46 +263,29 @@ public:
     void rollback_transaction() { end_transaction(false); }
 
     // Runs one statement on the calling thread's connection of T's database.
-    list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr)
+    // Inside a batch of the calling thread (dbconnections::keep_statements) the
+    // statement is prepared once and reused.
+    // With records false the result rows are only counted (outcome->rows_read).
+    list sql_execute(const QString& statement, const QVariantList& values, statement_outcome* outcome = nullptr,
+                     bool records = true)
     {
-        list rows;
-        QSqlQuery q(dbconnections::database(T::DATABASE_GROUP));
-        q.setForwardOnly(true);
-        bool ok = q.prepare(statement);
-        if (ok) {
-            for (const QVariant& v : values)
-                q.addBindValue(v);
-            ok = q.exec();
-        }
-        if (!ok) {
-            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+        if (QSqlQuery* kept = dbconnections::kept_statement(T::DATABASE_GROUP, statement)) {
+            list rows = run(*kept, values, outcome, records);
+            kept->finish(); // resets the statement: a kept query holds no lock
             return rows;
         }
-        const QVariant id = q.lastInsertId();
-        {
-            QMutexLocker lock(&s_insert_id_lock);
-            s_insert_id = id;
+        QSqlQuery q(dbconnections::database(T::DATABASE_GROUP));
+        q.setForwardOnly(true);
+        if (!q.prepare(statement)) {
+            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+            return {};
         }
-        if (outcome) {
-            outcome->ok = true;
-            outcome->insert_id = id;
-            outcome->rows_affected = q.numRowsAffected();
-        }
-        if (q.isSelect()) {
-            while (q.next())
-                rows.push_back(load_object_from_result(q));
-        }
-        return rows;
+        return run(q, values, outcome, records);
     }
 
     pointer load_object_from_result(const QSqlQuery& q)
     {
-        auto record = std::make_shared<T>();
-        const QSqlRecord columns = q.record();
-        for (const column_entry& f : T::FIELDS)
-            record->set(f.name, q.value(columns.indexOf(f.name)));
-        record->set(QStringLiteral("origin_id"), q.value(columns.indexOf(T::ID)));
-        return record;
+        return load_object(q, column_positions(q.record()));
     }
 
     QString query_select(const QString& where, const QString& order, const QString& limit) const
@@ -342,18 +334,117 @@ public:
     bool transaction_open() const { return m_transaction_open; }
 
 private:
+    // Binds values to the prepared query q and runs it.
+    list run(QSqlQuery& q, const QVariantList& values, statement_outcome* outcome, bool records)
+    {
+        list rows;
+        for (const QVariant& v : values)
+            q.addBindValue(v);
+        if (!q.exec()) {
+            qCritical().noquote() << QStringLiteral("SQL-Query failed: ") + q.lastError().text();
+            return rows;
+        }
+        const QVariant id = q.lastInsertId();
+        {
+            QMutexLocker lock(&s_insert_id_lock);
+            s_insert_id = id;
+        }
+        if (outcome) {
+            outcome->ok = true;
+            outcome->insert_id = id;
+            outcome->rows_affected = q.numRowsAffected();
+        }
+        if (!q.isSelect())
+            return rows;
+        if (!records) {
+            int read = 0;
+            while (q.next())
+                ++read;
+            if (outcome)
+                outcome->rows_read = read;
+            return rows;
+        }
+        const std::vector<int> positions = column_positions(q.record());
+        while (q.next())
+            rows.push_back(load_object(q, positions));
+        if (outcome)
+            outcome->rows_read = int(rows.size());
+        return rows;
+    }
+
+    // The WHERE clause of a filter (empty for none) and its bound values;
+    // false, logged, for a key that is no column of T.
+    static bool where_clause(const QMap<QString, QString>& filter, QString& where, QVariantList& values)
+    {
+        QStringList conditions;
+        for (auto it = filter.constBegin(); it != filter.constEnd(); ++it) {
+            if (!is_column(it.key())) {
+                qCritical() << "[SQL] refused filter on unknown column" << it.key() << "of" << T::TABLE_NAME;
+                return false;
+            }
+            conditions << it.key() + QStringLiteral(" = ?");
+            values << bindable(it.value());
+        }
+        where = conditions.isEmpty() ? QString() : QStringLiteral("WHERE ") + conditions.join(QStringLiteral(" AND "));
+        return true;
+    }
+
+    // The result position of each column of T, then of the id for origin_id
+    // (-1 for a column the result lacks).
+    static std::vector<int> column_positions(const QSqlRecord& columns)
+    {
+        std::vector<int> positions;
+        positions.reserve(T::NUM_FIELDS + 1);
+        for (const column_entry& f : T::FIELDS) {
+            // the repository's own selects list the columns in table order
+            const int next = int(positions.size());
+            positions.push_back(next < columns.count() && columns.fieldName(next) == f.name ? next
+                                                                                            : columns.indexOf(f.name));
+        }
+        positions.push_back(columns.indexOf(T::ID));
+        return positions;
+    }
+
+    static pointer load_object(const QSqlQuery& q, const std::vector<int>& positions)
+    {
+        auto record = std::make_shared<T>();
+        for (unsigned i = 0; i < T::NUM_FIELDS; ++i)
+            record->set(T::FIELDS[i].name, q.value(positions[i]));
+        record->set(QStringLiteral("origin_id"), q.value(positions[T::NUM_FIELDS]));
+        return record;
+    }
+
     static bool is_column(const QString& name)
     {
         return std::any_of(std::begin(T::FIELDS), std::end(T::FIELDS),
                            [&](const column_entry& f) { return f.name == name; });
     }
 
-    static QString field_names()
+    static const QString& field_names()
     {
-        QStringList names;
+        static const QString joined = [] {
+            QStringList names;
+            for (const column_entry& f : T::FIELDS)
+                names << f.name;
+            return names.join(QStringLiteral(", "));
+        }();
+        return joined;
+    }
+
+    // The insert of every column; with new_id the id is NULL, so that SQLite
+    // chooses it. Both texts are made once, as every persist needs one.
+    const QString& insert_statement(bool new_id) const
+    {
+        static const QString texts[2] = {insert_text(*this, false), insert_text(*this, true)};
+        return texts[new_id ? 1 : 0];
+    }
+
+    static QString insert_text(const repository& r, bool new_id)
+    {
+        QStringList entries;
         for (const column_entry& f : T::FIELDS)
-            names << f.name;
-        return names.join(QStringLiteral(", "));
+            entries << (new_id && f.name == T::ID ? QStringLiteral("NULL") : QStringLiteral("?"));
+        return r.query_insert(entries.join(QStringLiteral(", ")));
     }
 
     // The text form of a value; an empty text stays the empty text (Qt binds a

@@ -72,6 +72,7 @@ private slots:
     void secrets_without_store_stay_in_memory();
     void b64_and_digest();
     void reads_beside_a_worker_transaction();
+    void transaction_statements_follow_rollback_and_reload();
     void reader_thread_closes_its_connection_at_its_end();
     void worker_signals_are_relayed_once();
     void pending_result_and_timed_wait();
@@ -336,6 +337,62 @@ void tst_legacy_worker::reads_beside_a_worker_transaction()
     QCOMPARE(facade()->getMeasurements(a->id).size(), 50);
     QCOMPARE(log.count(QStringLiteral("locked")), 0);
     QCOMPARE(log.warnings(), QStringList());
+}
+
+// A worker transaction prepares its statements once: a rolled-back write stays
+// undone, and when the customer file is closed inside a transaction and another
+// one loaded, the statements are prepared again for the new file.
+void tst_legacy_worker::transaction_statements_follow_rollback_and_reload()
+{
+    auto a = std::make_shared<account>();
+    bool stored = false;
+    on_worker([&] { stored = worker()->get_repository<account>()->persist(a); });
+    QVERIFY(stored);
+    const auto add_measurements = [&](int n, bool commit) {
+        bool stored = true;
+        on_worker([&] {
+            dbworker::begin_transaction();
+            for (int i = 0; i < n; ++i) {
+                auto m = std::make_shared<measurement>();
+                m->account_id = a->id;
+                m->value = i;
+                stored = worker()->get_repository<measurement>()->persist(m) && stored;
+                stored = worker()->get_repository<measurement>()->exists_by({{measurement::ID, QString::number(m->id)}})
+                        && stored;
+            }
+            if (commit)
+                dbworker::commit_transaction();
+            else
+                dbworker::rollback_transaction();
+        });
+        return stored;
+    };
+    logcapture log(false);
+    QVERIFY(add_measurements(3, false));
+    QCOMPARE(facade()->getMeasurements(a->id).size(), 0);
+    QVERIFY(add_measurements(3, true));
+    QCOMPARE(facade()->getMeasurements(a->id).size(), 3);
+
+    // a transaction still open when its file is closed: its statements go with it
+    on_worker([&] {
+        dbworker::begin_transaction();
+        measurement m;
+        m.account_id = a->id;
+        stored = worker()->get_repository<measurement>()->persist(&m);
+    });
+    QVERIFY(stored);
+    facade()->close_database(QStringLiteral("customer"));
+    const QString other = m_fx->dir() + QStringLiteral("/customer3.sqlite");
+    QVERIFY(legacyfixture::build(other, QString()));
+    facade()->load_database(QStringLiteral("customer"), other);
+    QVERIFY(add_measurements(2, true));
+    on_worker([] { dbconnections::release_statements(QStringLiteral("customer")); }); // the closed file's batch
+    QCOMPARE(facade()->getMeasurements(a->id).size(), 2);
+    QCOMPARE(log.count(QStringLiteral("SQL-Query failed")), 0);
+
+    facade()->close_database(QStringLiteral("customer"));
+    facade()->load_database(QStringLiteral("customer"), m_fx->customer_path());
+    QCOMPARE(facade()->getMeasurements(a->id).size(), 3);
 }
 
 void tst_legacy_worker::reader_thread_closes_its_connection_at_its_end()
