@@ -323,10 +323,19 @@ void udbqdata::remember_source(udbcontainer* data)
 
 // The time a measurement object was built with: its setters may have changed
 // its own copy, which the look-up checks on the object itself.
+// The column's place is found once per layout and thread: an index over every
+// object reads it 100,000 times.
 static qint64 built_time(const q_measurement* m)
 {
     static const QString timestamp = QStringLiteral("timestamp");
-    return m->get_data()->get_int64(timestamp);
+    thread_local const mdl_layout* layout = nullptr;
+    thread_local int place = -1;
+    const mdl_fields& fields = *m->get_data()->get_fields();
+    if (fields.layout() != layout) {
+        layout = fields.layout();
+        place = fields.index_of(timestamp);
+    }
+    return place >= 0 ? fields.at(place).toLongLong() : m->get_data()->get_int64(timestamp);
 }
 
 void udbqdata::index_time(q_measurement* m)
