@@ -2,7 +2,8 @@
 // measurements, from the import call to the erase command, beside handing the
 // same 256 measurements to add_measurements alone until the proxy reports them,
 // and beside a raw SQLite insert of 256 rows into a copy of the same file. The
-// proxy's 50 ms commit delay is part of the first two.
+// proxy's 50 ms commit delay and 100 ms refresh pause are part of the first two.
+// The proxy has been read once before, as the screens do at start-up.
 #include "udbbenchfile.h"
 
 #include "devices/brivola/ble_device.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     double import_ms = 0;
     double baseline_ms = 0;
     double raw_ms = 0;
+    double first_read_ms = 0;
 
     {
         udbworkerfixture f;
@@ -66,6 +68,12 @@ int main(int argc, char** argv)
         raw_ms = udbbench::raw_insert(raw_path, stored + 1, 256);
         if (!f.load_main_proxy())
             return 1;
+        // the proxy builds its objects on the first read, which the screens
+        // make at start-up: timed apart
+        QElapsedTimer first;
+        first.start();
+        UDB()->get_measurements(-1);
+        first_read_ms = first.nsecsElapsed() / 1e6;
         simbrivola sim;
         sim.install();
         sim.preset_full_rows(19);
@@ -103,6 +111,7 @@ int main(int argc, char** argv)
         fill(f);
         if (!f.load_main_proxy())
             return 1;
+        UDB()->get_measurements(-1);
         QList<q_measurement*> list;
         for (int i = 0; i < 256; ++i) {
             auto* m = new q_measurement();
@@ -129,10 +138,13 @@ int main(int argc, char** argv)
     }
     std::printf("import of 256 records into %d stored measurements, call to erase command: %.1f ms\n", stored,
                 import_ms);
+    std::printf("before it, the proxy's first read of its %d measurements (builds its objects): %.1f ms\n", stored,
+                first_read_ms);
     std::printf("baseline, add_measurements of the 256 until the proxy reports them: %.1f ms\n", baseline_ms);
-    std::printf("baseline, raw SQLite insert of 256 rows: %.1f ms; import %.2fx, less the 50 ms commit delay %.2fx; "
-                "add_measurements %.2fx, less the delay %.2fx\n",
-                raw_ms, import_ms / raw_ms, (import_ms - 50) / raw_ms, baseline_ms / raw_ms,
-                (baseline_ms - 50) / raw_ms);
+    const double fixed_ms = 50 + 100; // commit delay and refresh pause, both at production length
+    std::printf("baseline, raw SQLite insert of 256 rows: %.1f ms; import %.2fx, less the fixed %.0f ms %.2fx; "
+                "add_measurements %.2fx, less the fixed delays %.2fx\n",
+                raw_ms, import_ms / raw_ms, fixed_ms, (import_ms - fixed_ms) / raw_ms, baseline_ms / raw_ms,
+                (baseline_ms - fixed_ms) / raw_ms);
     return 0;
 }

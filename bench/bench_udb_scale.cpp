@@ -1,8 +1,10 @@
 // The user database at scale, each figure beside a plain SQLite baseline
 // measured in the same run:
-// - memory (RSS and heap) of the worker plus one ready GUI-thread proxy,
+// - memory (RSS and heap) of the worker plus one ready GUI-thread proxy that
+//   has built its objects (it does so on the first read),
 //   beside a QSqlQuery read of every measurement row into QVector<QVariantList>;
-// - time from the load request to the proxy's ready state, beside that read;
+// - time from the load request to the proxy's ready state and its first read,
+//   beside that read;
 // - the worker's commit of 10,000 new measurements into the loaded master,
 //   first after the load and warm, beside a raw insert of the same rows;
 // - one edit on the GUI proxy to its database_updated, less the fixed delays
@@ -130,7 +132,16 @@ int run_proxy(const QString& path, int measurements, QTextStream& out)
     udbproxy* proxy = UDB();
     proxy->proxy_init();
     double cpu = 0;
-    out << "load_ms " << until_updated(proxy, [&] { proxy->source_sqlite(path); }, &cpu) << '\n';
+    double load_ms = until_updated(proxy, [&] { proxy->source_sqlite(path); }, &cpu);
+    // the proxy builds its objects on the first read: counted with the load,
+    // as the screens read them right after it
+    QElapsedTimer first_read;
+    first_read.start();
+    const double read_cpu0 = cpu_ms();
+    proxy->get_measurements(-1);
+    load_ms += ms_since(first_read);
+    cpu += cpu_ms() - read_cpu0;
+    out << "load_ms " << load_ms << '\n';
     out << "load_cpu_ms " << cpu << '\n';
     out << "proxy_rss " << rss_bytes() << '\n';
     out << "proxy_heap_per_row " << double(heap_bytes() - heap0) / measurements << '\n';
@@ -280,7 +291,7 @@ void run_count(int n, QTextStream& out)
     out << "  heap per measurement:     " << num(proxy["proxy_heap_per_row"], 0) << " B    QVariantList row: "
         << num(read["read_heap_per_row"], 0) << " B    ratio "
         << num(proxy["proxy_heap_per_row"] / read["read_heap_per_row"], 2) << '\n';
-    out << "  load to proxy ready:      " << num(proxy["load_ms"]) << " ms   QSqlQuery read: "
+    out << "  load, proxy ready, first read: " << num(proxy["load_ms"]) << " ms   QSqlQuery read: "
         << num(read["read_ms"]) << " ms   ratio " << num(proxy["load_ms"] / read["read_ms"], 2) << '\n';
     out << "  commit 10,000, first:     " << num(commit["first_commit_ms"]) << " ms   raw insert: "
         << num(commit["raw_insert_ms"]) << " ms   ratio "
@@ -295,7 +306,7 @@ void run_count(int n, QTextStream& out)
         out << "  CPU " << what << num(v) << " ms   " << base_name << num(base) << " ms   ratio " << num(v / base, 2)
             << '\n';
     };
-    cpu_line("load to proxy ready:  ", proxy["load_cpu_ms"], "QSqlQuery read: ", read["read_cpu_ms"]);
+    cpu_line("load, ready, first read:", proxy["load_cpu_ms"], "QSqlQuery read: ", read["read_cpu_ms"]);
     cpu_line("commit 10,000, first: ", commit["first_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
     cpu_line("commit 10,000, warm:  ", commit["warm_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
     cpu_line("edit -> updated, first: ", proxy["first_edit_cpu_ms"], "raw one-row commit: ", commit["raw_one_row_cpu_ms"]);

@@ -11,7 +11,7 @@ q_account::q_account(d_account* record, QList<q_measurement*> measurements)
     : q_umodel(record)
     , m_measurements(std::move(measurements))
 {
-    columns(reader{record});
+    read_columns(*this, record);
 }
 
 template <class V> void q_account::columns(const V& v)

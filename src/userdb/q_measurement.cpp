@@ -10,7 +10,7 @@ q_measurement::q_measurement()
 q_measurement::q_measurement(d_measurement* record)
     : q_umodel(record)
 {
-    columns(reader{record});
+    read_columns(*this, record);
 }
 
 template <class V> void q_measurement::columns(const V& v)

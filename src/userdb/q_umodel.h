@@ -6,6 +6,7 @@
 #include <QVector>
 
 class mdl_base;
+class mdl_layout;
 
 // Accessor pair and member of one column of a screen-side object. Texts start
 // empty (not null), numbers at 0.
@@ -51,14 +52,45 @@ public:
 protected:
     // Column visitors: each object lists its columns once (columns(visitor)) and
     // the same list reads a record into the members and writes them back.
+    // Reads the columns in the order they are visited; positions, when given,
+    // holds the place of each visited key in the record's layout (-1 for a key
+    // the layout lacks, which is then looked up by name and refused there).
     struct reader
     {
         const mdl_base* rec;
+        const int* positions = nullptr;
+        mutable int next = 0;
         void operator()(const QString& key, int& v) const;
         void operator()(const QString& key, qint64& v) const;
         void operator()(const QString& key, double& v) const;
         void operator()(const QString& key, QString& v) const;
+        // the next visited value through its position; null when unknown
+        const QVariant* value() const;
     };
+    // notes the place of each visited key in a layout
+    struct locator
+    {
+        const mdl_layout* layout;
+        QVector<int>* positions;
+        template <class T> void operator()(const QString& key, const T&) const { positions->append(place(key)); }
+        int place(const QString& key) const;
+    };
+
+    // Reads every column of record into obj. The keys' places in the record's
+    // layout are found once per kind of object, layout and thread, instead of
+    // by name for every column of every object.
+    template <class Obj> static void read_columns(Obj& obj, const mdl_base* record)
+    {
+        thread_local const mdl_layout* layout = nullptr;
+        thread_local QVector<int> positions;
+        const mdl_layout* now = layout_of(record);
+        if (now != layout || positions.isEmpty()) {
+            positions.clear();
+            obj.columns(locator{now, &positions});
+            layout = now;
+        }
+        obj.columns(reader{record, positions.constData()});
+    }
     struct writer
     {
         mdl_base* rec;
@@ -87,7 +119,7 @@ protected:
         const auto revision = obj.m_revision_id;
         const auto time = obj.m_revision_time;
         const auto sync = obj.m_sync_state;
-        obj.columns(reader{record});
+        read_columns(obj, record);
         obj.m_revision_id = revision;
         obj.m_revision_time = time;
         obj.m_sync_state = sync;
@@ -104,6 +136,7 @@ protected:
 
 private:
     static void finish_record(mdl_base* rec, int revision_id);
+    static const mdl_layout* layout_of(const mdl_base* rec);
 
     mdl_base* m_record;
     QVector<q_umodel*>* m_changes = nullptr;

@@ -10,7 +10,7 @@ q_wtp::q_wtp()
 q_wtp::q_wtp(d_wtp* record)
     : q_umodel(record)
 {
-    columns(reader{record});
+    read_columns(*this, record);
 }
 
 template <class V> void q_wtp::columns(const V& v)

@@ -139,7 +139,7 @@ void udbqdata::reload_partial(udbcontainer* data, int repomask)
     if (!data)
         throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
     if (repomask & (rm_accounts | rm_measurements))
-        rebuild_accounts_measurements(data);
+        defer_accounts_measurements(data);
     if (repomask & rm_wtps)
         rebuild_wtps(data);
     if (repomask & rm_cloudshares)
@@ -150,8 +150,12 @@ void udbqdata::refresh_partial(udbcontainer* data, int repomask)
 {
     if (!data)
         throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
-    if ((repomask & (rm_accounts | rm_measurements)) && !update_accounts_measurements(data))
-        rebuild_accounts_measurements(data);
+    if (repomask & (rm_accounts | rm_measurements)) {
+        if (m_deferred)
+            m_deferred = data; // not read since the last rebuild: built from data when read
+        else if (!update_accounts_measurements(data))
+            defer_accounts_measurements(data);
+    }
     // products and cloud shares are few: rebuilt whole
     if (repomask & rm_wtps)
         rebuild_wtps(data);
@@ -173,9 +177,24 @@ void udbqdata::clear_data()
     m_changed_measurements.clear();
     m_by_time.clear();
     m_by_time_built = false;
+    m_deferred = nullptr;
 }
 
-void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
+QList<q_account*> udbqdata::get_accounts() const
+{
+    build_deferred();
+    return m_accounts;
+}
+
+QList<q_measurement*> udbqdata::get_measurements() const
+{
+    build_deferred();
+    return m_measurements;
+}
+
+// Frees the account and measurement objects now (the records they point at
+// may be about to go) and builds their successors from data at the next read.
+void udbqdata::defer_accounts_measurements(udbcontainer* data)
 {
     free_all(m_measurements);
     free_all(m_accounts);
@@ -184,7 +203,25 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
     m_by_time_built = false;
     m_changed_accounts.clear();
     m_changed_measurements.clear();
+    m_source = nullptr;
+    m_deferred = data;
+}
 
+void udbqdata::build_deferred() const
+{
+    if (!m_deferred)
+        return;
+    // the lists are a cache of the container: filling them on the first read
+    // changes nothing a reader can tell apart from building them earlier
+    auto* self = const_cast<udbqdata*>(this);
+    udbcontainer* data = m_deferred;
+    self->m_deferred = nullptr;
+    self->rebuild_accounts_measurements(data);
+}
+
+// Builds into empty lists (see defer_accounts_measurements).
+void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
+{
     m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
     for (int id : ascending_ids(m_newest_measurements)) {
         d_measurement* r = m_newest_measurements.value(id);
@@ -286,10 +323,19 @@ void udbqdata::remember_source(udbcontainer* data)
 
 // The time a measurement object was built with: its setters may have changed
 // its own copy, which the look-up checks on the object itself.
+// The column's place is found once per layout and thread: an index over every
+// object reads it 100,000 times.
 static qint64 built_time(const q_measurement* m)
 {
     static const QString timestamp = QStringLiteral("timestamp");
-    return m->get_data()->get_int64(timestamp);
+    thread_local const mdl_layout* layout = nullptr;
+    thread_local int place = -1;
+    const mdl_fields& fields = *m->get_data()->get_fields();
+    if (fields.layout() != layout) {
+        layout = fields.layout();
+        place = fields.index_of(timestamp);
+    }
+    return place >= 0 ? fields.at(place).toLongLong() : m->get_data()->get_int64(timestamp);
 }
 
 void udbqdata::index_time(q_measurement* m)
@@ -306,6 +352,7 @@ void udbqdata::unindex_time(q_measurement* m)
 
 QList<q_measurement*> udbqdata::measurements_at(qint64 timestamp)
 {
+    build_deferred();
     if (!m_by_time_built) {
         m_by_time.reserve(m_measurements.size());
         for (q_measurement* m : qAsConst(m_measurements))

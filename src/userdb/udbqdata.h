@@ -36,8 +36,8 @@ public:
     void refresh_partial(udbcontainer* data, int repomask);
     void clear_data();
 
-    QList<q_account*> get_accounts() const { return m_accounts; }
-    QList<q_measurement*> get_measurements() const { return m_measurements; }
+    QList<q_account*> get_accounts() const;
+    QList<q_measurement*> get_measurements() const;
     QList<q_wtp*> get_wtps() const { return m_wtps; }
     QList<q_cloudshare*> get_cloudshares() const { return m_cloudshares; }
     // the current measurement objects whose measurement time is timestamp, in
@@ -45,6 +45,10 @@ public:
     QList<q_measurement*> measurements_at(qint64 timestamp);
 
 private:
+    // The account and measurement objects are built on the first read after a
+    // rebuild, so a proxy that never reads them (or not yet) holds none.
+    void defer_accounts_measurements(udbcontainer* data);
+    void build_deferred() const;
     void rebuild_accounts_measurements(udbcontainer* data);
     bool update_accounts_measurements(udbcontainer* data);
     void update_measurement(int id, QList<int>& touched_accounts);
@@ -60,6 +64,9 @@ private:
     QList<q_wtp*> m_wtps;
     QList<q_cloudshare*> m_cloudshares;
 
+    // the container to build the account and measurement objects from at the
+    // next read; null once they are built
+    udbcontainer* m_deferred = nullptr;
     // what the account and measurement objects were built from, so that a
     // refresh can tell whether data only grew since
     udbcontainer* m_source = nullptr;

@@ -37,6 +37,7 @@ private slots:
     void revision_time_keeps_64_bits();
     void get_without_record_and_unknown_key();
     void timestamp_dt_is_local_epoch();
+    void records_of_another_layout_read_by_their_own_columns();
 
     void newest_revision_wins_and_deleted_hides();
     void account_lists_its_current_measurements();
@@ -193,6 +194,40 @@ QList<int> measurement_ids(const QList<q_measurement*>& list)
 }
 
 } // namespace
+
+// Objects find each column's place once per layout: records whose layout has
+// one more column (every place moved on by one) must still read as themselves,
+// in whatever order the two kinds are built, and so must the index by time.
+void tst_q_objects::records_of_another_layout_read_by_their_own_columns()
+{
+    std::unique_ptr<d_measurement> plain(measurement(1, 1, 1, 1600000001, 421));
+    std::unique_ptr<d_measurement> wider(measurement(2, 3, 4, 1600000002, 422));
+    wider->get_fields()->insert(QStringLiteral("a_extra"), 99); // sorts before every column
+    wider->set(QStringLiteral("value"), 8.5);
+    wider->set(QStringLiteral("operator_name"), QStringLiteral("Eve"));
+    for (int round = 0; round < 2; ++round) {
+        const q_measurement a(plain.get());
+        const q_measurement b(wider.get());
+        QCOMPARE(a.get_measurement_id(), 1);
+        QCOMPARE(a.get_timestamp(), Q_INT64_C(1600000001));
+        QCOMPARE(a.get_scenario_id(), 421);
+        QCOMPARE(a.get_value(), 7.2);
+        QCOMPARE(a.get_operator_name(), QString());
+        QCOMPARE(b.get_measurement_id(), 2);
+        QCOMPARE(b.get_revision_id(), 3);
+        QCOMPARE(b.get_account_id(), 4);
+        QCOMPARE(b.get_timestamp(), Q_INT64_C(1600000002));
+        QCOMPARE(b.get_scenario_id(), 422);
+        QCOMPARE(b.get_value(), 8.5);
+        QCOMPARE(b.get_operator_name(), QStringLiteral("Eve"));
+    }
+
+    udbcontainer c;
+    c.mdl_measurements << plain.release() << wider.release();
+    udbqdata q(&c);
+    QCOMPARE(measurement_ids(q.measurements_at(1600000002)), QList<int>{2});
+    QCOMPARE(measurement_ids(q.measurements_at(1600000001)), QList<int>{1});
+}
 
 void tst_q_objects::newest_revision_wins_and_deleted_hides()
 {
