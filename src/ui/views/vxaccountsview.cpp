@@ -54,11 +54,14 @@ void vxaccountsview::rebuild(const vx_info& info)
     for (const h2omeasurement& m : info.measurements)
         ++counts[m.account_id];
 
-    // The rows go into a page that is not shown yet and the page is shown as a
-    // whole: a row added to a shown box is shown on its own later, and each
-    // such show lays out the whole column again (quadratic in the rows).
+    // The rows go into a page that is hidden while they are built and shown
+    // as a whole: a row added to a shown box is shown on its own later, and
+    // each such show lays out the whole column again (quadratic in the rows).
+    // The page keeps its styled height from the start, so the boxes above it
+    // cannot squeeze its rows while they grow for it.
     QBoxLayout* inner = m_form->get_inner_layout();
-    m_page = new QWidget();
+    m_page = new QWidget(m_form->container());
+    m_page->hide();
     auto* column = new QVBoxLayout(m_page);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(inner->spacing());
@@ -69,5 +72,8 @@ void vxaccountsview::rebuild(const vx_info& info)
         m_rows.append(row);
         alternate = !alternate;
     }
+    m_page->ensurePolished();
+    m_page->setMinimumHeight(m_page->sizeHint().height());
     m_form->addSingleWidget(m_page, 0, Qt::Alignment());
+    m_page->show();
 }
