@@ -143,7 +143,10 @@ int main(int argc, char** argv)
         const vx_info info = snapshot(size[0], size[1]);
         timings best{1e300, 1e300};
         double one_by_one = 1e300, once = 1e300;
-        for (int k = 0; k < 3; ++k) {
+        // best of several tries; a small list takes a few ms, where one
+        // scheduling hiccup of a loaded machine would decide the figure
+        const int tries = size[0] < 100 ? 15 : 3;
+        for (int k = 0; k < tries; ++k) {
             const timings r = view_refresh(info);
             best.first = std::min(best.first, r.first);
             best.again = std::min(best.again, r.again);
