@@ -1,11 +1,12 @@
 // The Vexamet accounts view refreshing from a device snapshot: 20 accounts
 // with 100 measurements and 2,000 accounts with 10,000 measurements, once into
 // the empty view and once replacing its rows, beside building as many account
-// rows directly into a shown column in the same run (counts given, no
-// snapshot). The refresh should stay within twice its baseline at both sizes:
+// rows directly in the same run (counts given, no snapshot), in two ways: one
+// by one into a shown column, and into a box shown once all rows are in. Both
+// refreshes should stay within twice the faster baseline at both sizes:
 // counting the measurements per account must not grow with accounts ×
 // measurements. The replacing refresh also deletes the old rows, which the
-// baseline does not; it is shown for comparison.
+// baselines do not.
 #include "devices/vexamet/vx_info.h"
 #include "support/screenharness.h"
 #include "ui/dynamic_design.h"
@@ -93,8 +94,9 @@ timings view_refresh(const vx_info& info)
     return out;
 }
 
-// ms to build the same rows directly into a shown column
-double direct_rows(const vx_info& info)
+// ms to build the same rows directly into a shown column, one by one, or
+// into a box that is shown once all its rows are in
+double direct_rows(const vx_info& info, bool shown_once)
 {
     QScrollArea area;
     area.setWidgetResizable(true);
@@ -107,11 +109,15 @@ double direct_rows(const vx_info& info)
     const int per_account = int(info.measurements.size() / info.accounts.size());
     QElapsedTimer t;
     t.start();
+    QWidget* box = shown_once ? new QWidget() : nullptr;
+    QVBoxLayout* rows = box ? new QVBoxLayout(box) : layout;
     bool alternate = false;
     for (const h2oaccount& a : info.accounts) {
-        layout->addWidget(new vxaccountitem(a, per_account, alternate));
+        rows->addWidget(new vxaccountitem(a, per_account, alternate));
         alternate = !alternate;
     }
+    if (box)
+        layout->addWidget(box);
     settle(&area);
     return t.nsecsElapsed() / 1e6;
 }
@@ -131,23 +137,29 @@ int main(int argc, char** argv)
 
     const int sizes[][2] = {{20, 100}, {2000, 10000}};
     bool within = true;
-    std::printf("%-16s %14s %14s %14s %10s %10s\n", "accounts/meas.", "refresh ms", "again ms", "direct ms",
-                "ratio", "again r.");
+    std::printf("%-16s %11s %11s %13s %13s %8s %8s\n", "accounts/meas.", "refresh ms", "again ms",
+                "direct 1by1", "direct once", "ratio", "again r.");
     for (const auto& size : sizes) {
         const vx_info info = snapshot(size[0], size[1]);
         timings best{1e300, 1e300};
-        double direct = 1e300;
-        for (int k = 0; k < 3; ++k) {
+        double one_by_one = 1e300, once = 1e300;
+        // best of several tries; a small list takes a few ms, where one
+        // scheduling hiccup of a loaded machine would decide the figure
+        const int tries = size[0] < 100 ? 15 : 3;
+        for (int k = 0; k < tries; ++k) {
             const timings r = view_refresh(info);
             best.first = std::min(best.first, r.first);
             best.again = std::min(best.again, r.again);
-            direct = std::min(direct, direct_rows(info));
+            one_by_one = std::min(one_by_one, direct_rows(info, false));
+            once = std::min(once, direct_rows(info, true));
         }
+        // against the faster of the two direct ways
+        const double direct = std::min(one_by_one, once);
         const double ratio = best.first / direct, again = best.again / direct;
-        within = within && ratio <= 2.0;
-        std::printf("%5d/%-10d %14.1f %14.1f %14.1f %10.2f %10.2f\n", size[0], size[1], best.first, best.again,
-                    direct, ratio, again);
+        within = within && ratio <= 2.0 && again <= 2.0;
+        std::printf("%5d/%-10d %11.1f %11.1f %13.1f %13.1f %8.2f %8.2f\n", size[0], size[1], best.first,
+                    best.again, one_by_one, once, ratio, again);
     }
-    std::printf("limit: refresh within 2.00 x direct rows\n");
+    std::printf("limit: both refreshes within 2.00 x the faster direct build\n");
     return within ? 0 : 1;
 }

@@ -1,6 +1,6 @@
 // The product list's rebuild after a database change, at 50 and 2,000
 // products, beside a baseline of as many rows of two plain labels built and
-// shown in the same kind of container in the same run.
+// shown in the same kind of container in the same run, the two taking turns.
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_wtplist
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
@@ -22,7 +22,7 @@
 
 namespace {
 
-const int runs = 5;
+const int runs = 7;
 
 double median(std::vector<double> v)
 {
@@ -57,59 +57,54 @@ struct figures
     double all = 0;   // every row built, laid out and painted
 };
 
+void finish_events()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 // rows of two plain labels in a plain container at the list's place in the
 // same screen, built at once
 double baseline(fragwtplist* list, int rows)
 {
     auto* body = qobject_cast<QVBoxLayout*>(list->getBody()->layout());
-    std::vector<double> times;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        t.start();
-        auto* container = new QWidget();
-        auto* layout = new QVBoxLayout(container);
-        for (int i = 0; i < rows; ++i) {
-            auto* row = new QWidget();
-            auto* h = new QHBoxLayout(row);
-            h->addWidget(new QLabel(QStringLiteral("Product %1").arg(i)), 1);
-            h->addWidget(new QLabel(QStringLiteral("Chlorine")));
-            layout->addWidget(row);
-        }
-        body->insertWidget(1, container);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        times.push_back(ms(t));
-        delete container;
-        QCoreApplication::processEvents();
+    QElapsedTimer t;
+    t.start();
+    auto* container = new QWidget();
+    auto* layout = new QVBoxLayout(container);
+    for (int i = 0; i < rows; ++i) {
+        auto* row = new QWidget();
+        auto* h = new QHBoxLayout(row);
+        h->addWidget(new QLabel(QStringLiteral("Product %1").arg(i)), 1);
+        h->addWidget(new QLabel(QStringLiteral("Chlorine")));
+        layout->addWidget(row);
     }
-    return median(times);
+    body->insertWidget(1, container);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    const double time = ms(t);
+    delete container;
+    QCoreApplication::processEvents();
+    return time;
 }
 
-figures rebuild(fragwtplist* list, int products)
+// the rebuild of a complete list after database_updated
+figures rebuild(fragwtplist* list)
 {
-    std::vector<double> first;
-    std::vector<double> all;
-    for (int r = 0; r < runs; ++r) {
-        QElapsedTimer t;
-        paintwatch watch;
-        watch.clock = &t;
-        t.start();
-        list->userdata_changed(1);
-        list->rows().first()->installEventFilter(&watch);
-        QCoreApplication::sendPostedEvents();
+    QElapsedTimer t;
+    paintwatch watch;
+    watch.clock = &t;
+    t.start();
+    list->userdata_changed(1);
+    list->rows().first()->installEventFilter(&watch);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    while (!list->is_complete())
         QCoreApplication::processEvents();
-        while (!list->is_complete())
-            QCoreApplication::processEvents();
-        // the old rows' deletion counts too
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-        all.push_back(ms(t));
-        first.push_back(watch.at);
-        if (list->rows().size() != products)
-            return {-1, -1};
-    }
-    return {median(first), median(all)};
+    // the old rows' deletion counts too
+    finish_events();
+    return {watch.at, ms(t)};
 }
 
 } // namespace
@@ -128,9 +123,25 @@ int main(int argc, char** argv)
         if (!h.ready() || !h.show(fc_wtplist))
             return 1;
         auto* list = qobject_cast<fragwtplist*>(h.controller()->find(fc_wtplist));
-        const figures f = rebuild(list, n);
-        list->unload();
-        const double base = baseline(list, n);
+        // rebuild and baseline take turns, so a change of the machine's load
+        // reaches both alike
+        std::vector<double> first, all, bases;
+        for (int r = 0; r < runs; ++r) {
+            const figures f = rebuild(list);
+            if (list->rows().size() != n)
+                return 1;
+            first.push_back(f.first);
+            all.push_back(f.all);
+            list->unload();
+            finish_events();
+            bases.push_back(baseline(list, n));
+            list->reload();
+            while (!list->is_complete())
+                QCoreApplication::processEvents();
+            finish_events();
+        }
+        const figures f{median(first), median(all)};
+        const double base = median(bases);
         out << QStringLiteral("%1 products: first rows shown %2 ms; all rows %3 ms; baseline (two plain labels "
                               "per row, built at once) %4 ms; ratio %5\n")
                    .arg(n)

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPixmap>
@@ -40,6 +41,17 @@ void scale_onto(QLabel* label, const QString& path, unsigned int size, scaling h
     label->setPixmap(pixmap);
 }
 
+// A button icon is read from its file once: making the icon reads and decodes
+// the image, and a long list of rows would do that for every button.
+QIcon button_icon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.constFind(path);
+    if (it == icons.constEnd())
+        it = icons.insert(path, QIcon(path));
+    return *it;
+}
+
 // the button font: sizes XS to L take fonts 5 to 8, anything else 7
 QFont button_font(dyn_buttonsize size)
 {
@@ -72,13 +84,13 @@ QLabel* dynamic_design::mkIconLabel(const QString& name, dyn_iconsize size)
 
 void dynamic_design::setButtonIcon(QAbstractButton* button, const QString& name, dyn_buttonsize size)
 {
-    button->setIcon(QIcon(image_name_to_path(name)));
+    button->setIcon(button_icon(image_name_to_path(name)));
     button->setIconSize(get_btn_size(size));
 }
 
 void dynamic_design::setButtonImage(QAbstractButton* button, const QString& name, int width, int height)
 {
-    button->setIcon(QIcon(image_name_to_path(name)));
+    button->setIcon(button_icon(image_name_to_path(name)));
     button->setIconSize(QSize(width, height));
 }
 

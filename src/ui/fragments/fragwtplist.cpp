@@ -27,6 +27,13 @@ fragwtplist::fragwtplist(QWidget* parent, fragmentcontroller* controller)
     m_add = addTitleMenuItem(QStringLiteral(":/images/add_box.png"));
     connect(qobject_cast<cst_iconlabel*>(m_add), &cst_iconlabel::released, this, &fragwtplist::btn_add_wtp);
 
+    // a dispatcher timer, not a posted call: the layout and paint of a batch
+    // run before the next one is built
+    m_batch = new QTimer(this);
+    m_batch->setSingleShot(true);
+    m_batch->setInterval(0);
+    connect(m_batch, &QTimer::timeout, this, &fragwtplist::next_batch);
+
     m_list = new QWidget(body);
     new QVBoxLayout(m_list);
 
@@ -74,45 +81,49 @@ void fragwtplist::reload()
         m_pending.append(entry.second);
     m_next = 0;
     add_rows(first_rows);
-    schedule_batch();
+    if (!is_complete())
+        m_batch->start();
 }
 
 void fragwtplist::add_rows(int count)
 {
-    // each batch goes into a page of its own, built before it is shown: the
-    // list then lays out and polishes one page per batch, not every row
+    if (m_next >= m_pending.size())
+        return;
+    // Each batch goes into a page of its own, built hidden: no row is shown or
+    // laid out on its own, and the page is styled and laid out in one step.
     auto* list_layout = qobject_cast<QVBoxLayout*>(m_list->layout());
-    auto* page = new QWidget();
+    auto* page = new QWidget(m_list);
+    page->hide();
+    QSizePolicy policy = page->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    page->setSizePolicy(policy);
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(list_layout->spacing());
     const int end = std::min(m_next + count, int(m_pending.size()));
     for (; m_next < end; ++m_next)
         layout->addWidget(new wtplistitem(m_pending.at(m_next)), 0);
-    if (layout->isEmpty())
-        delete page;
-    else
-        list_layout->addWidget(page, 0);
+    page->ensurePolished();
+    list_layout->addWidget(page, 0);
+    // The list grows for the page before the page is shown. The scroll area
+    // enlarges the body only once the layout requests have gone up to it; a
+    // page shown into the list at its old height would squeeze every row
+    // above it meanwhile, and each batch would lay out all earlier rows twice.
+    m_list->setMinimumHeight(list_layout->minimumSize().height());
+    page->show();
 }
 
-void fragwtplist::schedule_batch()
+void fragwtplist::next_batch()
 {
-    if (is_complete())
-        return;
-    // the products stay valid until the next database_updated, whose unload
-    // changes the generation first
-    const unsigned int generation = m_generation;
-    QTimer::singleShot(0, this, [this, generation] {
-        if (generation != m_generation)
-            return;
-        add_rows(batch_rows);
-        schedule_batch();
-    });
+    add_rows(batch_rows);
+    if (!is_complete())
+        m_batch->start();
 }
 
 void fragwtplist::unload()
 {
-    ++m_generation;
+    // the products stay valid until the database_updated that calls this
+    m_batch->stop();
     m_pending.clear();
     m_next = 0;
     // the pages with their rows leave the list at once and are deleted when
@@ -124,6 +135,7 @@ void fragwtplist::unload()
         item->widget()->deleteLater();
         delete item;
     }
+    m_list->setMinimumHeight(0);
     m_loaded = false;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QList>
 
+class QTimer;
 class headerbar;
 class q_wtp;
 class wtplistitem;
@@ -43,14 +44,13 @@ public slots:
 
 private:
     void add_rows(int count);
-    void schedule_batch();
+    void next_batch();
 
     bool m_loaded = false;
     // the products of the last reload in list order, and the first without a row
     QList<q_wtp*> m_pending;
     int m_next = 0;
-    // a batch scheduled before the last unload finds another value here
-    unsigned int m_generation = 0;
+    QTimer* m_batch;
     headerbar* m_header;
     QWidget* m_list;
     QWidget* m_add;

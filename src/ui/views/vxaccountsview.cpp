@@ -37,12 +37,14 @@ void vxaccountsview::on_VX_data_changed()
 
 void vxaccountsview::rebuild(const vx_info& info)
 {
-    // Out of the layout at once, deleted once control is back in the event
-    // loop: a row whose question box is open is not deleted under it.
-    for (vxaccountitem* row : qAsConst(m_rows)) {
-        row->hide();
-        m_form->get_inner_layout()->removeWidget(row);
-        row->deleteLater();
+    // The old rows leave with their page at once and are deleted once control
+    // is back in the event loop: a row whose question box is open is not
+    // deleted under it.
+    if (m_page) {
+        m_page->hide();
+        m_form->get_inner_layout()->removeWidget(m_page);
+        m_page->deleteLater();
+        m_page = nullptr;
     }
     m_rows.clear();
 
@@ -52,13 +54,26 @@ void vxaccountsview::rebuild(const vx_info& info)
     for (const h2omeasurement& m : info.measurements)
         ++counts[m.account_id];
 
-    m_form->setUpdatesEnabled(false);
+    // The rows go into a page that is hidden while they are built and shown
+    // as a whole: a row added to a shown box is shown on its own later, and
+    // each such show lays out the whole column again (quadratic in the rows).
+    // The page keeps its styled height from the start, so the boxes above it
+    // cannot squeeze its rows while they grow for it.
+    QBoxLayout* inner = m_form->get_inner_layout();
+    m_page = new QWidget(m_form->container());
+    m_page->hide();
+    auto* column = new QVBoxLayout(m_page);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(inner->spacing());
     bool alternate = false;
     for (const h2oaccount& a : info.accounts) {
         auto* row = new vxaccountitem(a, counts.value(a.id), alternate);
-        m_form->addSingleWidget(row, 0, Qt::Alignment());
+        column->addWidget(row);
         m_rows.append(row);
         alternate = !alternate;
     }
-    m_form->setUpdatesEnabled(true);
+    m_page->ensurePolished();
+    m_page->setMinimumHeight(m_page->sizeHint().height());
+    m_form->addSingleWidget(m_page, 0, Qt::Alignment());
+    m_page->show();
 }

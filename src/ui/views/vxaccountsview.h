@@ -34,5 +34,7 @@ private slots:
 
 private:
     cst_formwidget* m_form;
+    // the box of the current rows
+    QWidget* m_page = nullptr;
     QList<vxaccountitem*> m_rows;
 };
