@@ -12,24 +12,35 @@
 // The same holds for Qt's event queue: a queued call, a queued signal or a
 // deleteLater() reaches the receiving thread through the queue's mutex, which
 // orders everything the posting thread did before with the call. Every post
-// wakes the receiving thread's GLib context (g_main_context_wakeup, called
-// from libQt5Core through the dynamic linker, so the definition here takes its
-// place): that is the release. The receiving thread takes the queue's mutex
-// before it delivers any posted event; a callback Qt runs before it delivers
-// an event acquires the context for the posted kinds.
+// to a running event loop wakes the receiving thread's GLib context
+// (g_main_context_wakeup, called from libQt5Core through the dynamic linker,
+// so the definition here takes its place), and every invokeMethod() called
+// from this program names the receiving thread: those are the releases. The
+// receiving thread takes the queue's mutex before it delivers any posted
+// event; a callback Qt runs before it delivers one acquires both. A post to a
+// thread that has no event dispatcher yet wakes nothing, so QThread::start()
+// returns once the new thread has made its dispatcher (the first thing it
+// does), and a post right after start() is seen as well.
 //
 // A blocking queued call waits on a semaphore that Qt releases inside
-// libQt5Core. invokeMethod() with a function object, called from this program,
-// wraps the function so that its end is ordered with the caller's return.
+// libQt5Core. invokeMethod() with a function object wraps the function so
+// that its end is ordered with the caller's return; a call by method name
+// cannot be wrapped, and what its caller reads afterwards stays unordered.
+//
+// A thread's end reaches QThread::wait() through Qt's own flags and mutex:
+// the thread's finished() signal is the release, a wait() that saw the
+// thread finish the acquire.
 //
 // TELLAMO_TSAN_QT_ORDERING=0 in the environment leaves all of this out, to see
 // what the sanitizer reports without it.
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEvent>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QSemaphore>
+#include <QThread>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -41,6 +52,18 @@ extern "C" void __tsan_acquire(void* addr);
 extern "C" void __tsan_release(void* addr);
 
 struct GMainContext;
+
+// Qt's hook for signal spies (exported by libQt5Core, declared in its private
+// headers): called on the emitting thread before a signal's connections run.
+struct QSignalSpyCallbackSet
+{
+    void (*signal_begin_callback)(QObject* caller, int index, void** argv);
+    void (*slot_begin_callback)(QObject* caller, int index, void** argv);
+    void (*signal_end_callback)(QObject* caller, int index);
+    void (*slot_end_callback)(QObject* caller, int index);
+};
+
+void qt_register_signal_spy_callbacks(QSignalSpyCallbackSet* callback_set);
 
 namespace {
 
@@ -97,6 +120,7 @@ bool before_delivery(void** data)
     if (event && (event->type() == QEvent::MetaCall || event->type() == QEvent::DeferredDelete)) {
         if (GMainContext* context = current_context())
             ordered_acquire(context);
+        ordered_acquire(QThread::currentThread());
     }
     return false; // deliver as usual
 }
@@ -117,6 +141,9 @@ private:
         auto* self = static_cast<ordered_slot*>(base);
         switch (which) {
         case Destroy:
+            // Qt drops its last reference on either thread, the caller's
+            // before invokeMethod() returns
+            ordered_acquire(self);
             self->m_inner->destroyIfLastRef();
             delete self;
             break;
@@ -124,6 +151,7 @@ private:
             ordered_acquire(self->m_token);
             self->m_inner->call(receiver, args);
             ordered_release(self->m_token);
+            ordered_release(self);
             break;
         case Compare:
             *ret = self->m_inner->compare(args);
@@ -135,8 +163,19 @@ private:
     void* m_token;
 };
 
+// A QThread emits finished() on its own thread as its run ends.
+void before_signal(QObject* caller, int, void**)
+{
+    if (caller && caller == QThread::currentThread())
+        ordered_release(caller);
+}
+
+QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, nullptr, nullptr};
+
 // Registered before main(), ahead of every event this program delivers.
 [[maybe_unused]] const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, before_delivery);
+
+[[maybe_unused]] const bool signals_registered = (qt_register_signal_spy_callbacks(&signal_callbacks), true);
 
 } // namespace
 
@@ -151,6 +190,8 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
 {
     static const auto own = qt_own<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    if (object)
+        ordered_release(object->thread());
     if (type != Qt::BlockingQueuedConnection || !ordering())
         return own(object, slot, type, ret);
     char token = 0;
@@ -158,6 +199,50 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
     const bool invoked = own(object, new ordered_slot(slot, &token), type, ret);
     ordered_acquire(&token);
     return invoked;
+}
+
+bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::ConnectionType type, QGenericReturnArgument ret,
+                               QGenericArgument a0, QGenericArgument a1, QGenericArgument a2, QGenericArgument a3,
+                               QGenericArgument a4, QGenericArgument a5, QGenericArgument a6, QGenericArgument a7,
+                               QGenericArgument a8, QGenericArgument a9)
+{
+    using fn = bool (*)(QObject*, const char*, Qt::ConnectionType, QGenericReturnArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument,
+                        QGenericArgument, QGenericArgument, QGenericArgument, QGenericArgument);
+    static const auto own = qt_own<fn>("_ZN11QMetaObject12invokeMethodEP7QObjectPKcN2Qt14ConnectionTypeE22"
+                                       "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
+    if (object)
+        ordered_release(object->thread());
+    return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+}
+
+void QThread::start(Priority priority)
+{
+    static const auto own = qt_own<void (*)(QThread*, Priority)>("_ZN7QThread5startENS_8PriorityE");
+    own(this, priority);
+    if (!ordering())
+        return;
+    QDeadlineTimer limit(10000);
+    while (!eventDispatcher() && !isFinished() && !limit.hasExpired())
+        QThread::usleep(200);
+}
+
+bool QThread::wait(QDeadlineTimer deadline)
+{
+    static const auto own = qt_own<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
+    const bool ended = own(this, deadline);
+    if (ended)
+        ordered_acquire(this);
+    return ended;
+}
+
+bool QThread::wait(unsigned long time)
+{
+    static const auto own = qt_own<bool (*)(QThread*, unsigned long)>("_ZN7QThread4waitEm");
+    const bool ended = own(this, time);
+    if (ended)
+        ordered_acquire(this);
+    return ended;
 }
 
 void QMutex::lock() QT_MUTEX_LOCK_NOEXCEPT
