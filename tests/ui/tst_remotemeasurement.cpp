@@ -10,6 +10,7 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "support/accountrecords.h"
 #include "support/dialoganswerer.h"
+#include "support/queuedspy.h"
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
 #include "ui/design.h"
@@ -374,10 +375,10 @@ void tst_remotemeasurement::virtual_readings_asked()
     QVERIFY(r.ready);
     QVERIFY(r.connect_virtual());
     vexametdevice* session = devicestatus::vexamet_session();
-    QSignalSpy fed(session, &vexametdevice::onMeasurementComplete);
+    queuedspy fed(session, &vexametdevice::onMeasurementComplete); // emitted on the session's thread
     for (int i = 0; i < 3; ++i)
         r.view()->virtual_measure_called();
-    QTRY_COMPARE_WITH_TIMEOUT(fed.count(), 3, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(fed.size(), 3, 5000);
     QCOMPARE(r.view()->virtual_readings(), 3);
     QSignalSpy done(r.view(), &remotemeasurement::finished);
     r.answers.input(0.25);
@@ -393,7 +394,7 @@ void tst_remotemeasurement::virtual_readings_asked()
     QCOMPARE(r.answers.last().text, QStringLiteral("virtual measurement aborted"));
     QCOMPARE(done.count(), 1);
     QTest::qWait(100);
-    QCOMPARE(fed.count(), 3);
+    QCOMPARE(fed.size(), 3);
     QCOMPARE(r.view()->virtual_readings(), 3);
 }
 
