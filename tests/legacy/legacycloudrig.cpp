@@ -68,8 +68,10 @@ bool legacycloudrig::reset()
 {
     on_worker([] {});
     QCoreApplication::processEvents();
-    m_state = std::make_unique<legacycloudstate>();
-    m_server->set_state(m_state.get());
+    auto fresh = std::make_unique<legacycloudstate>();
+    m_server->set_state(fresh.get());
+    m_retired_states.push_back(std::move(m_state));
+    m_state = std::move(fresh);
     m_store->clear();
     const bool ok = legacyfixture::exec(QStringLiteral("customer"),
                                         QStringLiteral("DELETE FROM options;\nDELETE FROM accounts;\n"

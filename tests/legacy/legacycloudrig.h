@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace legacy {
 class dbinterface;
@@ -60,6 +61,9 @@ private:
     std::unique_ptr<legacyfixture> m_fx;
     std::unique_ptr<legacycloudserver> m_server;
     std::unique_ptr<legacycloudstate> m_state;
+    // states replaced by reset(): the server thread may still be answering a
+    // request with one, so they live as long as the server
+    std::vector<std::unique_ptr<legacycloudstate>> m_retired_states;
     QStringList m_signals;
     bool m_valid = false;
 };

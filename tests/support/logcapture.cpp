@@ -52,11 +52,10 @@ QStringList collect(bool warnings_only)
 logcapture::logcapture(bool pass_on)
 {
     capture_state& s = state();
-    {
-        QMutexLocker l(&s.lock);
-        s.messages.clear();
-        s.pass_on = pass_on;
-    }
+    // other threads' messages read the previous handler under the lock
+    QMutexLocker l(&s.lock);
+    s.messages.clear();
+    s.pass_on = pass_on;
     s.previous = qInstallMessageHandler(&handler);
 }
 

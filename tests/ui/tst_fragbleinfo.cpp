@@ -241,7 +241,7 @@ void tst_fragbleinfo::questions_on_showing()
     QVERIFY(rig.answers.wait_answered());
     QCOMPARE(rig.titles(), titles);
     if (records > 0) {
-        const dialoganswerer::seen& q = rig.answers.history().first();
+        const dialoganswerer::seen q = rig.answers.history().first();
         QCOMPARE(q.text, QStringLiteral("Import 17 test results from the Brivola?"));
         QCOMPARE(q.buttons, (QStringList{"Yes", "No"}));
     }
@@ -556,7 +556,7 @@ void tst_fragbleinfo::factory_reset_notice()
     QVERIFY(rig.answers.wait_answered());
     QCOMPARE(rig.current(), fc_bleinfo);
     QCOMPARE(rig.titles(), (QStringList{QString(), update_title}));
-    const dialoganswerer::seen& notice = rig.answers.history().first();
+    const dialoganswerer::seen notice = rig.answers.history().first();
     const QString text = QStringLiteral(
         "Your device has been reset to factory defaults.\n\nIhr Ger\u00e4t wurde auf Werkseinstellungen "
         "zur\u00fcckgesetzt.\n\nEl dispositivo se ha restablecido a los valores predeterminados de f\u00e1brica.\n");

@@ -11,6 +11,7 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "support/accountrecords.h"
 #include "support/dialoganswerer.h"
+#include "support/queuedspy.h"
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
 #include "ui/design.h"
@@ -798,13 +799,13 @@ void tst_remotemeasurement::virtual_readings_asked()
     QVERIFY(r.ready);
     QVERIFY(r.connect_virtual());
     vexametdevice* session = devicestatus::vexamet_session();
-    QSignalSpy fed(session, &vexametdevice::onMeasurementComplete);
+    queuedspy fed(session, &vexametdevice::onMeasurementComplete); // emitted on the session's thread
     const QList<QList<double>> table{{0.7, 0.8, 0.7, 0.7, 0.8, 0.4, 0.6},
                                      {0.56, 0.6, 0.5, 0.5, 0.6, 0.3, 0.4},
                                      {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2}};
     for (int i = 0; i < 3; ++i) {
         r.view()->virtual_measure_called();
-        QTRY_COMPARE_WITH_TIMEOUT(fed.count(), i + 1, 5000);
+        QTRY_COMPARE_WITH_TIMEOUT(fed.size(), i + 1, 5000);
         const vx_info info = session->getInfoCopy();
         QCOMPARE(info.colour_measurements.size(), size_t(1));
         const double* got = info.colour_measurements.front().spectra_;
@@ -829,7 +830,7 @@ void tst_remotemeasurement::virtual_readings_asked()
     QCOMPARE(r.answers.last().text, QStringLiteral("virtual measurement aborted"));
     QCOMPARE(done.count(), 1);
     QTest::qWait(100);
-    QCOMPARE(fed.count(), 3);
+    QCOMPARE(fed.size(), 3);
     QCOMPARE(r.view()->virtual_readings(), 3);
 }
 

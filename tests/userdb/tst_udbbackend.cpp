@@ -35,11 +35,14 @@ QList<int> ints(const QList<QList<QVariant>>& spy)
     return out;
 }
 
-int resync_timers(udbbackend* b)
+// the worker's running resync timers, counted on the worker's thread that owns them
+int resync_timers(const udbworkerfixture& f)
 {
     int n = 0;
-    for (QTimer* t : b->findChildren<QTimer*>(QStringLiteral("resync")))
-        n += t->isActive() ? 1 : 0;
+    f.on_worker([&] {
+        for (QTimer* t : f.backend()->findChildren<QTimer*>(QStringLiteral("resync")))
+            n += t->isActive() ? 1 : 0;
+    });
     return n;
 }
 
@@ -252,11 +255,11 @@ void tst_udbbackend::commit_masks_and_resync_timer()
     QVERIFY(wait_until([&] { return updates.size() == 1; }));
     QCOMPARE(ints(updates), QList<int>{mask});
     QCOMPARE(ints(states), (QList<int>{3, 2}));
-    QCOMPARE(resync_timers(f.backend()), timers);
+    QCOMPARE(resync_timers(f), timers);
 
     // the resync finds the cloud inactive: no state change, nothing stored
     QTest::qWait(1200);
-    QCOMPARE(resync_timers(f.backend()), 0);
+    QCOMPARE(resync_timers(f), 0);
     QCOMPARE(states.size(), 2);
     QCOMPARE(updates.size(), 1);
     f.backend()->lock_copy();

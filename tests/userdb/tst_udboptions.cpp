@@ -4,6 +4,7 @@
 #include "support/udbworkerfixture.h"
 
 #include "support/logcapture.h"
+#include "support/queuedspy.h"
 
 #include "userdb/d_option.h"
 #include "userdb/sc_idealrange.h"
@@ -13,7 +14,6 @@
 #include "userdb/udbproxy.h"
 
 #include <QSemaphore>
-#include <QSignalSpy>
 #include <QTest>
 
 #include <cmath>
@@ -42,7 +42,7 @@ public:
         }
         f.write_file(&c);
         loaded = f.load_main_proxy();
-        commits.reset(new QSignalSpy(f.backend(), &udbbackend::database_updated));
+        commits = std::make_unique<queuedspy>(f.backend(), &udbbackend::database_updated);
     }
 
     udbproxy* proxy() const { return UDB(); }
@@ -67,7 +67,7 @@ public:
 
     udbworkerfixture f;
     bool loaded = false;
-    std::unique_ptr<QSignalSpy> commits;
+    std::unique_ptr<queuedspy> commits;
 };
 
 QString typed_read(udbproxy* p, const QString& getter, const QString& key, const QVariant& def)
