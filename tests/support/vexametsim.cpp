@@ -77,6 +77,7 @@ vexametsim::~vexametsim()
     if (m_thread.joinable())
         m_thread.join();
     close_link();
+    close_shut_links();
 }
 
 void vexametsim::install()
@@ -108,6 +109,7 @@ void vexametsim::open_channel(vxfdchannel* channel)
         if (m_thread.joinable())
             m_thread.join();
         close_link();
+        close_shut_links();
         int fds[2];
         if (::socketpair(AF_UNIX, SOCK_STREAM, 0, fds) != 0)
             return;
@@ -226,13 +228,26 @@ bool vexametsim::connected() const
     return m_fd >= 0;
 }
 
+// Ends the link at once (the application's side reads its end) but keeps the
+// descriptor open: the simulator's thread or a test's write may still be using
+// its number, which a close would hand to the next socket opened.
 void vexametsim::close_link()
 {
     const int fd = m_fd.exchange(-1);
-    if (fd >= 0) {
-        ::shutdown(fd, SHUT_RDWR);
+    if (fd < 0)
+        return;
+    ::shutdown(fd, SHUT_RDWR);
+    std::lock_guard<std::mutex> l(m_shut_lock);
+    m_shut.push_back(fd);
+}
+
+// only while the simulator's thread is not running
+void vexametsim::close_shut_links()
+{
+    std::lock_guard<std::mutex> l(m_shut_lock);
+    for (int fd : m_shut)
         ::close(fd);
-    }
+    m_shut.clear();
 }
 
 void vexametsim::write(const QByteArray& bytes)

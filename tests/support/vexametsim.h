@@ -11,7 +11,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 class vxfdchannel;
 
@@ -148,6 +150,7 @@ private:
     // -1: no link may connect; otherwise the ms until one may
     int restart_wait() const;
     void close_link();
+    void close_shut_links();
 
     mutable QMutex m_lock;
     device m_device;
@@ -172,5 +175,9 @@ private:
     std::atomic<int> m_fd{-1};
     std::atomic<bool> m_stop{false};
     std::thread m_thread;
+    // links shut down but not yet closed: the descriptor numbers are given back
+    // only once the simulator's thread has ended (close_shut_links)
+    std::mutex m_shut_lock;
+    std::vector<int> m_shut;
     QByteArray m_in;
 };
