@@ -237,6 +237,15 @@ public:
         }
     }
 
+    // room for n records, so that a large batch does not rehash as it is numbered
+    void reserve(int n)
+    {
+        m_temporary.reserve(n);
+        m_first_new.reserve(n);
+        m_revisions.reserve(n);
+        m_plan.reserve(size_t(n));
+    }
+
     // the id given to the first new record handed in with id -key
     const QHash<int, int>& first_new_ids() const { return m_first_new; }
 
@@ -443,6 +452,7 @@ void udbcontainer::prepare_commit(udbcontainer* batch)
 
     numbering<d_measurement> measurements(k_measurement_id, &udbcontainer::get_measurements_nfid,
                                           &udbcontainer::get_measurement_nfrevid, this);
+    measurements.reserve(batch->mdl_measurements.size());
     for (const QList<d_measurement*>* group : {&new_measurements, &negative_revisions, &positive_revisions}) {
         for (d_measurement* m : *group)
             measurements.number(m);
@@ -521,15 +531,31 @@ const udbcontainer::id_index& udbcontainer::indexed(const QList<T*>& list, int b
     id_index& index = m_ids[list_index(bit)];
     if (index.generation != generation(bit) || index.size > list.size())
         index = id_index{generation(bit), 0, std::numeric_limits<int>::min(), {}};
+    // Room for the whole list at once, doubled when it runs out: growing the
+    // hash insert by insert would rehash every revision of the list within
+    // the commit that happens to cross a power of two.
+    if (index.revisions.capacity() < list.size())
+        index.revisions.reserve(list.size() * 2);
+    // the two columns' places are looked up once per layout, not per record
+    const mdl_layout* layout = nullptr;
+    int id_place = -1;
+    int revision_place = -1;
     for (int i = index.size; i < list.size(); ++i) {
+        const mdl_fields& fields = *list.at(i)->get_fields();
+        if (fields.layout() != layout) {
+            layout = fields.layout();
+            id_place = fields.index_of(idcol);
+            revision_place = fields.index_of(k_revision_id);
+        }
         const T* r = list.at(i);
-        const int id = r->get_int(idcol);
+        const int id = id_place >= 0 ? fields.at(id_place).toInt() : r->get_int(idcol);
+        const int revision = revision_place >= 0 ? fields.at(revision_place).toInt() : r->get_int(k_revision_id);
         index.max_id = std::max(index.max_id, id);
         auto it = index.revisions.find(id);
         if (it == index.revisions.end())
-            index.revisions.insert(id, r->get_int(k_revision_id));
+            index.revisions.insert(id, revision);
         else
-            *it = std::max(*it, r->get_int(k_revision_id));
+            *it = std::max(*it, revision);
     }
     index.size = list.size();
     return index;

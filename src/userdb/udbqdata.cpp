@@ -175,8 +175,7 @@ void udbqdata::clear_data()
     m_groups.clear();
     m_changed_accounts.clear();
     m_changed_measurements.clear();
-    m_by_time.clear();
-    m_by_time_built = false;
+    clear_time_index();
     m_deferred = nullptr;
 }
 
@@ -199,8 +198,7 @@ void udbqdata::defer_accounts_measurements(udbcontainer* data)
     free_all(m_measurements);
     free_all(m_accounts);
     m_groups.clear();
-    m_by_time.clear();
-    m_by_time_built = false;
+    clear_time_index();
     m_changed_accounts.clear();
     m_changed_measurements.clear();
     m_source = nullptr;
@@ -219,10 +217,31 @@ void udbqdata::build_deferred() const
     self->rebuild_accounts_measurements(data);
 }
 
+// The time a measurement object was built with: its setters may have changed
+// its own copy, which the look-up checks on the object itself.
+// The column's place is found once per layout and thread: an index over every
+// object reads it 100,000 times.
+static qint64 built_time(const q_measurement* m)
+{
+    static const QString timestamp = QStringLiteral("timestamp");
+    thread_local const mdl_layout* layout = nullptr;
+    thread_local int place = -1;
+    const mdl_fields& fields = *m->get_data()->get_fields();
+    if (fields.layout() != layout) {
+        layout = fields.layout();
+        place = fields.index_of(timestamp);
+    }
+    return place >= 0 ? fields.at(place).toLongLong() : m->get_data()->get_int64(timestamp);
+}
+
 // Builds into empty lists (see defer_accounts_measurements).
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
 {
     m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
+    // the time index is gathered while each record is at hand and sorted at
+    // its first look-up: gathered later, it would visit 100,000 cold objects
+    clear_time_index();
+    m_by_time.reserve(size_t(m_newest_measurements.size()));
     for (int id : ascending_ids(m_newest_measurements)) {
         d_measurement* r = m_newest_measurements.value(id);
         if (deleted(r))
@@ -231,7 +250,10 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
         m->set_change_list(&m_changed_measurements);
         m_measurements.append(m);
         m_groups[m->get_account_id()].append(m);
+        m_by_time.emplace_back(built_time(m), m);
     }
+    m_by_time_built = true;
+    m_by_time_sorted = false;
     m_newest_accounts = newest_revisions(data->mdl_accounts, k_account_id);
     for (int id : ascending_ids(m_newest_accounts)) {
         d_account* r = m_newest_accounts.value(id);
@@ -321,48 +343,59 @@ void udbqdata::remember_source(udbcontainer* data)
     m_measurements_read = data->mdl_measurements.size();
 }
 
-// The time a measurement object was built with: its setters may have changed
-// its own copy, which the look-up checks on the object itself.
-// The column's place is found once per layout and thread: an index over every
-// object reads it 100,000 times.
-static qint64 built_time(const q_measurement* m)
+void udbqdata::clear_time_index()
 {
-    static const QString timestamp = QStringLiteral("timestamp");
-    thread_local const mdl_layout* layout = nullptr;
-    thread_local int place = -1;
-    const mdl_fields& fields = *m->get_data()->get_fields();
-    if (fields.layout() != layout) {
-        layout = fields.layout();
-        place = fields.index_of(timestamp);
-    }
-    return place >= 0 ? fields.at(place).toLongLong() : m->get_data()->get_int64(timestamp);
+    m_by_time.clear();
+    m_by_time.shrink_to_fit();
+    m_by_time_removed.clear();
+    m_by_time_added.clear();
+    m_by_time_built = false;
+    m_by_time_sorted = false;
 }
 
 void udbqdata::index_time(q_measurement* m)
 {
     if (m_by_time_built)
-        m_by_time.insert(built_time(m), m);
+        m_by_time_added.insert(built_time(m), m);
 }
 
+// An object of the sorted part is only noted as removed: its address may come
+// back for a new object, which then sits among the added ones.
 void udbqdata::unindex_time(q_measurement* m)
 {
-    if (m_by_time_built)
-        m_by_time.remove(built_time(m), m);
+    if (!m_by_time_built)
+        return;
+    if (m_by_time_added.remove(built_time(m), m) == 0)
+        m_by_time_removed.insert(m);
+    if (m_by_time_added.size() + m_by_time_removed.size() > int(m_by_time.size() / 8) + 1024)
+        clear_time_index(); // made whole at the next look-up
 }
 
 QList<q_measurement*> udbqdata::measurements_at(qint64 timestamp)
 {
     build_deferred();
     if (!m_by_time_built) {
-        m_by_time.reserve(m_measurements.size());
+        clear_time_index();
+        m_by_time.reserve(size_t(m_measurements.size()));
         for (q_measurement* m : qAsConst(m_measurements))
-            m_by_time.insert(built_time(m), m);
+            m_by_time.emplace_back(built_time(m), m);
         m_by_time_built = true;
+    }
+    if (!m_by_time_sorted) {
+        std::sort(m_by_time.begin(), m_by_time.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        m_by_time_sorted = true;
     }
     // the indexed objects of that time and the objects changed in place since
     // they were built, each once, as the objects themselves read now
     QList<q_measurement*> found;
-    for (auto it = m_by_time.constFind(timestamp); it != m_by_time.cend() && it.key() == timestamp; ++it) {
+    const auto at = std::equal_range(m_by_time.cbegin(), m_by_time.cend(), std::make_pair(timestamp, nullptr),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = at.first; it != at.second; ++it) {
+        if (!m_by_time_removed.contains(it->second) && it->second->get_timestamp() == timestamp)
+            found << it->second;
+    }
+    for (auto it = m_by_time_added.constFind(timestamp); it != m_by_time_added.cend() && it.key() == timestamp; ++it) {
         if (it.value()->get_timestamp() == timestamp)
             found << it.value();
     }

@@ -3,7 +3,11 @@
 #include <QHash>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QVector>
+
+#include <utility>
+#include <vector>
 
 class udbcontainer;
 class d_account;
@@ -54,6 +58,7 @@ private:
     void update_measurement(int id, QList<int>& touched_accounts);
     void update_account(int id);
     void remember_source(udbcontainer* data);
+    void clear_time_index();
     void index_time(q_measurement* m);
     void unindex_time(q_measurement* m);
     void rebuild_wtps(udbcontainer* data);
@@ -82,8 +87,13 @@ private:
     // the account and measurement objects that a setter changed since the last refresh
     QVector<q_umodel*> m_changed_accounts;
     QVector<q_umodel*> m_changed_measurements;
-    // the measurement objects by the time of the record they were built from;
-    // kept up to date once built
-    QMultiHash<qint64, q_measurement*> m_by_time;
+    // The measurement objects by the time of the record they were built from,
+    // kept up to date once built: the objects of the last full index (sorted by
+    // time from the first look-up on), less those removed since, plus those
+    // added since. The index is made whole again once the changes grow large.
+    std::vector<std::pair<qint64, q_measurement*>> m_by_time;
+    QSet<q_measurement*> m_by_time_removed;
+    QMultiHash<qint64, q_measurement*> m_by_time_added;
     bool m_by_time_built = false;
+    bool m_by_time_sorted = false;
 };

@@ -22,6 +22,7 @@ private slots:
     void next_free_id();
     void next_free_revision();
     void numbering_follows_a_growing_and_replaced_list();
+    void numbering_follows_a_list_grown_in_large_steps();
     void copies_are_deep_and_partial_reload_replaces_named_lists();
     void refresh_copies_appended_records_only_data();
     void refresh_copies_appended_records_only();
@@ -215,6 +216,28 @@ void tst_udbcontainer::numbering_follows_a_growing_and_replaced_list()
     QCOMPARE(m.get_measurements_nfid(), 2);
     QCOMPARE(m.get_measurement_nfrevid(1), 3);
     QVERIFY_EXCEPTION_THROWN(m.get_measurement_nfrevid(2), udb_exception);
+}
+
+// The index makes room ahead of the list; records appended past that room, and
+// new revisions among them, still count.
+void tst_udbcontainer::numbering_follows_a_list_grown_in_large_steps()
+{
+    udbcontainer m;
+    int next = 1;
+    for (int step : {2, 700, 5000}) {
+        QStringList records;
+        for (int i = 0; i < step; ++i, ++next)
+            records << QStringLiteral("M%1/1@1").arg(next);
+        records << QStringLiteral("M1/%1@1").arg(m.mdl_measurements.isEmpty() ? 2 : m.get_measurement_nfrevid(1));
+        fill(&m, records.join(QLatin1Char(' ')));
+        QCOMPARE(m.get_measurements_nfid(), next);
+        QCOMPARE(m.get_measurement_nfrevid(next - 1), 2);
+        QCOMPARE(m.get_measurement_nfrevid(1), m.mdl_measurements.size() - (next - 1) + 2);
+    }
+    udbcontainer batch;
+    fill(&batch, "M0/1@1 M1/2@1");
+    m.prepare_commit(&batch);
+    QCOMPARE(describe(&batch), QStringLiteral("M%1/1@1 M1/5@1").arg(next));
 }
 
 void tst_udbcontainer::copies_are_deep_and_partial_reload_replaces_named_lists()

@@ -271,7 +271,8 @@ void brivolamgr::import_measurements()
                 value = 1e11;
             else if (r->range_status == 1)
                 value = -1e11;
-            qDebug() << "importing record of" << QDateTime::fromSecsSinceEpoch(r->time);
+            // in UTC: the local-time conversion of every record costs more than the rest of the loop
+            qDebug() << "importing record of" << QDateTime::fromSecsSinceEpoch(r->time, Qt::UTC);
             const record_key key{qint64(r->time), scenario_id, value};
             // already stored (an erase that never reached the device): not again
             if (stored.contains(key) || keys.contains(key))
