@@ -2,7 +2,10 @@
 
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
+#include "devices/port/vx_portfactory.h"
 #include "support/queuedspy.h"
+#include "support/simbrivolascan.h"
+#include "support/vxscripteddiscovery.h"
 
 #include <QBluetoothAddress>
 #include <QElapsedTimer>
@@ -12,6 +15,28 @@ namespace vxconnect {
 QBluetoothDeviceInfo simulated_device()
 {
     return QBluetoothDeviceInfo(QBluetoothAddress(QStringLiteral("00:18:DA:00:00:01")), QStringLiteral("Vexamet"), 0);
+}
+
+QBluetoothDeviceInfo classic_device(const QString& name)
+{
+    QBluetoothDeviceInfo device(QBluetoothAddress(QStringLiteral("00:18:DA:00:00:01")), name, 0);
+    device.setCoreConfigurations(QBluetoothDeviceInfo::BaseRateCoreConfiguration);
+    return device;
+}
+
+quiet_scanners::quiet_scanners()
+{
+    vx_portfactory::set_service_discovery_maker(
+        [](QObject* parent) { return new vxscriptedservicediscovery(parent, vxdiscoveryscript()); });
+    simbrivolascan::script le;
+    le.timeout_ms = 2000;
+    simbrivolascan::install(le);
+}
+
+quiet_scanners::~quiet_scanners()
+{
+    vx_portfactory::set_service_discovery_maker({});
+    simbrivolascan::uninstall();
 }
 
 bool until(vexametdevice* session, vx_status status, int timeout_ms)

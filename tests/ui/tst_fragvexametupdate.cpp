@@ -9,10 +9,10 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "support/dialoganswerer.h"
 #include "support/screenharness.h"
+#include "support/vxconnect.h"
 #include "support/simbrivolascan.h"
 #include "support/urlrecorder.h"
 #include "support/vexametsim.h"
-#include "support/vxscripteddiscovery.h"
 #include "ui/cst_combobox.h"
 #include "ui/cst_toolbutton.h"
 #include "ui/design.h"
@@ -49,30 +49,6 @@ QByteArray contents(const QString& path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-QBluetoothDeviceInfo vexamet_device()
-{
-    QBluetoothDeviceInfo device(QBluetoothAddress(QStringLiteral("00:18:DA:00:00:01")), QStringLiteral("Pool Lab"), 0);
-    device.setCoreConfigurations(QBluetoothDeviceInfo::BaseRateCoreConfiguration);
-    return device;
-}
-
-// Scanners that find nothing: the scan screen, shown on the way, scans quietly.
-struct quiet_scanners
-{
-    quiet_scanners()
-    {
-        vx_portfactory::set_service_discovery_maker(
-            [](QObject* parent) { return new vxscriptedservicediscovery(parent, vxdiscoveryscript()); });
-        simbrivolascan::script le;
-        le.timeout_ms = 2000;
-        simbrivolascan::install(le);
-    }
-    ~quiet_scanners()
-    {
-        vx_portfactory::set_service_discovery_maker({});
-        simbrivolascan::uninstall();
-    }
-};
 
 // The window with every screen, both managers and a simulated Vexamet of the
 // preset; restarts of the simulator are short.
@@ -102,11 +78,11 @@ struct rig
     // connects the simulator and waits for the status
     bool connect_to(vx_status status)
     {
-        vexamet_manager::do_connect(vexamet_device());
+        vexamet_manager::do_connect(vxconnect::classic_device(QStringLiteral("Pool Lab")));
         return QTest::qWaitFor([status] { return devicestatus::vexamet_status() == status; }, 20000);
     }
 
-    quiet_scanners scanners;
+    vxconnect::quiet_scanners scanners;
     screenharness h;
     dialoganswerer answers;
     bool ready = false;
@@ -350,7 +326,7 @@ void tst_fragvexametupdate::bootloader_update()
     // status 2: the update screen asks
     QVERIFY(r.h.show(fc_blescan));
     r.answers.message(yes ? QMessageBox::Yes : QMessageBox::No);
-    vexamet_manager::do_connect(vexamet_device());
+    vexamet_manager::do_connect(vxconnect::classic_device(QStringLiteral("Pool Lab")));
     QVERIFY(r.answers.wait_answered(20000));
     QCOMPARE(r.answers.count(), 1);
     QCOMPARE(r.answers.last().title, QStringLiteral("Update required"));
@@ -417,7 +393,7 @@ void tst_fragvexametupdate::link_dropped_during_transfer()
     r.answers.message(QMessageBox::Yes);
     r.answers.message(QMessageBox::Ok);
     QVERIFY(r.h.show(fc_blescan));
-    vexamet_manager::do_connect(vexamet_device());
+    vexamet_manager::do_connect(vxconnect::classic_device(QStringLiteral("Pool Lab")));
     QVERIFY(r.answers.wait_answered(60000));
     QCOMPARE(r.answers.count(), 2); // no error box
     QCOMPARE(r.answers.last().title, QStringLiteral("Update failed!"));

@@ -21,9 +21,9 @@
 #include "support/dialoganswerer.h"
 #include "support/memorycredentialstore.h"
 #include "support/screenharness.h"
+#include "support/vxconnect.h"
 #include "support/simbrivola.h"
 #include "support/simbrivolascan.h"
-#include "support/vxscripteddiscovery.h"
 #include "support/udbworkerfixture.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_lineedit.h"
@@ -286,30 +286,6 @@ public:
     void share_data(const QString&, int) override {}
 };
 
-QBluetoothDeviceInfo vexamet_device()
-{
-    QBluetoothDeviceInfo device(QBluetoothAddress(QStringLiteral("00:18:DA:00:00:01")), QStringLiteral("Pool Lab"), 0);
-    device.setCoreConfigurations(QBluetoothDeviceInfo::BaseRateCoreConfiguration);
-    return device;
-}
-
-// Scanners that find nothing: the scan screen, shown on the way, scans quietly.
-struct quiet_scanners
-{
-    quiet_scanners()
-    {
-        vx_portfactory::set_service_discovery_maker(
-            [](QObject* parent) { return new vxscriptedservicediscovery(parent, vxdiscoveryscript()); });
-        simbrivolascan::script le;
-        le.timeout_ms = 2000;
-        simbrivolascan::install(le);
-    }
-    ~quiet_scanners()
-    {
-        vx_portfactory::set_service_discovery_maker({});
-        simbrivolascan::uninstall();
-    }
-};
 
 std::unique_ptr<udbcontainer> sample_data(const QList<d_option*>& options = {})
 {
@@ -556,7 +532,7 @@ void tst_translatedscreens::vexamet_screens()
     QFETCH(int, writing);
     translated t(code, writing);
     QVERIFY(t.ready());
-    quiet_scanners scanners;
+    vxconnect::quiet_scanners scanners;
     dialoganswerer answers;
     {
         std::unique_ptr<udbcontainer> data = sample_data();
@@ -565,7 +541,7 @@ void tst_translatedscreens::vexamet_screens()
         h.vexamet()->set_restart_delay(50);
         t.keep_english();
         QVERIFY(h.show(fc_support));
-        vexamet_manager::do_connect(vexamet_device());
+        vexamet_manager::do_connect(vxconnect::classic_device(QStringLiteral("Pool Lab")));
         QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_bootloader, 20000);
         QVERIFY(h.show(fc_vexametbootldr));
         auto* s = qobject_cast<fragvexametbootldr*>(h.controller()->find(fc_vexametbootldr));
@@ -582,7 +558,7 @@ void tst_translatedscreens::vexamet_screens()
         QVERIFY(h.show(fc_blescan));
         answers.message_titled(qtTrId("desktop_sw_vxinfo_v_update_dlg_title"), QMessageBox::No);
         answers.message_titled(qtTrId("corbinel_import_data_vexamet_title"), QMessageBox::No);
-        vexamet_manager::do_connect(vexamet_device());
+        vexamet_manager::do_connect(vxconnect::classic_device(QStringLiteral("Pool Lab")));
         QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 20000);
         QTRY_COMPARE_WITH_TIMEOUT(current(h), fc_vexametinfo, 20000);
         QVERIFY(answers.wait_answered(20000));
