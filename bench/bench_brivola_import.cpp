@@ -1,5 +1,5 @@
 // Importing 256 Brivola records into a user database of 100,000 stored
-// measurements, from the import call to the erase command, beside handing the
+// measurements (or of the count given as the argument), from the import call to the erase command, beside handing the
 // same 256 measurements to add_measurements alone until the proxy reports them,
 // and beside a raw SQLite insert of 256 rows into a copy of the same file. The
 // proxy's 50 ms commit delay and 100 ms refresh pause are part of the first two.
@@ -28,7 +28,7 @@
 
 namespace {
 
-constexpr int stored = 100000;
+int stored = 100000;
 
 void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
 {
@@ -36,17 +36,58 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
         std::fprintf(stderr, "%s\n", qPrintable(msg));
 }
 
-void fill(udbworkerfixture& f)
+// worst case: every stored measurement comes from the same device
+d_measurement* stored_row(int id)
+{
+    d_measurement* m = udbrecords::measurement(id, 1, 1, 1600000000 + id, 421 + id % 37);
+    m->set(QStringLiteral("device_serial"), QStringLiteral("DD-EE-FF"));
+    return m;
+}
+
+bool fill(udbworkerfixture& f)
 {
     udbcontainer content;
     content.mdl_accounts << udbrecords::account(1, 1, QStringLiteral("Pool"), QStringLiteral("Owner"));
-    // worst case: every stored measurement comes from the same device
-    for (int i = 1; i <= stored; ++i) {
-        d_measurement* m = udbrecords::measurement(i, 1, 1, 1600000000 + i, 421 + i % 37);
-        m->set(QStringLiteral("device_serial"), QStringLiteral("DD-EE-FF"));
-        content.mdl_measurements << m;
-    }
+    const int through_store = qMin(stored, udbbench::k_through_store);
+    for (int i = 1; i <= through_store; ++i)
+        content.mdl_measurements << stored_row(i);
     f.write_file(&content);
+    const QString empty = QStringLiteral("''");
+    const QMap<QString, QString> sql{
+        {QStringLiteral("account_id"), QStringLiteral("1")},
+        {QStringLiteral("comment_text"), empty},
+        {QStringLiteral("delete_state"), QStringLiteral("0")},
+        {QStringLiteral("device_serial"), QStringLiteral("'DD-EE-FF'")},
+        {QStringLiteral("device_type"), QStringLiteral("0")},
+        {QStringLiteral("idealrange_high"), QStringLiteral("7.6")},
+        {QStringLiteral("idealrange_low"), QStringLiteral("7.0")},
+        {QStringLiteral("measurement_id"), QStringLiteral("id")},
+        {QStringLiteral("operator_name"), empty},
+        {QStringLiteral("parameter_id"), QStringLiteral("7")},
+        {QStringLiteral("revision_comment"), empty},
+        {QStringLiteral("revision_id"), QStringLiteral("1")},
+        {QStringLiteral("revision_time"), QStringLiteral("1600000000")},
+        {QStringLiteral("scenario_id"), QStringLiteral("421 + id % 37")},
+        {QStringLiteral("sync_state"), QStringLiteral("0")},
+        {QStringLiteral("timestamp"), QStringLiteral("1600000000 + id")},
+        {QStringLiteral("value"), QStringLiteral("7.2")},
+    };
+    if (udbbench::append_rows(f.path(), through_store + 1, stored, stored_row, sql))
+        return true;
+    std::fprintf(stderr, "database not built\n");
+    return false;
+}
+
+// the load reads every stored measurement: a minute per million is generous
+bool load(udbworkerfixture& f)
+{
+    udbproxy* proxy = UDB();
+    proxy->proxy_init();
+    proxy->source_sqlite(f.path());
+    if (wait_until([proxy] { return proxy->state() == udbproxy::ups_ready; }, 30000 + stored / 1000 * 60))
+        return true;
+    std::fprintf(stderr, "database not loaded\n");
+    return false;
 }
 
 } // namespace
@@ -55,6 +96,8 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     qInstallMessageHandler(quiet);
+    if (argc > 1)
+        stored = QByteArray(argv[1]).toInt();
     double import_ms = 0;
     double baseline_ms = 0;
     double raw_ms = 0;
@@ -62,11 +105,12 @@ int main(int argc, char** argv)
 
     {
         udbworkerfixture f;
-        fill(f);
+        if (!fill(f))
+            return 1;
         const QString raw_path = f.path() + QStringLiteral(".raw");
         QFile::copy(f.path(), raw_path);
         raw_ms = udbbench::raw_insert(raw_path, stored + 1, 256);
-        if (!f.load_main_proxy())
+        if (!load(f))
             return 1;
         // the proxy builds its objects on the first read, which the screens
         // make at start-up: timed apart
@@ -108,8 +152,7 @@ int main(int argc, char** argv)
     }
     {
         udbworkerfixture f;
-        fill(f);
-        if (!f.load_main_proxy())
+        if (!fill(f) || !load(f))
             return 1;
         UDB()->get_measurements(-1);
         QList<q_measurement*> list;

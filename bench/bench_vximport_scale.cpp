@@ -41,13 +41,31 @@ double ms_of(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
 void run(int stored)
 {
     udbworkerfixture udb;
-    udbbench::build_file(udb.path(), stored);
+    QElapsedTimer setup;
+    setup.start();
+    if (!udbbench::build_file(udb.path(), stored)) {
+        std::fprintf(stderr, "database not built\n");
+        return;
+    }
+    const double build_ms = ms_of(setup);
     const QString raw_path = udb.path() + QStringLiteral(".raw");
     QFile::copy(udb.path(), raw_path);
-    if (!udb.load_main_proxy()) {
+    // the load reads every stored measurement: a minute per million is generous
+    setup.start();
+    udbproxy* gui = UDB();
+    gui->proxy_init();
+    gui->source_sqlite(udb.path());
+    if (!wait_until([gui] { return gui->state() == udbproxy::ups_ready; }, 30000 + stored / 1000 * 60)) {
         std::fprintf(stderr, "database not loaded\n");
         return;
     }
+    const double load_ms = ms_of(setup);
+    // the proxy builds its objects on the first read, which the screens make
+    // at start-up: timed apart
+    setup.start();
+    gui->get_measurements(-1);
+    std::printf("(file of %d measurements built in %.0f ms, loaded in %.0f ms, first read %.0f ms)\n", stored,
+                build_ms, load_ms, ms_of(setup));
 
     vexametsim sim(vexametsim::empty);
     vexametsim::device dev = sim.state();
@@ -83,7 +101,6 @@ void run(int stored)
         c = ms_of(t);
     }
 
-    udbproxy* gui = UDB();
     t.start();
     QMetaObject::invokeMethod(d, "importData_", Qt::BlockingQueuedConnection);
     const double handover_ms = ms_of(t);
