@@ -36,6 +36,9 @@ struct statement_outcome
 // Logs the refusal of a write to a read-only table and of the unsupported key lookup.
 void log_not_supported();
 
+// The text a value is stored as: QVariant::toString's text.
+QString bind_text(const QVariant& v);
+
 // The table access of one entity type T, derived from T's statics (TABLE_NAME,
 // DATABASE_GROUP, ID, FIELDS, NUM_FIELDS, READ_ONLY) and its get/set by column
 // name. Statement texts come only from those statics; every value is bound.
@@ -451,7 +454,7 @@ private:
     // null QString as NULL, which NOT NULL text columns refuse).
     static QVariant bindable(const QVariant& v)
     {
-        QString s = v.toString();
+        QString s = bind_text(v);
         if (s.isNull())
             s = QLatin1String("");
         return s;

@@ -104,6 +104,8 @@ private slots:
     void persist_of_existing_id_fails_and_keeps_id();
     void update_moves_row_to_new_id();
     void empty_text_is_stored_not_null();
+    void times_are_bound_as_their_iso_text_data();
+    void times_are_bound_as_their_iso_text();
     void find_missing_throws_not_found();
     void read_only_type_refuses_writes();
     void second_repository_creates_nothing();
@@ -330,6 +332,31 @@ void tst_legacy_repository::empty_text_is_stored_not_null()
     QVERIFY(q.next());
     QCOMPARE(q.value(0).toInt(), 0);
     QCOMPARE(q.value(1).toInt(), 1);
+}
+
+void tst_legacy_repository::times_are_bound_as_their_iso_text_data()
+{
+    QTest::addColumn<QDateTime>("time");
+    const QDate day(2023, 11, 14);
+    QTest::newRow("local, whole second") << QDateTime(day, QTime(22, 13, 20));
+    QTest::newRow("local, milliseconds") << QDateTime(day, QTime(7, 5, 9, 42));
+    QTest::newRow("local epoch") << QDateTime::fromSecsSinceEpoch(0);
+    QTest::newRow("local, three-digit year") << QDateTime(QDate(987, 1, 2), QTime(3, 4, 5));
+    QTest::newRow("local, year 10000") << QDateTime(QDate(10000, 1, 1), QTime(0, 0));
+    QTest::newRow("UTC") << QDateTime(day, QTime(23, 59, 59, 999), Qt::UTC);
+    QTest::newRow("offset from UTC") << QDateTime(day, QTime(12, 0), Qt::OffsetFromUTC, 5400);
+    QTest::newRow("invalid") << QDateTime();
+    QTest::newRow("no time") << QDateTime(day, QTime());
+}
+
+// a stored time is byte for byte what the general text conversion gives
+void tst_legacy_repository::times_are_bound_as_their_iso_text()
+{
+    QFETCH(QDateTime, time);
+    const QVariant v(time);
+    const QString text = bind_text(v);
+    QCOMPARE(text, v.toString());
+    QCOMPARE(text.isNull(), v.toString().isNull());
 }
 
 void tst_legacy_repository::find_missing_throws_not_found()

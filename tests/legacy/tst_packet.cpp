@@ -265,6 +265,17 @@ void tst_packet::parse_data()
     QTest::newRow("full list: Base64 from 10 on")
         << 28 << QByteArray(wire_id.join(QLatin1Char('|')).toUtf8() + "\nOK\n") << 1262 << QString() << no_list
         << QList<QStringList>{QStringList(row) << QStringLiteral("v11")};
+    QTest::newRow("users: a column repeats, changes and comes back")
+        << 3 << QByteArray("1|QQ==|\n2|QQ==|\n2|Qg==|QQ==\n3|QQ==\nOK\n") << 262 << QString() << no_list
+        << QList<QStringList>{{QStringLiteral("1"), QStringLiteral("A"), QString()},
+                              {QStringLiteral("2"), QStringLiteral("A"), QString()},
+                              {QStringLiteral("2"), QStringLiteral("B"), QStringLiteral("A")},
+                              {QStringLiteral("3"), QStringLiteral("A")}};
+    QTest::newRow("full list: a repeated field ends at its own NUL")
+        << 28 << QByteArray("7|ab\n7|a\0b\n7|ab\n", 17) << 1262 << QString() << no_list
+        << QList<QStringList>{{QStringLiteral("7"), QStringLiteral("ab")},
+                              {QStringLiteral("7"), QStringLiteral("a")},
+                              {QStringLiteral("7"), QStringLiteral("ab")}};
     QTest::newRow("full list: last row without line feed")
         << 28 << QByteArray("1|2\n3|4") << 1262 << QString() << no_list
         << QList<QStringList>{{QStringLiteral("1"), QStringLiteral("2")}, {QStringLiteral("3"), QStringLiteral("4")}};

@@ -1,6 +1,7 @@
 #include "packet.h"
 
 #include <QDebug>
+#include <QVector>
 
 #include <cstring>
 
@@ -158,6 +159,16 @@ int for_each_field(const line_view& line, F f)
     }
 }
 
+// The bytes of one field of a row answer and the text made of them.
+struct field_bytes
+{
+    const char* begin = nullptr;
+    int size = -1;
+    QString text;
+
+    bool equals(const char* b, int n) const { return n == size && std::memcmp(b, begin, size_t(n)) == 0; }
+};
+
 // Field rules of the row answers: which fields are Base64, from which index on
 // a field is more than the rows carry (logged, but kept).
 struct row_rules
@@ -232,6 +243,10 @@ packet::packet(const packet& request, const QByteArray& answer)
         const row_rules rules = rules_of(type);
         const char* p = answer.constData();
         const char* end = p + answer.size();
+        // A field that repeats the same column of the row before shares that
+        // row's text: serials, operators, ranges and empty comments repeat
+        // down a long answer, and each text of its own costs an allocation.
+        QVector<field_bytes> previous;
         for (bool more = true; more;) {
             const void* lf = std::memchr(p, '\n', size_t(end - p));
             const char* le = lf ? static_cast<const char*>(lf) : end;
@@ -241,10 +256,20 @@ packet::packet(const packet& request, const QByteArray& answer)
             if (line.size() == 0 || line.equals("OK"))
                 continue;
             QStringList row;
-            for_each_field(line, [&row, &rules](int k, const char* b, const char* e) {
+            row.reserve(previous.size());
+            for_each_field(line, [&row, &rules, &previous](int k, const char* b, const char* e) {
                 if (k >= rules.log_from)
                     qCritical().noquote() << invalid_packet_text();
-                row << (rules.base64(k) ? base64_text_of(b, int(e - b)) : text_of(b, int(e - b)));
+                const int size = int(e - b);
+                if (k < previous.size() && previous[k].equals(b, size)) {
+                    row << previous[k].text;
+                    return;
+                }
+                const QString text = rules.base64(k) ? base64_text_of(b, size) : text_of(b, size);
+                if (k >= previous.size())
+                    previous.resize(k + 1);
+                previous[k] = {b, size, text};
+                row << text;
             });
             lists << row;
         }
