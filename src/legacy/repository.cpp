@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QDebug>
 
+#include <cstring>
+
 namespace legacy {
 
 void log_not_supported()
@@ -56,13 +58,54 @@ QString iso_text(const QDateTime& t)
     return QString::fromLatin1(text, int(p - text));
 }
 
+// The texts of recently bound numbers, by type and bits: ranges and the ids
+// of accounts, scenarios and parameters repeat from row to row, and each
+// conversion of its own formats and allocates anew.
+class number_texts
+{
+public:
+    template <class N>
+    const QString& text(const QVariant& v, N n)
+    {
+        quint64 bits = 0;
+        std::memcpy(&bits, &n, sizeof n);
+        const int type = v.userType();
+        entry& e = m_entries[(bits * 0x9E3779B97F4A7C15ull + quint64(type)) >> 58];
+        if (e.type != type || e.bits != bits || e.text.isNull())
+            e = {type, bits, v.toString()};
+        return e.text;
+    }
+
+private:
+    struct entry
+    {
+        int type = 0;
+        quint64 bits = 0;
+        QString text;
+    };
+    entry m_entries[64];
+};
+
+thread_local number_texts recent_numbers;
+
 } // namespace
 
 QString bind_text(const QVariant& v)
 {
-    if (v.userType() == QMetaType::QDateTime)
+    if (v.isNull())
+        return v.toString();
+    switch (v.userType()) {
+    case QMetaType::QDateTime:
         return iso_text(*static_cast<const QDateTime*>(v.constData()));
-    return v.toString();
+    case QMetaType::Double:
+        return recent_numbers.text(v, *static_cast<const double*>(v.constData()));
+    case QMetaType::UInt:
+        return recent_numbers.text(v, *static_cast<const uint*>(v.constData()));
+    case QMetaType::Int:
+        return recent_numbers.text(v, *static_cast<const int*>(v.constData()));
+    default:
+        return v.toString();
+    }
 }
 
 } // namespace legacy

@@ -106,6 +106,7 @@ private slots:
     void empty_text_is_stored_not_null();
     void times_are_bound_as_their_iso_text_data();
     void times_are_bound_as_their_iso_text();
+    void numbers_are_bound_as_their_text();
     void find_missing_throws_not_found();
     void read_only_type_refuses_writes();
     void second_repository_creates_nothing();
@@ -357,6 +358,19 @@ void tst_legacy_repository::times_are_bound_as_their_iso_text()
     const QString text = bind_text(v);
     QCOMPARE(text, v.toString());
     QCOMPARE(text.isNull(), v.toString().isNull());
+}
+
+// numbers that repeat, and numbers that share their bits with another type
+// or differ only in sign, each keep their own text
+void tst_legacy_repository::numbers_are_bound_as_their_text()
+{
+    const QVariantList values{7.2,           7.6,  7.2,    0.0,   -0.0, 0.0,  qQNaN(), 1e21,
+                              0.1 + 0.2,     1e-7, uint(0), 0,    -1,   uint(4294967295u),
+                              uint(1072693248), 1.0, 400u,  400,  400.0};
+    for (int round = 0; round < 2; ++round) {
+        for (const QVariant& v : values)
+            QCOMPARE(bind_text(v), v.toString());
+    }
 }
 
 void tst_legacy_repository::find_missing_throws_not_found()
