@@ -287,6 +287,10 @@ void zarp::init_model()
     } catch (...) {
         critical_error_(QStringLiteral("failed to init ble model, errcode 0x0091"));
     }
+
+    // the style and fonts are set up while the worker reads the user database,
+    // so that the window follows its ready state at once
+    init_ui();
 }
 
 void zarp::udb_state_changed()
@@ -376,7 +380,6 @@ bool zarp::_init_i18n(int language_id)
 
 void zarp::model_ready_slot()
 {
-    init_ui();
     run_ui();
 }
 

@@ -412,9 +412,7 @@ void udbproxy::copy_data()
     // other threads' copies need not wait for them
     if (!ok || !guarded_copy([this] { m_objects = new udbqdata(m_copy); }, false))
         return;
-    // a copy still waiting for the load's measurements shows them when it takes them
-    if (!m_copy->pending_measurements)
-        show_unsettled_writes(false);
+    show_unsettled_writes(false);
     set_state(ups_ready);
     if (!m_ready_announced) {
         m_ready_announced = true;
@@ -1091,7 +1089,11 @@ void udbproxy::show_unsettled_writes(bool revert)
     id_lookup<q_account> accounts(&udbqdata::get_accounts, &q_account::get_account_id);
     id_lookup<q_measurement> measurements(&udbqdata::get_measurements, &q_measurement::get_measurement_id);
     id_lookup<q_wtp> wtps(&udbqdata::get_wtps, &q_wtp::get_wtp_id);
+    // the account and measurement objects of a copy still waiting for the
+    // load's measurements are built, and shown, once it has taken them
+    const int shown = m_copy && m_copy->pending_measurements ? rm_wtps : rm_all;
     auto show = [&](const udbcontainer* batch, int lists) {
+        lists &= shown;
         if (lists & rm_accounts)
             show_revisions(batch->mdl_accounts, QStringLiteral("account_id"), m_objects, accounts, revert);
         if (lists & rm_measurements)
