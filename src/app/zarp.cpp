@@ -20,6 +20,7 @@
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udb_exception.h"
+#include "userdb/udbbackend.h"
 #include "userdb/udbproxy.h"
 
 #include <QDebug>
@@ -286,12 +287,22 @@ void zarp::init_model()
     } catch (...) {
         critical_error_(QStringLiteral("failed to init ble model, errcode 0x0091"));
     }
+
+    // the style and fonts are set up while the worker reads the user database,
+    // so that the window follows its ready state at once
+    init_ui();
 }
 
 void zarp::udb_state_changed()
 {
     udbproxy* proxy = UDB();
-    if (m_mainwindow || !proxy->error())
+    if (!proxy->error())
+        return;
+    // The window waits only for the first stage of the load; the measurements
+    // follow, and a failure to read them still ends the start.
+    const udbbackend* worker = ucontroller::get_backend();
+    const bool load_failed = worker && worker->measurements_failed();
+    if (m_mainwindow && !load_failed)
         return;
     // Without a ready user database no window would ever appear: end the
     // start with the worker's own text instead of leaving a windowless process.
@@ -301,7 +312,12 @@ void zarp::udb_state_changed()
     // the worker's text (SQL included) is for the log; the box says it plainly
     qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
     const QString path = hostapi::get_dir_path(hostapi::dir_userdata) + QStringLiteral("/udb.sqlite");
-    critical_error_(udb_unusable_text(path, m_udb_existed));
+    const QString text = udb_unusable_text(path, m_udb_existed);
+    // a screen's read may have found the failure: the box follows that read
+    if (m_mainwindow)
+        QMetaObject::invokeMethod(this, "critical_error_", Qt::QueuedConnection, Q_ARG(QString, text));
+    else
+        critical_error_(text);
 }
 
 QString zarp::udb_unusable_text(const QString& path, bool existed)
@@ -364,7 +380,6 @@ bool zarp::_init_i18n(int language_id)
 
 void zarp::model_ready_slot()
 {
-    init_ui();
     run_ui();
 }
 

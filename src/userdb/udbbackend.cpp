@@ -135,6 +135,26 @@ void udbbackend::clear_data()
     QMutexLocker lock(&m_copy_lock);
     delete m_master;
     m_master = nullptr;
+    ++m_master_serial;
+    m_measurements_read.wakeAll();
+}
+
+udbbackend::measurement_stage udbbackend::await_measurements(quint64 pending)
+{
+    auto waiting = [&] {
+        return m_master && m_master_serial == pending && m_master->pending_measurements == pending
+               && !m_measurements_failed.load();
+    };
+    // the worker reads them itself: it cannot wait for itself
+    if (QThread::currentThread() != thread()) {
+        while (waiting())
+            m_measurements_read.wait(&m_copy_lock);
+    }
+    if (!m_master || m_master_serial != pending)
+        return ms_replaced;
+    if (m_master->pending_measurements == 0)
+        return ms_whole;
+    return m_measurements_failed.load() ? ms_failed : ms_replaced;
 }
 
 void udbbackend::_set_state(udbbstate newstate, bool announce)
@@ -185,17 +205,56 @@ void udbbackend::replace_master()
     QMutexLocker lock(&m_copy_lock);
     delete m_master;
     m_master = new udbcontainer();
+    ++m_master_serial;
+    m_measurements_failed.store(false);
+    m_measurements_read.wakeAll();
 }
 
-void udbbackend::read_master(const QString& filepath, const char* operation)
+void udbbackend::read_master(const QString& filepath, const char* operation, bool staged)
 {
     guarded(operation, [&] {
         QMutexLocker lock(&m_copy_lock);
         udbsqlite sql(m_master, filepath, false);
-        sql.load_data();
+        if (staged) {
+            sql.load_data_but_measurements();
+            m_master->pending_measurements = m_master_serial;
+        } else {
+            sql.load_data();
+        }
         m_sql_database_path = filepath;
         read_cloud_settings();
     });
+}
+
+void udbbackend::read_pending_measurements(const QString& filepath)
+{
+    if (m_measurement_hook)
+        m_measurement_hook();
+    const bool read = guarded("load_database", [&] {
+        // read into a list nothing else sees, so the proxies may copy the
+        // master meanwhile; the lock is taken only to append the list
+        udbcontainer measurements;
+        {
+            udbsqlite sql(&measurements, filepath, false);
+            sql.read_measurements();
+        }
+        qDebug() << "udbbackend: measurements read:" << measurements.mdl_measurements.size();
+        QMutexLocker lock(&m_copy_lock);
+        measurements.move_data_to(m_master, rm_measurements);
+        m_master->index_ids();
+        m_master->pending_measurements = 0;
+        m_measurements_read.wakeAll();
+    });
+    if (!read)
+        fail_pending_measurements();
+}
+
+void udbbackend::fail_pending_measurements()
+{
+    // called once the error is recorded, so that the waiters find it
+    QMutexLocker lock(&m_copy_lock);
+    m_measurements_failed.store(true);
+    m_measurements_read.wakeAll();
 }
 
 void udbbackend::read_cloud_settings()
@@ -214,13 +273,18 @@ void udbbackend::load_database(QString filepath)
     _set_state(ubs_unloaded, before != ubs_unloaded);
     replace_master();
     _set_state(ubs_loading, true);
-    read_master(filepath, "load_database");
+    read_master(filepath, "load_database", true);
     if (get_state() != ubs_error) {
         migrate_credential();
         load_credential();
     }
-    if (get_state() != ubs_error)
-        _set_state(ubs_loaded, true);
+    if (get_state() == ubs_error) {
+        fail_pending_measurements();
+        return;
+    }
+    // the proxies copy what is read and get ready while the measurements follow
+    _set_state(ubs_loaded, true);
+    read_pending_measurements(filepath);
 }
 
 void udbbackend::create_database(QString filepath)
@@ -241,7 +305,7 @@ void udbbackend::create_database(QString filepath)
 void udbbackend::reload_database(QString filepath)
 {
     replace_master();
-    read_master(filepath, "reload_database");
+    read_master(filepath, "reload_database", false);
     if (get_state() != ubs_error)
         _set_state(ubs_loaded, true);
 }
@@ -781,6 +845,9 @@ void udbbackend::import_backup(const QString& source)
         QMutexLocker lock(&m_copy_lock);
         delete m_master;
         m_master = fresh.release();
+        ++m_master_serial;
+        m_measurements_failed.store(false);
+        m_measurements_read.wakeAll();
     }
     m_unwritten_upload.clear();
     read_cloud_settings();

@@ -9,8 +9,10 @@
 #include <QObject>
 #include <QString>
 #include <QVariant>
+#include <QWaitCondition>
 
 #include <atomic>
+#include <functional>
 
 class cloudclient;
 class d_option;
@@ -40,6 +42,25 @@ public:
     udb_exception get_error() const;
     // the master; read it only between lock_copy() and unlock_copy()
     udbcontainer* get_data() const { return m_master; }
+
+    // A load reports state 2 once everything but the measurements is in the
+    // master, which is then marked pending (udbcontainer::pending_measurements),
+    // and reads the measurements in the same call: every slot queued after the
+    // load sees a whole master. Copies taken in between carry the mark.
+    enum measurement_stage {
+        ms_whole,    // the master of that mark holds its measurements
+        ms_failed,   // their read failed: the worker is in state 4
+        ms_replaced, // another master has taken its place
+    };
+    // With the copy lock held: waits until the measurements of the master
+    // marked `pending` are read or their read failed (the lock is released
+    // while waiting). Never waits on the worker thread.
+    measurement_stage await_measurements(quint64 pending);
+    // true when the measurements of the current master could not be read
+    bool measurements_failed() const { return m_measurements_failed.load(); }
+    // Runs on the worker thread right before a load reads its measurements,
+    // after state 2 was announced; tests hold the load there.
+    void set_measurement_hook(std::function<void()> hook) { m_measurement_hook = std::move(hook); }
     void lock_copy() { m_copy_lock.lock(); }
     void unlock_copy() { m_copy_lock.unlock(); }
     QString get_sql_database_path() const;
@@ -117,8 +138,14 @@ private:
     void replace_master();
     // rebuilds the master from the file without leaving state 2 first
     void reload_database(QString filepath);
-    // reads the file into the (empty) master; failures become the last error
-    void read_master(const QString& filepath, const char* operation);
+    // Reads the file into the (empty) master; failures become the last error.
+    // Staged, it reads everything but the measurements and marks them pending.
+    void read_master(const QString& filepath, const char* operation, bool staged);
+    // the second stage of a load: the measurements into the master, then
+    // every waiter wakes; failures become the last error
+    void read_pending_measurements(const QString& filepath);
+    // the pending measurements will not come: wakes the waiters
+    void fail_pending_measurements();
     void read_cloud_settings();
     void start_resync_timer();
     // ends the cloud link in the options and marks every record unsynced
@@ -165,6 +192,12 @@ private:
     mutable QMutex m_error_lock;
     std::atomic<int> m_state{ubs_unloaded};
     QMutex m_copy_lock;
+    // numbers the masters (under the copy lock); a pending mark is one of them
+    quint64 m_master_serial = 0;
+    // wakes the waiters of await_measurements (with the copy lock)
+    QWaitCondition m_measurements_read;
+    std::atomic<bool> m_measurements_failed{false};
+    std::function<void()> m_measurement_hook;
     QString m_sql_database_path;
     udbcontainer* m_master = nullptr;
     cloudclient* m_cloud_client = nullptr;

@@ -359,8 +359,10 @@ void udbcontainer::copy_lists(udbcontainer* source, int repomask, bool appended_
 {
     if (repomask & 2)
         copy_list(&udbcontainer::mdl_accounts, 2, source, appended_only);
-    if (repomask & 4)
+    if (repomask & 4) {
         copy_list(&udbcontainer::mdl_measurements, 4, source, appended_only);
+        pending_measurements = source->pending_measurements;
+    }
     if (repomask & 8)
         copy_list(&udbcontainer::mdl_wtps, 8, source, appended_only);
     if (repomask & 16)

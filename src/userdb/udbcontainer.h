@@ -33,6 +33,11 @@ public:
     // For a batch handed to the worker: its place in the order of hand-overs
     // (not copied with the container); 0 for a batch never handed over.
     quint64 batch_serial = 0;
+    // Non-zero while the measurement list lacks the stored measurements: the
+    // worker's master between the two stages of a load, and every copy taken
+    // from it then, carry the number of that master (see udbbackend). A copy
+    // takes the mark with its measurement list.
+    quint64 pending_measurements = 0;
 
     udbcontainer();
     // copy of all five lists of the source (records shared copy-on-write)

@@ -425,6 +425,9 @@ void udbproxy::ubackend_database_updated(int repomask)
 {
     if (m_state != ups_backend_committing || !m_worker)
         return;
+    settle_measurements();
+    if (!m_copy)
+        return;
     qDebug() << "udbproxy() copy_data_delta()";
     const bool ok = guarded_copy([this, repomask] {
         qDebug() << "localdata reload";
@@ -456,11 +459,64 @@ void udbproxy::ubackend_database_updated(int repomask)
     emit database_updated(repomask);
 }
 
+// --- the measurements of a staged load ------------------------------------------
+
+bool udbproxy::take_measurements()
+{
+    if (!m_copy || !m_copy->pending_measurements || !m_worker)
+        return true;
+    const quint64 pending = m_copy->pending_measurements;
+    udbbackend::measurement_stage stage = udbbackend::ms_replaced;
+    const bool copied = guarded_copy([&] {
+        stage = m_worker->await_measurements(pending);
+        // the records appended to the master are shared, as in every refresh
+        if (stage == udbbackend::ms_whole)
+            m_copy->refresh_partial(m_worker->get_data(), rm_measurements);
+    });
+    if (!copied)
+        return true; // the proxy's own error (state 8), its data dropped
+    switch (stage) {
+    case udbbackend::ms_whole:
+        // objects built before (none unless writes had to be shown) follow the
+        // copy; to the reader the measurements have been there all along
+        if (m_objects)
+            m_objects->refresh_partial(m_copy, rm_accounts | rm_measurements);
+        show_unsettled_writes(false);
+        return true;
+    case udbbackend::ms_failed:
+        drop_data();
+        return false;
+    case udbbackend::ms_replaced:
+        break; // the worker's next load reaches this proxy through its states
+    }
+    return true;
+}
+
+void udbproxy::settle_measurements() const
+{
+    auto* self = const_cast<udbproxy*>(this);
+    if (!self->take_measurements() && m_state != ups_backend_error)
+        self->enter_backend_error();
+}
+
+udbqdata* udbproxy::settled_objects() const
+{
+    settle_measurements();
+    return m_objects;
+}
+
+void udbproxy::admit_record_write()
+{
+    settle_measurements();
+    admit_write();
+}
+
 // --- reads -------------------------------------------------------------------
 
 QList<q_account*> udbproxy::get_accounts(datasort sort) const
 {
-    QList<q_account*> list = m_objects ? m_objects->get_accounts() : QList<q_account*>();
+    udbqdata* objects = settled_objects();
+    QList<q_account*> list = objects ? objects->get_accounts() : QList<q_account*>();
     switch (sort) {
     case ds_time:
         sort_by(list, [](q_account* a) { return a->get_revision_time(); });
@@ -484,23 +540,25 @@ QList<q_account*> udbproxy::get_accounts(datasort sort) const
 
 q_account* udbproxy::get_account(int account_id) const
 {
-    if (!m_objects)
+    udbqdata* objects = settled_objects();
+    if (!objects)
         return nullptr;
-    return find_by(m_objects->get_accounts(),
+    return find_by(objects->get_accounts(),
                    [account_id](q_account* a) { return a->get_account_id() == account_id; });
 }
 
 q_account* udbproxy::find_account(const QMap<QString, QVariant>& match) const
 {
-    return m_objects ? find_first(m_objects->get_accounts(), match) : nullptr;
+    udbqdata* objects = settled_objects();
+    return objects ? find_first(objects->get_accounts(), match) : nullptr;
 }
 
 QList<q_measurement*> udbproxy::get_measurements(int account_id, datasort sort) const
 {
     QList<q_measurement*> list;
     if (account_id < 0) {
-        if (m_objects)
-            list = m_objects->get_measurements();
+        if (udbqdata* objects = settled_objects())
+            list = objects->get_measurements();
     } else if (q_account* account = get_account(account_id)) {
         list = account->get_measurements();
     }
@@ -511,25 +569,29 @@ QList<q_measurement*> udbproxy::get_measurements(int account_id, datasort sort) 
 
 q_measurement* udbproxy::get_measurement(int measurement_id) const
 {
-    if (!m_objects)
+    udbqdata* objects = settled_objects();
+    if (!objects)
         return nullptr;
-    return find_by(m_objects->get_measurements(),
+    return find_by(objects->get_measurements(),
                    [measurement_id](q_measurement* m) { return m->get_measurement_id() == measurement_id; });
 }
 
 q_measurement* udbproxy::find_measurement(const QMap<QString, QVariant>& match) const
 {
-    return m_objects ? find_first(m_objects->get_measurements(), match) : nullptr;
+    udbqdata* objects = settled_objects();
+    return objects ? find_first(objects->get_measurements(), match) : nullptr;
 }
 
 QList<q_measurement*> udbproxy::get_measurements_at(qint64 timestamp) const
 {
-    return m_objects ? m_objects->measurements_at(timestamp) : QList<q_measurement*>();
+    udbqdata* objects = settled_objects();
+    return objects ? objects->measurements_at(timestamp) : QList<q_measurement*>();
 }
 
 QList<d_measurement*> udbproxy::get_measurement_history(int measurement_id) const
 {
     QList<d_measurement*> history;
+    settle_measurements();
     if (!m_copy)
         return history;
     const QString key = QStringLiteral("measurement_id");
@@ -562,10 +624,11 @@ q_wtp* udbproxy::get_wtp(int wtp_id) const
 
 QList<int> udbproxy::get_used_scenario_ids() const
 {
-    if (!readable() || !m_objects)
+    udbqdata* objects = settled_objects();
+    if (!readable() || !objects)
         return {};
     std::set<int> ids;
-    for (q_measurement* m : m_objects->get_measurements())
+    for (q_measurement* m : objects->get_measurements())
         ids.insert(m->get_scenario_id());
     return QList<int>(ids.begin(), ids.end());
 }
@@ -698,7 +761,7 @@ void udbproxy::save_scenario_idealranges(sc_idealrange* range)
 dovra2result udbproxy::import_dovra2DB(const QString& path)
 {
     qDebug() << "importing legacy db at" << path;
-    admit_write();
+    admit_record_write();
     // reads everything first, so a failure queues nothing
     const dovra2import reader(path);
     import_data(reader.accounts, reader.measurements, reader.wtps);
@@ -743,19 +806,19 @@ void udbproxy::delete_account(q_account* account) { delete_accounts({account}); 
 
 void udbproxy::add_accounts(const QList<q_account*>& accounts)
 {
-    admit_write();
+    admit_record_write();
     append_records(accounts, true, m_pending->mdl_accounts);
 }
 
 void udbproxy::edit_accounts(const QList<q_account*>& accounts)
 {
-    admit_write();
+    admit_record_write();
     append_records(accounts, false, m_pending->mdl_accounts);
 }
 
 void udbproxy::delete_accounts(const QList<q_account*>& accounts)
 {
-    admit_write();
+    admit_record_write();
     mark_deleted(accounts);
     append_records(accounts, false, m_pending->mdl_accounts);
 }
@@ -766,19 +829,19 @@ void udbproxy::delete_measurement(q_measurement* measurement) { delete_measureme
 
 void udbproxy::add_measurements(const QList<q_measurement*>& measurements)
 {
-    admit_write();
+    admit_record_write();
     append_records(measurements, true, m_pending->mdl_measurements);
 }
 
 void udbproxy::edit_measurements(const QList<q_measurement*>& measurements)
 {
-    admit_write();
+    admit_record_write();
     append_records(measurements, false, m_pending->mdl_measurements);
 }
 
 void udbproxy::delete_measurements(const QList<q_measurement*>& measurements)
 {
-    admit_write();
+    admit_record_write();
     mark_deleted(measurements);
     append_records(measurements, false, m_pending->mdl_measurements);
 }
@@ -805,7 +868,7 @@ void udbproxy::delete_wtp(q_wtp* wtp)
 void udbproxy::import_data(const QList<q_account*>& accounts, const QList<q_measurement*>& measurements,
                            const QList<q_wtp*>& wtps)
 {
-    admit_write();
+    admit_record_write();
     // records of revision 1 carrying the ids the objects hold
     udbcontainer built;
     append_records(accounts, true, built.mdl_accounts);
@@ -817,7 +880,7 @@ void udbproxy::import_data(const QList<q_account*>& accounts, const QList<q_meas
 void udbproxy::import_data(const QList<d_account*>& accounts, const QList<d_measurement*>& measurements,
                            const QList<d_wtp*>& wtps)
 {
-    admit_write();
+    admit_record_write();
     import_records(accounts, measurements, wtps);
 }
 
@@ -1026,7 +1089,11 @@ void udbproxy::show_unsettled_writes(bool revert)
     id_lookup<q_account> accounts(&udbqdata::get_accounts, &q_account::get_account_id);
     id_lookup<q_measurement> measurements(&udbqdata::get_measurements, &q_measurement::get_measurement_id);
     id_lookup<q_wtp> wtps(&udbqdata::get_wtps, &q_wtp::get_wtp_id);
+    // the account and measurement objects of a copy still waiting for the
+    // load's measurements are built, and shown, once it has taken them
+    const int shown = m_copy && m_copy->pending_measurements ? rm_wtps : rm_all;
     auto show = [&](const udbcontainer* batch, int lists) {
+        lists &= shown;
         if (lists & rm_accounts)
             show_revisions(batch->mdl_accounts, QStringLiteral("account_id"), m_objects, accounts, revert);
         if (lists & rm_measurements)
@@ -1043,6 +1110,9 @@ void udbproxy::show_unsettled_writes(bool revert)
 
 void udbproxy::enter_backend_error()
 {
+    // a copy waiting for the load's measurements takes them, or is dropped
+    // when they could not be read
+    take_measurements();
     // what the worker will never store must not look stored
     show_unsettled_writes(true);
     drop_handed_over();

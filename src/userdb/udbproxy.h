@@ -180,6 +180,20 @@ private:
     void drop_data();
     // the write rule: admits a write or throws
     void admit_write();
+    // the same for a write of accounts or measurements, once the copy holds
+    // every measurement
+    void admit_record_write();
+    // A copy taken while the worker still reads a load's measurements lacks
+    // them: every read or write of accounts and measurements settles first.
+    // Waits on this thread until the worker has read them, then takes them
+    // into the copy and the objects, silently. When their read failed the
+    // data is dropped and the proxy takes the worker's error state at once
+    // (reads empty, writes refused). Options and states never wait.
+    void settle_measurements() const;
+    // the objects, settled
+    udbqdata* settled_objects() const;
+    // the waiting and taking; false when the read failed (the data dropped)
+    bool take_measurements();
     void start_countdown();
     void commit_to_backend();
     void hand_over_pending();

@@ -445,19 +445,25 @@ void udbsqlite::check_integers(const mdl_base& record, const QVector<bool>& inte
 void udbsqlite::load_data()
 {
     qDebug() << "udbsqlite::load_data()";
-    read_options();
-    read_accounts();
+    load_data_but_measurements();
     read_measurements();
-    read_wtps();
-    read_cloudshares();
     m_store->index_ids();
-    check_writable();
     qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
                               .arg(m_store->mdl_cloudshares.size())
                               .arg(m_store->mdl_wtps.size());
+}
+
+void udbsqlite::load_data_but_measurements()
+{
+    read_options();
+    read_accounts();
+    read_wtps();
+    read_cloudshares();
+    m_store->index_ids();
+    check_writable();
 }
 
 // A file or folder that cannot be written would let the first change fail at

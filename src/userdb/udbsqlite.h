@@ -36,6 +36,8 @@ public:
     void create_database();
 
     void load_data();
+    // load_data without the measurements, which read_measurements adds later
+    void load_data_but_measurements();
     void read_options();
     void read_accounts();
     void read_measurements();

@@ -5,6 +5,11 @@
 #include "support/otheruser.h"
 #include "support/legacydbfixture.h"
 #include "support/testhome.h"
+#include "support/udbworkerfixture.h"
+#include "userdb/d_account.h"
+#include "userdb/d_measurement.h"
+#include "userdb/udbcontainer.h"
+#include "userdb/udbsqlite.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,6 +36,7 @@ private slots:
     void language_at_start();
     void fatal_start_errors_data();
     void fatal_start_errors();
+    void damaged_measurements_end_the_start();
     void unusable_database_texts_data();
     void unusable_database_texts();
     void extraction_cut_short();
@@ -259,6 +265,45 @@ void tst_startup::fatal_start_errors()
     QVERIFY(r.log.contains("CRITICAL ERROR! Message: "));
     QVERIFY(!r.out.contains("WINDOW"));
     QCOMPARE(QFile::exists(folder() + "/cdb.sqlite"), services);
+    QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+// The window waits only for the first part of the load: measurements that
+// cannot be read end the start all the same, with the box and code 1, whether
+// the failure comes before or after the window showed.
+void tst_startup::damaged_measurements_end_the_start()
+{
+    QVERIFY(QDir().mkpath(folder()));
+    const QString path = folder() + "/udb.sqlite";
+    {
+        udbcontainer content;
+        content.mdl_accounts << udbrecords::account(1, 1, "Fore", "Sur");
+        for (int i = 1; i <= 20000; ++i)
+            content.mdl_measurements << udbrecords::measurement(i, 1, 1, 1600000000 + i);
+        udbcontainer store;
+        udbsqlite sql(&store, path, true);
+        sql.write_data(&content);
+    }
+    {
+        // the last row read holds a text where the file declares an integer
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
+        db.setDatabaseName(path);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("UPDATE measurements SET scenario_id = 'x' WHERE measurement_id = 20000")));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    const int rows = count_rows("measurements");
+
+    const result r = start({"--answer=OK"});
+    QCOMPARE(r.code, 1);
+    const QString text = QString("The database file %1 is damaged or is no Tellamo database. Move it away").arg(path);
+    QVERIFY2(r.out.contains("BOX\tCritical Error\t" + text), qPrintable(r.out));
+    QVERIFY2(r.out.count("BOX\t") == 1, qPrintable(r.out));
+    QVERIFY(r.out.contains("\tscripted"));
+    QVERIFY(r.log.contains("not an integer"));
+    QCOMPARE(count_rows("measurements"), rows);
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
 }
 

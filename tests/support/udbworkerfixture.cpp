@@ -133,7 +133,15 @@ bool udbworkerfixture::load_main_proxy()
     udbproxy* proxy = UDB();
     proxy->proxy_init();
     proxy->source_sqlite(path());
-    return wait_until([proxy] { return proxy->state() == udbproxy::ups_ready; });
+    if (!wait_until([proxy] { return proxy->state() == udbproxy::ups_ready; }))
+        return false;
+    wait_for_load();
+    return true;
+}
+
+void udbworkerfixture::wait_for_load() const
+{
+    on_worker([] {});
 }
 
 void udbworkerfixture::on_worker(const std::function<void()>& f) const

@@ -39,10 +39,13 @@ public:
     // writes the container into a new file at path() (before the worker opens it)
     void write_file(udbcontainer* content) const;
     // the main thread's proxy, bound and loaded from path() (an empty file when
-    // there is none yet); false on timeout
+    // there is none yet), the worker's load ended; false on timeout
     bool load_main_proxy();
     // runs f on the worker thread and waits for it
     void on_worker(const std::function<void()>& f) const;
+    // waits until the worker has ended the load (its measurements follow
+    // the ready state) and every call queued before
+    void wait_for_load() const;
 
 private:
     QTemporaryDir m_dir;

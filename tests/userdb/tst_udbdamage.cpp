@@ -167,6 +167,9 @@ void tst_udbdamage::damaged_file_is_refused()
     proxy->proxy_init();
     proxy->source_sqlite(path);
     QVERIFY(wait_until([proxy] { return proxy->state() == udbproxy::ups_ready || proxy->error(); }, 20000));
+    // the measurements are read after the ready state: the load ends later
+    f.wait_for_load();
+    QVERIFY(wait_until([&] { return proxy->error() || f.backend()->get_state() == udbbackend::ubs_loaded; }, 20000));
     const udbbackend::udbbstate state = f.backend()->get_state();
     const QString error = f.backend()->get_error().message();
     other.reset();
