@@ -22,14 +22,24 @@
 // returns once the new thread has made its dispatcher (the first thing it
 // does), and a post right after start() is seen as well.
 //
-// A blocking queued call waits on a semaphore that Qt releases inside
-// libQt5Core. invokeMethod() with a function object wraps the function so
-// that its end is ordered with the caller's return; a call by method name
-// cannot be wrapped, and what its caller reads afterwards stays unordered.
+// A queued call with a function object hands the function to the receiving
+// thread through an atomic reference count inside libQt5Core: whichever
+// thread drops the last reference deletes it, often the caller after the
+// receiver ran it. invokeMethod() with a function object wraps the function so
+// that its run is ordered with its deletion, and, for a blocking call, its end
+// with the caller's return (Qt releases the caller's semaphore inside
+// libQt5Core). A blocking call by method name is made the same way: the
+// by-name call runs as a direct call inside a blocking call with a function
+// object, on the receiving thread, while the caller waits as before. Only
+// when every argument's type is registered, so that Qt's own checks of a
+// queued call (unregistered types, a receiver on the calling thread) still
+// happen where they would.
 //
-// A thread's end reaches QThread::wait() through Qt's own flags and mutex:
-// the thread's finished() signal is the release, a wait() that saw the
-// thread finish the acquire.
+// A thread's end reaches QThread::wait() through Qt's own flags and mutex.
+// After finished() the ending thread still deletes the objects deleteLater()
+// left for it and its QThreadStorage values, then its event dispatcher; the
+// dispatcher gives its GLib context up last, just before Qt wakes wait(). That
+// is the release, a wait() that saw the thread finish the acquire.
 //
 // TELLAMO_TSAN_QT_ORDERING=0 in the environment leaves all of this out, to see
 // what the sanitizer reports without it.
@@ -37,6 +47,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
+#include <QMetaType>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QSemaphore>
@@ -47,6 +58,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 
 extern "C" void __tsan_acquire(void* addr);
 extern "C" void __tsan_release(void* addr);
@@ -125,8 +137,9 @@ bool before_delivery(void** data)
     return false; // deliver as usual
 }
 
-// Runs a blocking queued call's function between the caller's release and its
-// acquire of one token: the caller's frame, alive until the call is done.
+// Orders a queued function's run with its deletion on either thread; for a
+// blocking call it also runs the function between the caller's release and
+// its acquire of one token: the caller's frame, alive until the call is done.
 class ordered_slot : public QtPrivate::QSlotObjectBase
 {
 public:
@@ -148,9 +161,11 @@ private:
             delete self;
             break;
         case Call:
-            ordered_acquire(self->m_token);
+            if (self->m_token)
+                ordered_acquire(self->m_token);
             self->m_inner->call(receiver, args);
-            ordered_release(self->m_token);
+            if (self->m_token)
+                ordered_release(self->m_token);
             ordered_release(self);
             break;
         case Compare:
@@ -163,11 +178,28 @@ private:
     void* m_token;
 };
 
-// A QThread emits finished() on its own thread as its run ends.
+// The QThread this thread runs, known from its started() signal on.
+thread_local QThread* running_thread = nullptr;
+
+// A QThread emits started() and finished() on its own thread.
 void before_signal(QObject* caller, int, void**)
 {
-    if (caller && caller == QThread::currentThread())
+    if (caller && caller == QThread::currentThread()) {
+        running_thread = static_cast<QThread*>(caller);
         ordered_release(caller);
+    }
+}
+
+// Whether Qt knows every argument's type by name, as a queued call needs.
+bool types_known(std::initializer_list<const QGenericArgument*> arguments)
+{
+    for (const QGenericArgument* argument : arguments) {
+        if (!argument->name())
+            break;
+        if (QMetaType::type(argument->name()) == QMetaType::UnknownType)
+            return false;
+    }
+    return true;
 }
 
 QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, nullptr, nullptr};
@@ -186,14 +218,26 @@ extern "C" void g_main_context_wakeup(GMainContext* context)
     own(context);
 }
 
+// Called as a QThread's event dispatcher is deleted, the last step of the
+// thread's end before wait() returns.
+extern "C" void g_main_context_pop_thread_default(GMainContext* context)
+{
+    static const auto own = qt_own<void (*)(GMainContext*)>("g_main_context_pop_thread_default");
+    if (running_thread)
+        ordered_release(running_thread);
+    own(context);
+}
+
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type, void* ret)
 {
     static const auto own = qt_own<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
     if (object)
         ordered_release(object->thread());
-    if (type != Qt::BlockingQueuedConnection || !ordering())
+    if (type == Qt::DirectConnection || !ordering())
         return own(object, slot, type, ret);
+    if (type != Qt::BlockingQueuedConnection)
+        return own(object, new ordered_slot(slot, nullptr), type, ret);
     char token = 0;
     ordered_release(&token);
     const bool invoked = own(object, new ordered_slot(slot, &token), type, ret);
@@ -213,7 +257,17 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
                                        "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
     if (object)
         ordered_release(object->thread());
-    return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    if (type != Qt::BlockingQueuedConnection || !ordering() || !object || object->thread() == QThread::currentThread()
+        || !types_known({&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9}))
+        return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    // false only where the by-name call itself fails (no such method or
+    // arguments that do not fit), as the queued form would have told
+    bool found = true;
+    const bool invoked = QMetaObject::invokeMethod(
+        object,
+        [&] { found = own(object, member, Qt::DirectConnection, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9); },
+        Qt::BlockingQueuedConnection);
+    return invoked && found;
 }
 
 void QThread::start(Priority priority)
