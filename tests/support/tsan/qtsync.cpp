@@ -30,10 +30,9 @@
 // with the caller's return (Qt releases the caller's semaphore inside
 // libQt5Core). A blocking call by method name is made the same way: the
 // by-name call runs as a direct call inside a blocking call with a function
-// object, on the receiving thread, while the caller waits as before. Only
-// when every argument's type is registered, so that Qt's own checks of a
-// queued call (unregistered types, a receiver on the calling thread) still
-// happen where they would.
+// object, on the receiving thread, while the caller waits as before (Qt
+// passes a blocking call's arguments by address and checks their types no
+// more than a direct call does).
 //
 // A thread's end reaches QThread::wait() through Qt's own flags and mutex.
 // After finished() the ending thread still deletes the objects deleteLater()
@@ -47,7 +46,6 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEvent>
-#include <QMetaType>
 #include <QMutex>
 #include <QReadWriteLock>
 #include <QSemaphore>
@@ -58,7 +56,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <initializer_list>
 
 extern "C" void __tsan_acquire(void* addr);
 extern "C" void __tsan_release(void* addr);
@@ -190,18 +187,6 @@ void before_signal(QObject* caller, int, void**)
     }
 }
 
-// Whether Qt knows every argument's type by name, as a queued call needs.
-bool types_known(std::initializer_list<const QGenericArgument*> arguments)
-{
-    for (const QGenericArgument* argument : arguments) {
-        if (!argument->name())
-            break;
-        if (QMetaType::type(argument->name()) == QMetaType::UnknownType)
-            return false;
-    }
-    return true;
-}
-
 QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, nullptr, nullptr};
 
 // Registered before main(), ahead of every event this program delivers.
@@ -232,16 +217,22 @@ bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* 
 {
     static const auto own = qt_own<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    if (type == Qt::DirectConnection || !ordering()) {
+        if (object)
+            ordered_release(object->thread());
+        return own(object, slot, type, ret);
+    }
+    // made before the release: the receiving thread may run it before this
+    // thread's post wakes it
+    char token = 0;
+    const bool blocking = type == Qt::BlockingQueuedConnection;
+    auto* ordered = new ordered_slot(slot, blocking ? &token : nullptr);
+    ordered_release(&token);
     if (object)
         ordered_release(object->thread());
-    if (type == Qt::DirectConnection || !ordering())
-        return own(object, slot, type, ret);
-    if (type != Qt::BlockingQueuedConnection)
-        return own(object, new ordered_slot(slot, nullptr), type, ret);
-    char token = 0;
-    ordered_release(&token);
-    const bool invoked = own(object, new ordered_slot(slot, &token), type, ret);
-    ordered_acquire(&token);
+    const bool invoked = own(object, ordered, type, ret);
+    if (blocking)
+        ordered_acquire(&token);
     return invoked;
 }
 
@@ -257,8 +248,8 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
                                        "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
     if (object)
         ordered_release(object->thread());
-    if (type != Qt::BlockingQueuedConnection || !ordering() || !object || object->thread() == QThread::currentThread()
-        || !types_known({&a0, &a1, &a2, &a3, &a4, &a5, &a6, &a7, &a8, &a9}))
+    // a blocking call to the calling thread's own object is left to Qt to refuse
+    if (type != Qt::BlockingQueuedConnection || !ordering() || !object || object->thread() == QThread::currentThread())
         return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
     // false only where the by-name call itself fails (no such method or
     // arguments that do not fit), as the queued form would have told
