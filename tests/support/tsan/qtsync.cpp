@@ -272,6 +272,23 @@ void QThread::start(Priority priority)
         QThread::usleep(200);
 }
 
+// quit() before the thread has reached its event loop wakes nothing: the loop
+// sees the request when it starts and ends at once. What the caller did before
+// is ordered with the thread's end here (the deferred deletions it delivers).
+void QThread::exit(int returnCode)
+{
+    static const auto own = qt_own<void (*)(QThread*, int)>("_ZN7QThread4exitEi");
+    ordered_release(this);
+    own(this, returnCode);
+}
+
+void QThread::quit()
+{
+    static const auto own = qt_own<void (*)(QThread*)>("_ZN7QThread4quitEv");
+    ordered_release(this);
+    own(this);
+}
+
 bool QThread::wait(QDeadlineTimer deadline)
 {
     static const auto own = qt_own<bool (*)(QThread*, QDeadlineTimer)>("_ZN7QThread4waitE14QDeadlineTimer");
