@@ -17,7 +17,12 @@
 // so the definition here takes its place), and every invokeMethod() called
 // from this program names the receiving thread: those are the releases. The
 // receiving thread takes the queue's mutex before it delivers any posted
-// event; a callback Qt runs before it delivers one acquires both. A post to a
+// event; a callback Qt runs before it delivers one acquires both. A queued
+// signal's arguments are copied before the post, but the post wakes the
+// receiver only after Qt has released the queue: a receiver already handling
+// events (a test polling with QTRY_*) may deliver the call first. A call that
+// a signal posted therefore waits, briefly and with a limit, until the
+// emitting thread is done with that signal before it is delivered. A post to a
 // thread that has no event dispatcher yet wakes nothing, so QThread::start()
 // returns once the new thread has made its dispatcher (the first thing it
 // does), and a post right after start() is seen as well.
@@ -53,6 +58,8 @@
 #include <QWaitCondition>
 
 #include <dlfcn.h>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -123,10 +130,53 @@ GMainContext* current_context()
     return context ? context : global_default();
 }
 
+// Signals being emitted, counted by sender (hashed; relaxed counts order
+// nothing), and the senders this thread is emitting, innermost last.
+constexpr std::size_t emission_slots = 509;
+std::atomic<int> emissions[emission_slots];
+constexpr int own_depth = 64;
+thread_local std::size_t own_slots[own_depth];
+thread_local const QObject* own_senders[own_depth];
+thread_local int own_count = 0;
+
+std::size_t emission_slot(const QObject* sender)
+{
+    return (reinterpret_cast<std::uintptr_t>(sender) >> 4) % emission_slots;
+}
+
+// The start of Qt's queued call event (QAbstractMetaCallEvent, Qt 5.15),
+// read for the sender only, which serves as a key and is never followed.
+struct meta_call_event_start : QEvent
+{
+    int signal_id;
+    const QObject* sender;
+};
+
+// Until the emitting thread is done with the signal that posted this call,
+// past its wake-up of this thread; a thread blocked on this one is not waited
+// for longer than the limit.
+void await_emission(const QEvent* event)
+{
+    const auto* call = static_cast<const meta_call_event_start*>(event);
+    if (!call->sender || call->signal_id < 0)
+        return;
+    const std::size_t slot = emission_slot(call->sender);
+    int here = 0;
+    for (int i = 0; i < own_count && i < own_depth; ++i)
+        here += own_slots[i] == slot ? 1 : 0;
+    if (emissions[slot].load(std::memory_order_relaxed) <= here)
+        return;
+    QDeadlineTimer limit(20);
+    while (emissions[slot].load(std::memory_order_relaxed) > here && !limit.hasExpired())
+        QThread::yieldCurrentThread();
+}
+
 bool before_delivery(void** data)
 {
     const auto* event = static_cast<const QEvent*>(data[1]);
     if (event && (event->type() == QEvent::MetaCall || event->type() == QEvent::DeferredDelete)) {
+        if (event->type() == QEvent::MetaCall && ordering())
+            await_emission(event);
         if (GMainContext* context = current_context())
             ordered_acquire(context);
         ordered_acquire(QThread::currentThread());
@@ -178,16 +228,53 @@ private:
 // The QThread this thread runs, known from its started() signal on.
 thread_local QThread* running_thread = nullptr;
 
+// The emissions of sender this thread will not finish: an object deleted
+// during its own emission gets no end of it.
+void forget_emissions(const QObject* sender)
+{
+    int kept = 0;
+    for (int i = 0; i < own_count && i < own_depth; ++i) {
+        if (own_senders[i] == sender) {
+            emissions[own_slots[i]].fetch_sub(1, std::memory_order_relaxed);
+        } else {
+            own_slots[kept] = own_slots[i];
+            own_senders[kept] = own_senders[i];
+            ++kept;
+        }
+    }
+    own_count = kept;
+}
+
 // A QThread emits started() and finished() on its own thread.
-void before_signal(QObject* caller, int, void**)
+void before_signal(QObject* caller, int index, void**)
 {
     if (caller && caller == QThread::currentThread()) {
         running_thread = static_cast<QThread*>(caller);
         ordered_release(caller);
     }
+    if (!caller || !ordering())
+        return;
+    if (index == 0) // destroyed(): the object's own emissions on this thread end without notice
+        forget_emissions(caller);
+    if (own_count < own_depth) {
+        const std::size_t slot = emission_slot(caller);
+        emissions[slot].fetch_add(1, std::memory_order_relaxed);
+        own_slots[own_count] = slot;
+        own_senders[own_count] = caller;
+    }
+    ++own_count;
 }
 
-QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, nullptr, nullptr};
+void after_signal(QObject* caller, int)
+{
+    if (!caller || !ordering() || own_count == 0)
+        return;
+    --own_count;
+    if (own_count < own_depth && own_senders[own_count] == caller)
+        emissions[own_slots[own_count]].fetch_sub(1, std::memory_order_relaxed);
+}
+
+QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, after_signal, nullptr};
 
 // Registered before main(), ahead of every event this program delivers.
 [[maybe_unused]] const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, before_delivery);
