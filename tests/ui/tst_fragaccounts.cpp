@@ -7,6 +7,7 @@
 #include "devices/vexamet/vexametdevice.h"
 #include "support/accountrecords.h"
 #include "support/dialoganswerer.h"
+#include "support/queuedspy.h"
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
 #include "support/urlrecorder.h"
@@ -786,7 +787,7 @@ void tst_fragaccounts::vexamet_write()
 
     // 20: one command each, then the box
     rig.rows().at(20)->set_checked(false);
-    QSignalSpy imported(vx, &vexametdevice::onAccountsImported);
+    queuedspy imported(vx, &vexametdevice::onAccountsImported);
     answerer.message(QMessageBox::Ok);
     s->write_action()->trigger();
     QVERIFY(imported.wait(20000));
@@ -808,7 +809,7 @@ void tst_fragaccounts::vexamet_write()
     for (int i = 0; i < 20; ++i)
         rig.rows().at(i)->set_checked(false);
     rig.rows().at(20)->set_checked(true);
-    QSignalSpy warnings(vx, &vexametdevice::onWarning);
+    queuedspy warnings(vx, &vexametdevice::onWarning);
     sim.set_fault(QStringLiteral("h2oau"), vexametsim::result_code, 1);
     s->write_action()->trigger();
     QVERIFY(warnings.wait(20000));

@@ -298,7 +298,6 @@ void tst_fragmainmenu::vexamet_stays_when_brivola_leaves()
     QVERIFY(rig.ready);
     fragmainmenu* m = rig.menu();
     vexametdevice* vx = vexamet_manager::get_vexamet();
-    QSignalSpy status(vx, &vexametdevice::onStatusChanged);
     vx->connect_virtual_debug();
     QTRY_COMPARE_WITH_TIMEOUT(vx->getStatus(), vxs_synchronised, 10000);
     QTRY_VERIFY_WITH_TIMEOUT(rig.device_shown(), 5000); // the queued status signal

@@ -17,19 +17,33 @@
 // so the definition here takes its place), and every invokeMethod() called
 // from this program names the receiving thread: those are the releases. The
 // receiving thread takes the queue's mutex before it delivers any posted
-// event; a callback Qt runs before it delivers one acquires both. A post to a
+// event; a callback Qt runs before it delivers one acquires both. A queued
+// signal's arguments are copied before the post, but the post wakes the
+// receiver only after Qt has released the queue: a receiver already handling
+// events (a test polling with QTRY_*) may deliver the call first. A call that
+// a signal posted therefore waits, briefly and with a limit, until the
+// emitting thread is done with that signal before it is delivered. A post to a
 // thread that has no event dispatcher yet wakes nothing, so QThread::start()
 // returns once the new thread has made its dispatcher (the first thing it
 // does), and a post right after start() is seen as well.
 //
-// A blocking queued call waits on a semaphore that Qt releases inside
-// libQt5Core. invokeMethod() with a function object wraps the function so
-// that its end is ordered with the caller's return; a call by method name
-// cannot be wrapped, and what its caller reads afterwards stays unordered.
+// A queued call with a function object hands the function to the receiving
+// thread through an atomic reference count inside libQt5Core: whichever
+// thread drops the last reference deletes it, often the caller after the
+// receiver ran it. invokeMethod() with a function object wraps the function so
+// that its run is ordered with its deletion, and, for a blocking call, its end
+// with the caller's return (Qt releases the caller's semaphore inside
+// libQt5Core). A blocking call by method name is made the same way: the
+// by-name call runs as a direct call inside a blocking call with a function
+// object, on the receiving thread, while the caller waits as before (Qt
+// passes a blocking call's arguments by address and checks their types no
+// more than a direct call does).
 //
-// A thread's end reaches QThread::wait() through Qt's own flags and mutex:
-// the thread's finished() signal is the release, a wait() that saw the
-// thread finish the acquire.
+// A thread's end reaches QThread::wait() through Qt's own flags and mutex.
+// After finished() the ending thread still deletes the objects deleteLater()
+// left for it and its QThreadStorage values, then its event dispatcher; the
+// dispatcher gives its GLib context up last, just before Qt wakes wait(). That
+// is the release, a wait() that saw the thread finish the acquire.
 //
 // TELLAMO_TSAN_QT_ORDERING=0 in the environment leaves all of this out, to see
 // what the sanitizer reports without it.
@@ -44,6 +58,8 @@
 #include <QWaitCondition>
 
 #include <dlfcn.h>
+#include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -114,10 +130,53 @@ GMainContext* current_context()
     return context ? context : global_default();
 }
 
+// Signals being emitted, counted by sender (hashed; relaxed counts order
+// nothing), and the senders this thread is emitting, innermost last.
+constexpr std::size_t emission_slots = 509;
+std::atomic<int> emissions[emission_slots];
+constexpr int own_depth = 64;
+thread_local std::size_t own_slots[own_depth];
+thread_local const QObject* own_senders[own_depth];
+thread_local int own_count = 0;
+
+std::size_t emission_slot(const QObject* sender)
+{
+    return (reinterpret_cast<std::uintptr_t>(sender) >> 4) % emission_slots;
+}
+
+// The start of Qt's queued call event (QAbstractMetaCallEvent, Qt 5.15),
+// read for the sender only, which serves as a key and is never followed.
+struct meta_call_event_start : QEvent
+{
+    int signal_id;
+    const QObject* sender;
+};
+
+// Until the emitting thread is done with the signal that posted this call,
+// past its wake-up of this thread; a thread blocked on this one is not waited
+// for longer than the limit.
+void await_emission(const QEvent* event)
+{
+    const auto* call = static_cast<const meta_call_event_start*>(event);
+    if (!call->sender || call->signal_id < 0)
+        return;
+    const std::size_t slot = emission_slot(call->sender);
+    int here = 0;
+    for (int i = 0; i < own_count && i < own_depth; ++i)
+        here += own_slots[i] == slot ? 1 : 0;
+    if (emissions[slot].load(std::memory_order_relaxed) <= here)
+        return;
+    QDeadlineTimer limit(20);
+    while (emissions[slot].load(std::memory_order_relaxed) > here && !limit.hasExpired())
+        QThread::yieldCurrentThread();
+}
+
 bool before_delivery(void** data)
 {
     const auto* event = static_cast<const QEvent*>(data[1]);
     if (event && (event->type() == QEvent::MetaCall || event->type() == QEvent::DeferredDelete)) {
+        if (event->type() == QEvent::MetaCall && ordering())
+            await_emission(event);
         if (GMainContext* context = current_context())
             ordered_acquire(context);
         ordered_acquire(QThread::currentThread());
@@ -125,8 +184,9 @@ bool before_delivery(void** data)
     return false; // deliver as usual
 }
 
-// Runs a blocking queued call's function between the caller's release and its
-// acquire of one token: the caller's frame, alive until the call is done.
+// Orders a queued function's run with its deletion on either thread; for a
+// blocking call it also runs the function between the caller's release and
+// its acquire of one token: the caller's frame, alive until the call is done.
 class ordered_slot : public QtPrivate::QSlotObjectBase
 {
 public:
@@ -148,9 +208,11 @@ private:
             delete self;
             break;
         case Call:
-            ordered_acquire(self->m_token);
+            if (self->m_token)
+                ordered_acquire(self->m_token);
             self->m_inner->call(receiver, args);
-            ordered_release(self->m_token);
+            if (self->m_token)
+                ordered_release(self->m_token);
             ordered_release(self);
             break;
         case Compare:
@@ -163,14 +225,56 @@ private:
     void* m_token;
 };
 
-// A QThread emits finished() on its own thread as its run ends.
-void before_signal(QObject* caller, int, void**)
+// The QThread this thread runs, known from its started() signal on.
+thread_local QThread* running_thread = nullptr;
+
+// The emissions of sender this thread will not finish: an object deleted
+// during its own emission gets no end of it.
+void forget_emissions(const QObject* sender)
 {
-    if (caller && caller == QThread::currentThread())
-        ordered_release(caller);
+    int kept = 0;
+    for (int i = 0; i < own_count && i < own_depth; ++i) {
+        if (own_senders[i] == sender) {
+            emissions[own_slots[i]].fetch_sub(1, std::memory_order_relaxed);
+        } else {
+            own_slots[kept] = own_slots[i];
+            own_senders[kept] = own_senders[i];
+            ++kept;
+        }
+    }
+    own_count = kept;
 }
 
-QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, nullptr, nullptr};
+// A QThread emits started() and finished() on its own thread.
+void before_signal(QObject* caller, int index, void**)
+{
+    if (caller && caller == QThread::currentThread()) {
+        running_thread = static_cast<QThread*>(caller);
+        ordered_release(caller);
+    }
+    if (!caller || !ordering())
+        return;
+    if (index == 0) // destroyed(): the object's own emissions on this thread end without notice
+        forget_emissions(caller);
+    if (own_count < own_depth) {
+        const std::size_t slot = emission_slot(caller);
+        emissions[slot].fetch_add(1, std::memory_order_relaxed);
+        own_slots[own_count] = slot;
+        own_senders[own_count] = caller;
+    }
+    ++own_count;
+}
+
+void after_signal(QObject* caller, int)
+{
+    if (!caller || !ordering() || own_count == 0)
+        return;
+    --own_count;
+    if (own_count < own_depth && own_senders[own_count] == caller)
+        emissions[own_slots[own_count]].fetch_sub(1, std::memory_order_relaxed);
+}
+
+QSignalSpyCallbackSet signal_callbacks = {before_signal, nullptr, after_signal, nullptr};
 
 // Registered before main(), ahead of every event this program delivers.
 [[maybe_unused]] const bool registered = QInternal::registerCallback(QInternal::EventNotifyCallback, before_delivery);
@@ -186,18 +290,36 @@ extern "C" void g_main_context_wakeup(GMainContext* context)
     own(context);
 }
 
+// Called as a QThread's event dispatcher is deleted, the last step of the
+// thread's end before wait() returns.
+extern "C" void g_main_context_pop_thread_default(GMainContext* context)
+{
+    static const auto own = qt_own<void (*)(GMainContext*)>("g_main_context_pop_thread_default");
+    if (running_thread)
+        ordered_release(running_thread);
+    own(context);
+}
+
 bool QMetaObject::invokeMethodImpl(QObject* object, QtPrivate::QSlotObjectBase* slot, Qt::ConnectionType type, void* ret)
 {
     static const auto own = qt_own<bool (*)(QObject*, QtPrivate::QSlotObjectBase*, Qt::ConnectionType, void*)>(
         "_ZN11QMetaObject16invokeMethodImplEP7QObjectPN9QtPrivate15QSlotObjectBaseEN2Qt14ConnectionTypeEPv");
+    if (type == Qt::DirectConnection || !ordering()) {
+        if (object)
+            ordered_release(object->thread());
+        return own(object, slot, type, ret);
+    }
+    // made before the release: the receiving thread may run it before this
+    // thread's post wakes it
+    char token = 0;
+    const bool blocking = type == Qt::BlockingQueuedConnection;
+    auto* ordered = new ordered_slot(slot, blocking ? &token : nullptr);
+    ordered_release(&token);
     if (object)
         ordered_release(object->thread());
-    if (type != Qt::BlockingQueuedConnection || !ordering())
-        return own(object, slot, type, ret);
-    char token = 0;
-    ordered_release(&token);
-    const bool invoked = own(object, new ordered_slot(slot, &token), type, ret);
-    ordered_acquire(&token);
+    const bool invoked = own(object, ordered, type, ret);
+    if (blocking)
+        ordered_acquire(&token);
     return invoked;
 }
 
@@ -213,7 +335,17 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
                                        "QGenericReturnArgument16QGenericArgumentS7_S7_S7_S7_S7_S7_S7_S7_S7_");
     if (object)
         ordered_release(object->thread());
-    return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    // a blocking call to the calling thread's own object is left to Qt to refuse
+    if (type != Qt::BlockingQueuedConnection || !ordering() || !object || object->thread() == QThread::currentThread())
+        return own(object, member, type, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9);
+    // false only where the by-name call itself fails (no such method or
+    // arguments that do not fit), as the queued form would have told
+    bool found = true;
+    const bool invoked = QMetaObject::invokeMethod(
+        object,
+        [&] { found = own(object, member, Qt::DirectConnection, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9); },
+        Qt::BlockingQueuedConnection);
+    return invoked && found;
 }
 
 void QThread::start(Priority priority)
@@ -225,6 +357,23 @@ void QThread::start(Priority priority)
     QDeadlineTimer limit(10000);
     while (!eventDispatcher() && !isFinished() && !limit.hasExpired())
         QThread::usleep(200);
+}
+
+// quit() before the thread has reached its event loop wakes nothing: the loop
+// sees the request when it starts and ends at once. What the caller did before
+// is ordered with the thread's end here (the deferred deletions it delivers).
+void QThread::exit(int returnCode)
+{
+    static const auto own = qt_own<void (*)(QThread*, int)>("_ZN7QThread4exitEi");
+    ordered_release(this);
+    own(this, returnCode);
+}
+
+void QThread::quit()
+{
+    static const auto own = qt_own<void (*)(QThread*)>("_ZN7QThread4quitEv");
+    ordered_release(this);
+    own(this);
 }
 
 bool QThread::wait(QDeadlineTimer deadline)
