@@ -70,6 +70,9 @@ template <class Q> int built_id(const Q* o, const QString& id_key) { return o->g
 // position of id in a list of objects in ascending id order
 template <class Q> int position(const QList<Q*>& list, int id, const QString& id_key)
 {
+    // new ids come after every id built: no search for the common append
+    if (list.isEmpty() || built_id(list.last(), id_key) < id)
+        return list.size();
     const auto it = std::lower_bound(list.cbegin(), list.cend(), id,
                                      [&](const Q* o, int wanted) { return built_id(o, id_key) < wanted; });
     return int(it - list.cbegin());
@@ -238,10 +241,12 @@ static qint64 built_time(const q_measurement* m)
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
 {
     m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
-    // the time index is gathered while each record is at hand and sorted at
-    // its first look-up: gathered later, it would visit 100,000 cold objects
+    // the time index is gathered while each record is at hand and, unless it
+    // arrives in time order, sorted at its first look-up: gathered later, it
+    // would visit 100,000 cold objects
     clear_time_index();
     m_by_time.reserve(size_t(m_newest_measurements.size()));
+    bool ascending = true; // times gathered in id order usually are
     for (int id : ascending_ids(m_newest_measurements)) {
         d_measurement* r = m_newest_measurements.value(id);
         if (deleted(r))
@@ -250,10 +255,13 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
         m->set_change_list(&m_changed_measurements);
         m_measurements.append(m);
         m_groups[m->get_account_id()].append(m);
-        m_by_time.emplace_back(built_time(m), m);
+        const qint64 time = built_time(m);
+        if (!m_by_time.empty() && time < m_by_time.back().first)
+            ascending = false;
+        m_by_time.emplace_back(time, m);
     }
     m_by_time_built = true;
-    m_by_time_sorted = false;
+    m_by_time_sorted = ascending;
     m_newest_accounts = newest_revisions(data->mdl_accounts, k_account_id);
     for (int id : ascending_ids(m_newest_accounts)) {
         d_account* r = m_newest_accounts.value(id);
