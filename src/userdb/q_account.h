@@ -50,6 +50,7 @@ public:
 
 private:
     friend class q_umodel;
+    friend class udbqdata; // takes the measurement list back before a refresh changes it
     template <class V> void columns(const V& v);
 
     QList<q_measurement*> m_measurements;

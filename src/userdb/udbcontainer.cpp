@@ -56,8 +56,12 @@ void delete_all(QList<T*>& list)
 template <class T>
 void append_copies(const QList<T*>& from, QList<T*>& to, int first = 0)
 {
-    if (to.isEmpty())
-        to.reserve(from.size() - first); // appends to a filled list grow it geometrically
+    if (to.isEmpty()) {
+        // Room for the next commits' records: a copy filled to the brim would
+        // copy its whole pointer array at the first record appended after it.
+        const int n = from.size() - first;
+        to.reserve(n + n / 8 + 1024);
+    }
     for (int i = first; i < from.size(); ++i)
         to.append(shared_copy(from.at(i)));
 }

@@ -70,6 +70,9 @@ template <class Q> int built_id(const Q* o, const QString& id_key) { return o->g
 // position of id in a list of objects in ascending id order
 template <class Q> int position(const QList<Q*>& list, int id, const QString& id_key)
 {
+    // new ids come after every id built: no search for the common append
+    if (list.isEmpty() || built_id(list.last(), id_key) < id)
+        return list.size();
     const auto it = std::lower_bound(list.cbegin(), list.cend(), id,
                                      [&](const Q* o, int wanted) { return built_id(o, id_key) < wanted; });
     return int(it - list.cbegin());
@@ -238,10 +241,12 @@ static qint64 built_time(const q_measurement* m)
 void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
 {
     m_newest_measurements = newest_revisions(data->mdl_measurements, k_measurement_id);
-    // the time index is gathered while each record is at hand and sorted at
-    // its first look-up: gathered later, it would visit 100,000 cold objects
+    // the time index is gathered while each record is at hand and, unless it
+    // arrives in time order, sorted at its first look-up: gathered later, it
+    // would visit 100,000 cold objects
     clear_time_index();
     m_by_time.reserve(size_t(m_newest_measurements.size()));
+    bool ascending = true; // times gathered in id order usually are
     for (int id : ascending_ids(m_newest_measurements)) {
         d_measurement* r = m_newest_measurements.value(id);
         if (deleted(r))
@@ -250,10 +255,13 @@ void udbqdata::rebuild_accounts_measurements(udbcontainer* data)
         m->set_change_list(&m_changed_measurements);
         m_measurements.append(m);
         m_groups[m->get_account_id()].append(m);
-        m_by_time.emplace_back(built_time(m), m);
+        const qint64 time = built_time(m);
+        if (!m_by_time.empty() && time < m_by_time.back().first)
+            ascending = false;
+        m_by_time.emplace_back(time, m);
     }
     m_by_time_built = true;
-    m_by_time_sorted = false;
+    m_by_time_sorted = ascending;
     m_newest_accounts = newest_revisions(data->mdl_accounts, k_account_id);
     for (int id : ascending_ids(m_newest_accounts)) {
         d_account* r = m_newest_accounts.value(id);
@@ -300,7 +308,12 @@ void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
         const int account = built_id(old, k_account_id);
         auto group = m_groups.find(account);
         if (group != m_groups.end()) {
-            group->removeOne(old);
+            release_group(account);
+            const int at = position(*group, id, k_measurement_id);
+            if (find_built(*group, at, id, k_measurement_id) == old)
+                group->removeAt(at);
+            else
+                group->removeOne(old);
             if (group->isEmpty())
                 m_groups.erase(group);
         }
@@ -313,11 +326,25 @@ void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
         now->set_change_list(&m_changed_measurements);
         index_time(now);
         QList<q_measurement*>& group = m_groups[now->get_account_id()];
+        release_group(now->get_account_id());
         group.insert(position(group, id, k_measurement_id), now);
         touched_accounts << now->get_account_id();
     }
     replace_at(m_measurements, pos, old, now);
     delete old;
+}
+
+// Lets the object of account give up its share of the account's measurement
+// list before the list changes: a change to a list still shared copies it
+// whole. The account is noted as touched, so its object is replaced before any
+// reader sees it again.
+void udbqdata::release_group(int account)
+{
+    const auto group = m_groups.constFind(account);
+    if (group == m_groups.cend() || group->isDetached())
+        return;
+    if (q_account* a = find_built(m_accounts, position(m_accounts, account, k_account_id), account, k_account_id))
+        a->m_measurements = QList<q_measurement*>();
 }
 
 // Replaces the object of account id by one built from its newest revision and
@@ -382,8 +409,14 @@ QList<q_measurement*> udbqdata::measurements_at(qint64 timestamp)
         m_by_time_built = true;
     }
     if (!m_by_time_sorted) {
-        std::sort(m_by_time.begin(), m_by_time.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
+        // Gathered in id order, the times mostly ascend already: only the part
+        // after the first one out of order is sorted, then merged in.
+        const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+        const auto unsorted = std::is_sorted_until(m_by_time.begin(), m_by_time.end(), earlier);
+        if (unsorted != m_by_time.end()) {
+            std::sort(unsorted, m_by_time.end(), earlier);
+            std::inplace_merge(m_by_time.begin(), unsorted, m_by_time.end(), earlier);
+        }
         m_by_time_sorted = true;
     }
     // the indexed objects of that time and the objects changed in place since

@@ -57,6 +57,7 @@ private:
     bool update_accounts_measurements(udbcontainer* data);
     void update_measurement(int id, QList<int>& touched_accounts);
     void update_account(int id);
+    void release_group(int account);
     void remember_source(udbcontainer* data);
     void clear_time_index();
     void index_time(q_measurement* m);

@@ -17,6 +17,7 @@
 #include "userdb/udbqdata.h"
 
 #include <QDateTime>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <functional>
@@ -45,6 +46,8 @@ private slots:
     void partial_rebuild_touches_named_lists_only();
     void refresh_gives_what_a_rebuild_gives();
     void refresh_rebuilds_only_touched_objects();
+    void one_commit_of_many_changes_data();
+    void one_commit_of_many_changes();
     void cloudshares_unfiltered_and_null_container();
 };
 
@@ -456,6 +459,100 @@ void tst_q_objects::refresh_rebuilds_only_touched_objects()
     QCOMPARE(q.get_measurements().at(1)->get_value(), 8.5);
     QCOMPARE(q.get_accounts().at(0)->get_surname(), first_surname);
     QCOMPARE(describe(q), describe(udbqdata(&c)));
+}
+
+namespace {
+
+// Appends the records a commit wrote, given as words: "m2/3@1" is revision 3 of
+// measurement 2 in account 1, "a1/2" revision 2 of account 1; a trailing "-"
+// marks the revision deleted, "t300" sets the measurement time (else 100).
+void append_records(udbcontainer& c, const QString& records)
+{
+    static const QRegularExpression word(QStringLiteral("^([am])(\\d+)/(\\d+)(?:@(\\d+))?(?:t(\\d+))?(-?)$"));
+    for (const QString& w : records.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QRegularExpressionMatch m = word.match(w);
+        QVERIFY2(m.hasMatch(), qPrintable(w));
+        const int id = m.captured(2).toInt();
+        const int revision = m.captured(3).toInt();
+        const int deleted = m.captured(6).isEmpty() ? 0 : 1;
+        if (m.captured(1) == QLatin1String("a")) {
+            c.mdl_accounts << account(id, revision, QStringLiteral("f"), QStringLiteral("s%1").arg(revision), deleted);
+        } else {
+            const qint64 time = m.captured(5).isEmpty() ? 100 : m.captured(5).toLongLong();
+            c.mdl_measurements << measurement(id, revision, m.captured(4).toInt(), time, 421, deleted);
+        }
+    }
+}
+
+// the ids the look-up by time gives beside those a scan of the current objects finds
+QString times_beside_scan(udbqdata& q)
+{
+    QString out;
+    for (qint64 t : {100, 200, 300, 400}) {
+        QList<q_measurement*> scanned;
+        for (q_measurement* m : q.get_measurements())
+            if (m->get_timestamp() == t)
+                scanned << m;
+        const auto text = [](const QList<q_measurement*>& list) {
+            QStringList ids;
+            for (int id : measurement_ids(list))
+                ids << QString::number(id);
+            return ids.join(QLatin1Char(','));
+        };
+        out += QStringLiteral("%1: %2 / %3\n").arg(t).arg(text(q.measurements_at(t)), text(scanned));
+    }
+    return out;
+}
+
+} // namespace
+
+// Many changes refreshed at once, several in the same account: the accounts'
+// lists (ascending measurement id), the measurement list and the look-up by
+// time equal what a full rebuild gives, and a list a reader copied before the
+// refresh keeps what it held.
+void tst_q_objects::one_commit_of_many_changes_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("commit");
+
+    const QString ascending = QStringLiteral("a1/1 a2/1 a3/1 m1/1@1t100 m2/1@1t100 m3/1@1t200 m4/1@1t300 m5/1@2t300 m6/1@2t400");
+    const QString mixed = QStringLiteral("a1/1 a2/1 a3/1 m1/1@1t300 m2/1@1t100 m3/1@1t400 m4/1@1t100 m5/1@2t200 m6/1@2t100");
+    QTest::newRow("edits, inserts and deletions in one account")
+        << ascending << QStringLiteral("m2/2@1t300 m7/1@1 m3/2@1- m8/1@1t200 m1/2@1t400");
+    QTest::newRow("the same, times out of id order") << mixed << QStringLiteral("m2/2@1t300 m7/1@1 m3/2@1- m8/1@1t200 m1/2@1t400");
+    QTest::newRow("first change removes, the next inserts") << mixed << QStringLiteral("m1/2@1- m9/1@1t300");
+    QTest::newRow("moves between accounts both ways") << ascending << QStringLiteral("m1/2@2 m5/2@1t200 m6/2@1");
+    QTest::newRow("into an account that had none") << mixed << QStringLiteral("m10/1@3 m11/1@3t200 m4/2@3t300");
+    QTest::newRow("every measurement of an account deleted") << ascending << QStringLiteral("m5/2@2- m6/2@2-");
+    QTest::newRow("account edited with its measurements") << mixed << QStringLiteral("a1/2 m2/2@1t200 m12/1@1 m4/2@1-");
+    QTest::newRow("account deleted alongside") << ascending << QStringLiteral("a2/2- m5/2@2t100 m13/1@2");
+    QTest::newRow("one measurement twice") << mixed << QStringLiteral("m2/2@1t400 m2/3@1- m14/1@1 m14/2@2t300");
+    QTest::newRow("new account with measurements") << ascending << QStringLiteral("a4/1 m15/1@4 m16/1@4t200 m3/2@4");
+}
+
+void tst_q_objects::one_commit_of_many_changes()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, commit);
+    udbcontainer c;
+    append_records(c, stored);
+    udbqdata q(&c);
+    QVERIFY(!q.measurements_at(100).isEmpty()); // the time index is built before the commit
+    const QList<q_measurement*> copied = q.get_accounts().at(0)->get_measurements();
+    const QList<q_measurement*> held = copied.mid(0); // a separate copy of what it holds
+
+    append_records(c, commit);
+    q.refresh_partial(&c, rm_accounts | rm_measurements);
+
+    udbqdata rebuilt(&c);
+    QCOMPARE(describe(q).join(QLatin1Char('\n')), describe(rebuilt).join(QLatin1Char('\n')));
+    const QString times = times_beside_scan(q);
+    QCOMPARE(times, times_beside_scan(rebuilt));
+    for (const QString& line : times.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList sides = line.mid(line.indexOf(QLatin1Char(' ')) + 1).split(QStringLiteral(" / "));
+        QCOMPARE(sides.at(0), sides.at(1));
+    }
+    QCOMPARE(copied, held);
 }
 
 void tst_q_objects::cloudshares_unfiltered_and_null_container()
