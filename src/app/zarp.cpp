@@ -313,11 +313,17 @@ void zarp::udb_state_changed()
     qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
     const QString path = hostapi::get_dir_path(hostapi::dir_userdata) + QStringLiteral("/udb.sqlite");
     const QString text = udb_unusable_text(path, m_udb_existed);
+    m_udb_failure_reported = true;
     // a screen's read may have found the failure: the box follows that read
     if (m_mainwindow)
         QMetaObject::invokeMethod(this, "critical_error_", Qt::QueuedConnection, Q_ARG(QString, text));
     else
         critical_error_(text);
+}
+
+bool zarp::udb_failure_reported()
+{
+    return s_instance && s_instance->m_udb_failure_reported;
 }
 
 QString zarp::udb_unusable_text(const QString& path, bool existed)

@@ -43,6 +43,9 @@ public:
     // says what is wrong with it (a folder, no access, damaged, not created)
     // and what the user can do.
     static QString udb_unusable_text(const QString& path, bool existed);
+    // true once the start has reported its user database unusable (its box
+    // shown or queued): later readers of that database need not say it again
+    static bool udb_failure_reported();
 
 public slots:
     void critical_error_(const QString& msg);
@@ -73,6 +76,7 @@ protected:
     bool model_armed = false; // set by run(): the model may start
     bool udb_stopped = false; // the user-database worker was flushed and stopped
     bool m_udb_existed = false; // the start opened an existing user database
+    bool m_udb_failure_reported = false;
     mainwindow* m_mainwindow = nullptr;
     dynamic_design* m_design = nullptr;
     QTranslator* m_translator_sw = nullptr;

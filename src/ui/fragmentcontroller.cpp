@@ -72,8 +72,11 @@ void fragmentcontroller::init_ui()
         readable = false;
     }
     if (!readable) {
-        //% "The user database cannot be read. The application will now close."
-        zarp::critical_error(qtTrId("shell_userdb_not_readable"));
+        // a load that failed after the window showed has its own box already
+        if (!zarp::udb_failure_reported()) {
+            //% "The user database cannot be read. The application will now close."
+            zarp::critical_error(qtTrId("shell_userdb_not_readable"));
+        }
         return;
     }
 
