@@ -1,6 +1,7 @@
 // The application's start and end, run as a child process (the start-up driver)
 // with a temporary HOME on the offscreen platform.
 #include "app/zarp.h"
+#include "support/damagedfile.h"
 #include "support/filesizelimit.h"
 #include "support/otheruser.h"
 #include "support/legacydbfixture.h"
@@ -284,16 +285,8 @@ void tst_startup::damaged_measurements_end_the_start()
         udbsqlite sql(&store, path, true);
         sql.write_data(&content);
     }
-    {
-        // the last row read holds a text where the file declares an integer
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("tst_startup"));
-        db.setDatabaseName(path);
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        QVERIFY(q.exec(QStringLiteral("UPDATE measurements SET scenario_id = 'x' WHERE measurement_id = 20000")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("tst_startup"));
+    // the last row read holds a text where the file declares an integer
+    QVERIFY(damagedfile::text_in_measurement(path, QStringLiteral("scenario_id"), 20000));
     const int rows = count_rows("measurements");
 
     const result r = start({"--answer=OK"});

@@ -2,6 +2,8 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 
 namespace damagedfile {
 
@@ -58,6 +60,26 @@ QByteArray digest(const QString& path)
 {
     const QByteArray bytes = read_all(path);
     return bytes.isEmpty() ? QByteArray() : QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool text_in_measurement(const QString& path, const QString& column, int measurement_id)
+{
+    const QString connection = QStringLiteral("damagedfile");
+    bool changed = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection);
+        db.setDatabaseName(path);
+        if (db.open()) {
+            QSqlQuery q(db);
+            changed = q.exec(QStringLiteral("UPDATE measurements SET %1 = 'x' WHERE measurement_id = %2")
+                                 .arg(column)
+                                 .arg(measurement_id))
+                      && q.numRowsAffected() > 0;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(connection);
+    return changed;
 }
 
 } // namespace damagedfile

@@ -10,6 +10,9 @@ namespace damagedfile {
 bool zero_leaf_page(const QString& path);
 // Cuts the file's last page off.
 bool truncate_last_page(const QString& path);
+// Puts the text 'x' into column of the measurement rows with measurement_id,
+// where the file declares an integer; false when no row was changed.
+bool text_in_measurement(const QString& path, const QString& column, int measurement_id);
 // the SHA-256 of the file's bytes (empty when it cannot be read)
 QByteArray digest(const QString& path);
 

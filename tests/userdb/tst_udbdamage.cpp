@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -141,16 +139,7 @@ void tst_udbdamage::damaged_file_is_refused()
     } else if (damage == QLatin1String("truncate")) {
         QVERIFY(damagedfile::truncate_last_page(path));
     } else if (damage.startsWith(QLatin1String("text "))) {
-        const QString column = damage.mid(5);
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-            db.setDatabaseName(path);
-            QVERIFY(db.open());
-            QSqlQuery q(db);
-            QVERIFY(q.exec(QStringLiteral("UPDATE measurements SET %1 = 'x' WHERE measurement_id = 2").arg(column)));
-            db.close();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+        QVERIFY(damagedfile::text_in_measurement(path, damage.mid(5), 2));
     }
     const QByteArray before = damagedfile::digest(path);
 

@@ -2,6 +2,7 @@
 // measurements. Whatever a proxy reads or writes meanwhile, on any thread,
 // gives what it gives after a whole load; a failed read of the measurements
 // wakes a waiting reader with the worker's error.
+#include "support/damagedfile.h"
 #include "support/udbworkerfixture.h"
 #include "udbfixture.h"
 
@@ -17,8 +18,6 @@
 
 #include <QMutexLocker>
 #include <QSemaphore>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QTest>
 
 #include <atomic>
@@ -317,16 +316,8 @@ void tst_udbstaged::failed_read_wakes_a_waiting_reader_with_the_error()
 {
     udbworkerfixture f;
     write_content(f);
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("damage"));
-        db.setDatabaseName(f.path());
-        QVERIFY(db.open());
-        QSqlQuery q(db);
-        // measurement 7 is the eighth row: measurement 5 has two revisions
-        QVERIFY(q.exec(QStringLiteral("UPDATE measurements SET timestamp = 'x' WHERE measurement_id = 7")));
-        db.close();
-    }
-    QSqlDatabase::removeDatabase(QStringLiteral("damage"));
+    // measurement 7 is the eighth row: measurement 5 has two revisions
+    QVERIFY(damagedfile::text_in_measurement(f.path(), QStringLiteral("timestamp"), 7));
 
     stage_hold hold(f.backend());
     QVERIFY(start_held(f, hold));
