@@ -38,7 +38,9 @@
 #include <QBluetoothDeviceInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QThread>
 #include <QTranslator>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -218,6 +220,7 @@ private slots:
     void wait_ended_by_button_data();
     void wait_ended_by_button();
     void missing_account();
+    void refused_save_data();
     void refused_save();
     void cancel_asks();
     void virtual_readings_asked();
@@ -722,10 +725,20 @@ void tst_remotemeasurement::missing_account()
     QVERIFY(UDB()->get_measurements(1).isEmpty());
 }
 
+void tst_remotemeasurement::refused_save_data()
+{
+    // whether the window's copy of the user database has heard of the failure
+    // before the user presses Save
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("failure not yet heard") << false;
+    QTest::newRow("failure heard") << true;
+}
+
 // a save the user database refuses: the box, the program goes on, and the
-// summary offers the result again
+// summary offers the result again; each refusal is a box
 void tst_remotemeasurement::refused_save()
 {
+    QFETCH(bool, heard);
     rig r;
     QVERIFY(r.ready);
     QVERIFY(r.connect_virtual());
@@ -745,16 +758,32 @@ void tst_remotemeasurement::refused_save()
         incomplete->set(QStringLiteral("revision_id"), 1);
         other.proxy()->import_data(QList<d_account*>{incomplete.get()}, QList<d_measurement*>{}, QList<d_wtp*>{});
     });
-    QVERIFY(wait_until([] { return ucontroller::get_backend()->get_state() == udbbackend::ubs_error; }, 10000));
+    const auto failed = [] { return ucontroller::get_backend()->get_state() == udbbackend::ubs_error; };
+    if (heard) {
+        QVERIFY(wait_until([] { return UDB()->error(); }, 10000));
+    } else {
+        // no events on this thread meanwhile: the window's copy cannot hear
+        QElapsedTimer t;
+        t.start();
+        while (!failed() && t.elapsed() < 10000)
+            QThread::msleep(1);
+        QVERIFY(failed());
+        QVERIFY(!UDB()->error());
+    }
+    const auto refused = [&](int boxes) {
+        QCOMPARE(r.answers.count(), boxes);
+        QCOMPARE(r.answers.last().title, QStringLiteral("Failed to Save"));
+        QCOMPARE(r.answers.last().text,
+                 QStringLiteral("The result was not saved. If this error persists, please contact support."));
+        QCOMPARE(r.answers.last().icon, int(QMessageBox::Critical));
+        QVERIFY(!r.view()->interpreter()->results.at(0).saved);
+    };
 
     r.answers.message(QMessageBox::Ok);
     screenharness::click(r.view()->save_button());
-    QCOMPARE(r.answers.count(), 1);
-    QCOMPARE(r.answers.last().title, QStringLiteral("Failed to Save"));
-    QCOMPARE(r.answers.last().text,
-             QStringLiteral("The result was not saved. If this error persists, please contact support."));
-    QCOMPARE(r.answers.last().icon, int(QMessageBox::Critical));
-    QVERIFY(!r.view()->interpreter()->results.at(0).saved);
+    refused(1);
+    if (QTest::currentTestFailed())
+        return;
     // the program goes on: the summary, its result not saved
     QCOMPARE(r.buttons(), QStringLiteral("-------+"));
     QPushButton* save = r.boxes<resultbox>().first()->save_button();
@@ -762,8 +791,12 @@ void tst_remotemeasurement::refused_save()
     QVERIFY(save->isEnabled());
 
     // refused again from the summary (the proxy, in its error state, no
-    // longer knows the account): still "Save", to be tried once more
+    // longer knows the account): the box again, still "Save"
+    r.answers.message(QMessageBox::Ok);
     screenharness::click(save);
+    refused(2);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(save->text(), QStringLiteral("Save"));
     QVERIFY(save->isEnabled());
     QVERIFY(!r.view()->interpreter()->results.at(0).saved);

@@ -377,6 +377,10 @@ void remotemeasurement::saveMeasurement(int rindex)
     q_account* account = UDB()->get_account(UDB()->get_options(opt_account, QStringLiteral("1")).toInt());
     if (!account) {
         qWarning() << "user id invalid, failed to save result";
+        // a user database that failed no longer shows its accounts: that
+        // refusal is the user's to read, a missing account is not
+        if (UDB()->error())
+            show_save_failed();
         return;
     }
     mresult& r = m_sm->results.at(size_t(rindex));
@@ -406,8 +410,12 @@ void remotemeasurement::saveMeasurement(int rindex)
     } catch (...) {
         qWarning() << "failed to save result!";
     }
-    if (r.saved)
-        return;
+    if (!r.saved)
+        show_save_failed();
+}
+
+void remotemeasurement::show_save_failed()
+{
     //% "Failed to Save"
     const QString title = qtTrId("desktop_ui_remote_save_failed_head");
     //% "The result was not saved. If this error persists, please contact support."

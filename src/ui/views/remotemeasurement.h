@@ -77,6 +77,8 @@ public slots:
     void onVexametWarning(vx_warning warning);
 
 private:
+    // the box of a save the user database refused
+    void show_save_failed();
     // every button named in the list shown, hidden or left
     enum class vis { keep, show, hide };
     void set_buttons(vis cancel, vis skip, vis cont, vis zero, vis test, vis discard, vis save, vis ret);
