@@ -1,11 +1,13 @@
 #include "cachedshadow.h"
 
+#include <QBackingStore>
 #include <QEvent>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -77,7 +79,7 @@ bool opaque(const QImage& picture, const QRect& area)
 
 } // namespace
 
-cachedshadow::cachedshadow(QWidget* widget)
+cachedshadow::cachedshadow(QWidget* widget) : m_widget(widget)
 {
     connect(this, &QGraphicsDropShadowEffect::colorChanged, this, &cachedshadow::forget);
     connect(this, &QGraphicsDropShadowEffect::blurRadiusChanged, this, &cachedshadow::forget);
@@ -115,8 +117,16 @@ void cachedshadow::forget()
 
 void cachedshadow::draw(QPainter* painter)
 {
-    if (blurRadius() <= 0 && offset().isNull()) {
+    if (!painter->isActive()) {
+        // inside a shadowed widget whose painter did not rest: the widget
+        // itself still paints, its shadow cannot; from the ancestor's next
+        // paint on it does
+        tell_ancestors();
         drawSource(painter);
+        return;
+    }
+    if (blurRadius() <= 0 && offset().isNull()) {
+        draw_widget(painter);
         return;
     }
     const QSize size = sourceBoundingRect(Qt::LogicalCoordinates).toAlignedRect().size();
@@ -128,7 +138,54 @@ void cachedshadow::draw(QPainter* painter)
         return;
     }
     painter->drawPixmap(m_at, m_shadow);
+    draw_widget(painter);
+}
+
+void cachedshadow::draw_widget(QPainter* painter)
+{
+    QBackingStore* surface = m_nested && m_widget ? m_widget->backingStore() : nullptr;
+    QPaintDevice* device = painter->device();
+    if (!surface || device != surface->paintDevice()) {
+        drawSource(painter);
+        return;
+    }
+    // On the window's surface Qt gives each shadowed widget inside a painter of
+    // its own on the same device, which cannot begin while this one is active.
+    // drawSource paints through the widgets' own painters, not this one: it
+    // rests meanwhile.
+    const QTransform transform = painter->worldTransform();
+    painter->end();
     drawSource(painter);
+    painter->begin(device);
+    painter->setWorldTransform(transform);
+}
+
+void cachedshadow::tell_ancestors()
+{
+    if (!m_widget)
+        return;
+    for (QWidget* w = m_widget->parentWidget(); w; w = w->parentWidget()) {
+        auto* outer = qobject_cast<cachedshadow*>(w->graphicsEffect());
+        if (outer && !outer->m_nested) {
+            outer->m_nested = true;
+            w->update();
+        }
+    }
+}
+
+QPixmap cachedshadow::picture_of_widget(const QSize& size, qreal ratio, QPoint* at)
+{
+    if (!m_widget)
+        return sourcePixmap(Qt::LogicalCoordinates, at, PadToEffectiveBoundingRect);
+    // drawn as sourcePixmap() draws it, but not kept in the effect's own
+    // cache: a kept picture would stand in for the widget in drawSource()
+    const QRect padded = boundingRectFor(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect();
+    *at = padded.topLeft();
+    QPixmap picture(padded.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    m_widget->render(&picture, -padded.topLeft(), QRegion(), QWidget::DrawChildren);
+    return picture;
 }
 
 void cachedshadow::measure(const QSize& size, qreal ratio)
@@ -136,8 +193,14 @@ void cachedshadow::measure(const QSize& size, qreal ratio)
     m_size = size;
     m_ratio = ratio;
     m_shadow = QPixmap();
+    if (m_widget && !m_nested) {
+        const QList<QWidget*> inside = m_widget->findChildren<QWidget*>();
+        m_nested = std::any_of(inside.begin(), inside.end(), [](QWidget* w) {
+            return qobject_cast<cachedshadow*>(w->graphicsEffect()) != nullptr;
+        });
+    }
     QPoint at;
-    const QPixmap picture = sourcePixmap(Qt::LogicalCoordinates, &at, PadToEffectiveBoundingRect);
+    const QPixmap picture = picture_of_widget(size, ratio, &at);
     if (picture.isNull() || size.isEmpty())
         return;
     const QImage image = picture.toImage();

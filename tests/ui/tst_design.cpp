@@ -7,7 +7,9 @@
 
 #include <QGraphicsDropShadowEffect>
 #include <QPainter>
+#include <QScreen>
 #include <QWidget>
+#include <QWindow>
 #include <QtTest>
 
 class tst_design : public QObject
@@ -30,6 +32,7 @@ private slots:
     void calendar_and_shadows();
     void cached_shadow_data();
     void cached_shadow();
+    void nested_shadow();
 };
 
 void tst_design::colour_tokens_data()
@@ -415,6 +418,52 @@ void tst_design::cached_shadow()
         QVERIFY(!kept->cached());
         QVERIFY(difference(picture(back), picture(stock_back)) <= 24);
     }
+}
+
+namespace {
+
+// what the window's surface shows, painted through the window's own repaint
+QImage surface(QWidget& w)
+{
+    w.repaint();
+    return w.windowHandle()->screen()->grabWindow(w.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+// a shadowed widget inside a shadowed widget casts its shadow on the window's
+// surface, on the first paint and on a repaint of the outer one alone
+void tst_design::nested_shadow()
+{
+    QWidget back;
+    back.resize(200, 160);
+    QPalette white = back.palette();
+    white.setColor(QPalette::Window, Qt::white);
+    back.setPalette(white);
+    back.setAutoFillBackground(true);
+    auto* card = new swatch(&back, false);
+    card->setGeometry(20, 20, 160, 120);
+    card->colour = Qt::white;
+    dynamic_design::setDropShadow(card, design::color_container_dropshadow);
+    auto* inner = new swatch(card, false);
+    dynamic_design::setDropShadow(inner, design::color_container_dropshadow);
+    back.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&back));
+
+    logcapture log;
+    const QImage first = surface(back);
+    card->update();
+    const QImage again = surface(back);
+    QVERIFY2(log.count(QStringLiteral("QPainter")) == 0, qPrintable(log.all()));
+    // the inner widget at (30, 20) of the card, 40 x 30; its shadow lies
+    // beside its lower right corner, on the card's white
+    const QPoint middle(20 + 30 + 20, 20 + 20 + 15);
+    const QPoint beside(20 + 30 + 41, 20 + 20 + 15);
+    for (const QImage& shown : {first, again}) {
+        QCOMPARE(shown.pixelColor(middle), QColor(Qt::red));
+        QVERIFY2(qRed(shown.pixel(beside)) < 200, qPrintable(QString::number(qRed(shown.pixel(beside)))));
+    }
+    QVERIFY(qobject_cast<cachedshadow*>(card->graphicsEffect())->holds_shadows());
 }
 
 QTEST_MAIN(tst_design)
