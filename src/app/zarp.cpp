@@ -17,6 +17,7 @@
 #include "legacy/dbinterface.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
+#include "ui/centralwidget.h"
 #include "ui/mainwindow.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udb_exception.h"
@@ -38,6 +39,7 @@
 #include <QTranslator>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <utility>
 
@@ -179,6 +181,8 @@ void zarp::exit_app(int)
     // end first, so that no proxy refreshes from the worker while it is stopped.
     vexamet_manager::deinit();
     brivolamgr::deinit();
+    // a start that ended before its window leaves the picture's reader running
+    centralwidget::drop_start_picture();
     // Changes stored just before (a language change asks for a restart right
     // after storing it) must reach the file before the worker's thread ends.
     ucontroller::flush_and_stop();
@@ -220,6 +224,17 @@ void zarp::init_model()
         return;
     }
 
+    // the chemistry database is written out while the language is read
+    std::future<bool> chemistry = std::async(std::launch::async, [cdb_path] {
+        if (QFile::exists(cdb_path)) {
+            qDebug() << "removing previous database";
+            QFile old(cdb_path);
+            if (!old.remove())
+                qWarning() << old.errorString();
+        }
+        return ccontroller::extract_database(cdb_path);
+    });
+
     int language_id = 0;
     const bool udb_exists = QFileInfo::exists(udb_path);
     if (udb_exists) {
@@ -236,14 +251,11 @@ void zarp::init_model()
         }
     }
 
+    // read while the databases start; the window takes it when it is built
+    centralwidget::prepare_start_picture();
+
     try {
-        if (QFile::exists(cdb_path)) {
-            qDebug() << "removing previous database";
-            QFile old(cdb_path);
-            if (!old.remove())
-                qWarning() << old.errorString();
-        }
-        if (!ccontroller::extract_database(cdb_path)) {
+        if (!chemistry.get()) {
             _init_i18n(language_id > 0 ? language_id : 1);
             //% "Failed to read/write the program database. Make sure the application has permission to access the shared directory."
             critical_error_(qtTrId("brivapp_application_startup_error_file_permissions"));
@@ -425,6 +437,8 @@ void zarp::deinit()
     // thread ended, and whatever either manager stored is then committed below.
     vexamet_manager::deinit();
     brivolamgr::deinit();
+    // a start that ended before its window leaves the picture's reader running
+    centralwidget::drop_start_picture();
     // Closing the last window ends the loop without exit_app: commit what is
     // pending and stop the worker here, so nothing is lost and no thread is
     // left running when the application object goes.

@@ -6,10 +6,41 @@
 #include <QDebug>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QImage>
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
 #include <QVBoxLayout>
+
+#include <future>
+
+namespace {
+
+QImage read_start_picture()
+{
+    const QImage image(QStringLiteral(":/images/start_screen.png"));
+    return image.isNull() ? image : image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+std::future<QImage>& prepared_picture()
+{
+    static std::future<QImage> picture;
+    return picture;
+}
+
+} // namespace
+
+void centralwidget::prepare_start_picture()
+{
+    if (!prepared_picture().valid())
+        prepared_picture() = std::async(std::launch::async, read_start_picture);
+}
+
+void centralwidget::drop_start_picture()
+{
+    if (prepared_picture().valid())
+        prepared_picture().get();
+}
 
 centralwidget::centralwidget(QWidget* parent)
     : QWidget(parent)
@@ -20,8 +51,8 @@ centralwidget::centralwidget(QWidget* parent)
     setAutoFillBackground(true);
 
     m_start_label = new QLabel();
-    m_start_label->setPixmap(QPixmap(QStringLiteral(":/images/start_screen.png"))
-                                 .scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    std::future<QImage>& prepared = prepared_picture();
+    m_start_label->setPixmap(QPixmap::fromImage(prepared.valid() ? prepared.get() : read_start_picture()));
     m_start_layout = new QVBoxLayout(this);
     m_start_layout->addWidget(m_start_label, 0, Qt::AlignHCenter | Qt::AlignVCenter);
 }
