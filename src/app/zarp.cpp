@@ -39,7 +39,6 @@
 #include <QTranslator>
 
 #include <exception>
-#include <future>
 #include <memory>
 #include <utility>
 
@@ -224,17 +223,6 @@ void zarp::init_model()
         return;
     }
 
-    // the chemistry database is written out while the language is read
-    std::future<bool> chemistry = std::async(std::launch::async, [cdb_path] {
-        if (QFile::exists(cdb_path)) {
-            qDebug() << "removing previous database";
-            QFile old(cdb_path);
-            if (!old.remove())
-                qWarning() << old.errorString();
-        }
-        return ccontroller::extract_database(cdb_path);
-    });
-
     int language_id = 0;
     const bool udb_exists = QFileInfo::exists(udb_path);
     if (udb_exists) {
@@ -255,7 +243,13 @@ void zarp::init_model()
     centralwidget::prepare_start_picture();
 
     try {
-        if (!chemistry.get()) {
+        if (QFile::exists(cdb_path)) {
+            qDebug() << "removing previous database";
+            QFile old(cdb_path);
+            if (!old.remove())
+                qWarning() << old.errorString();
+        }
+        if (!ccontroller::extract_database(cdb_path)) {
             _init_i18n(language_id > 0 ? language_id : 1);
             //% "Failed to read/write the program database. Make sure the application has permission to access the shared directory."
             critical_error_(qtTrId("brivapp_application_startup_error_file_permissions"));

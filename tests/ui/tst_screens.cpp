@@ -55,6 +55,7 @@ private slots:
     void title_bar_menus();
     void input_dialogs();
     void main_window();
+    void start_picture_prepared();
 };
 
 void tst_screens::lazy_creation()
@@ -383,6 +384,23 @@ void tst_screens::input_dialogs()
     QCOMPARE(s->dlgGetDouble("Volume", "m3", 1.0, 0.0, 10.0, 1, &ok), 7.5);
     QVERIFY(ok);
     QCOMPARE(answerer.history().at(0).title, QString("Rename"));
+}
+
+// the start picture read ahead on a thread is the one a window reads itself;
+// one no window took is dropped, and the next window reads its own
+void tst_screens::start_picture_prepared()
+{
+    const auto shown = [](const centralwidget& w) { return w.start_picture()->pixmap(Qt::ReturnByValue).toImage(); };
+    centralwidget::prepare_start_picture();
+    centralwidget prepared(nullptr);
+    centralwidget itself(nullptr);
+    QCOMPARE(shown(prepared).size(), QSize(256, 128));
+    QCOMPARE(shown(prepared), shown(itself));
+
+    centralwidget::prepare_start_picture();
+    centralwidget::drop_start_picture();
+    centralwidget after_drop(nullptr);
+    QCOMPARE(shown(after_drop), shown(itself));
 }
 
 void tst_screens::main_window()
