@@ -15,9 +15,10 @@ class centralwidget : public QWidget
 public:
     explicit centralwidget(QWidget* parent);
 
-    // Starts reading the start picture on a thread of its own: finding the
-    // image readers takes longer than the rest of the window's first build.
-    // The next centralwidget takes the picture; without this it reads it itself.
+    // Starts reading the start picture on a thread of its own: decoding and
+    // scaling it take longer than the rest of the window's first build. The
+    // next centralwidget takes the picture; without this it reads it itself.
+    // Both are called on the GUI thread.
     static void prepare_start_picture();
     // waits for a prepared picture no window took, and drops it
     static void drop_start_picture();
