@@ -180,8 +180,6 @@ void zarp::exit_app(int)
     // end first, so that no proxy refreshes from the worker while it is stopped.
     vexamet_manager::deinit();
     brivolamgr::deinit();
-    // a start that ended before its window leaves the picture's reader running
-    centralwidget::drop_start_picture();
     // Changes stored just before (a language change asks for a restart right
     // after storing it) must reach the file before the worker's thread ends.
     ucontroller::flush_and_stop();

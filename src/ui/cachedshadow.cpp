@@ -176,7 +176,7 @@ void cachedshadow::tell_ancestors()
 QPixmap cachedshadow::picture_of_widget(const QSize& size, qreal ratio, QPoint* at)
 {
     if (!m_widget)
-        return sourcePixmap(Qt::LogicalCoordinates, at, PadToEffectiveBoundingRect);
+        return QPixmap();
     // drawn as sourcePixmap() draws it, but not kept in the effect's own
     // cache: a kept picture would stand in for the widget in drawSource()
     const QRect padded = boundingRectFor(QRectF(QPointF(0, 0), QSizeF(size))).toAlignedRect();
