@@ -33,14 +33,42 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMetaEnum>
+#include <QResource>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStyleFactory>
+#include <QThread>
 #include <QTimer>
 #include <QTranslator>
 
 #include <exception>
+#include <future>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// A font stored uncompressed in the binary is handed to the font database in
+// place. Given its path, Qt would copy the whole file out of the binary when it
+// is added and again when the first text is drawn.
+int add_embedded_font(const QString& path)
+{
+    const QResource font(path);
+    if (font.isValid() && font.compressionAlgorithm() == QResource::NoCompression && font.size() > 0) {
+        return QFontDatabase::addApplicationFontFromData(
+            QByteArray::fromRawData(reinterpret_cast<const char*>(font.data()), int(font.size())));
+    }
+    return QFontDatabase::addApplicationFont(path);
+}
+
+// What the start reads and writes beside the style and fonts.
+struct start_files
+{
+    int language_id = 0;
+    std::unique_ptr<QSaveFile> chemistry; // complete, not yet in place
+};
+
+} // namespace
 
 zarp* zarp::s_instance = nullptr;
 std::function<void(int)> zarp::s_exit_hook;
@@ -221,64 +249,64 @@ void zarp::init_model()
         return;
     }
 
-    int language_id = 0;
+    // The saved language is read and the chemistry database written out on a
+    // thread of their own, and an existing user database is loaded by its
+    // worker, while the style and fonts are set up here. The chemistry database
+    // goes in place only once the user database proved readable.
     const bool udb_exists = QFileInfo::exists(udb_path);
-    if (udb_exists) {
-        try {
-            language_id =
-                ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
-        } catch (const udb_exception& e) {
-            // a folder in its place, a file the user may not read: nothing
-            // can start on it, so the start ends here with a box that says why
-            qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
-            _init_i18n(1);
-            critical_error_(udb_unusable_text(udb_path, true));
-            return;
-        }
-    }
-
-    // read while the databases start; the window takes it when it is built
     centralwidget::prepare_start_picture();
+    QThread* const gui = thread();
+    std::future<start_files> reading = std::async(std::launch::async, [=] {
+        start_files files;
+        if (udb_exists)
+            files.language_id =
+                ucontroller::get_saved_option(udb_path, QStringLiteral("var_application_language")).toInt();
+        files.chemistry = ccontroller::stage_database(cdb_path);
+        if (files.chemistry)
+            files.chemistry->moveToThread(gui);
+        return files;
+    });
+    if (udb_exists)
+        start_udb(udb_path, true);
+    init_ui();
 
+    start_files files;
     try {
-        if (QFile::exists(cdb_path)) {
-            qDebug() << "removing previous database";
-            QFile old(cdb_path);
-            if (!old.remove())
-                qWarning() << old.errorString();
-        }
-        if (!ccontroller::extract_database(cdb_path)) {
-            _init_i18n(language_id > 0 ? language_id : 1);
-            //% "Failed to read/write the program database. Make sure the application has permission to access the shared directory."
-            critical_error_(qtTrId("brivapp_application_startup_error_file_permissions"));
-            return;
-        }
+        files = reading.get();
+    } catch (const udb_exception& e) {
+        // a folder in its place, a file the user may not read: nothing
+        // can start on it, so the start ends here with a box that says why
+        qWarning().noquote() << "[QAPP] user database unusable:" << e.message();
+        stop_udb_reports();
+        _init_i18n(1);
+        critical_error_(udb_unusable_text(udb_path, true));
+        return;
     } catch (...) {
+        stop_udb_reports();
         critical_error_(QStringLiteral("failed to install model, errcode 0x0012"));
+        return;
     }
 
-    if (language_id <= 0)
-        language_id = 1;
+    const int language_id = files.language_id > 0 ? files.language_id : 1;
+    if (files.chemistry && QFile::exists(cdb_path)) {
+        QFile old(cdb_path);
+        if (!old.remove())
+            qWarning() << old.errorString();
+    }
+    if (!files.chemistry || !ccontroller::commit_database(*files.chemistry)) {
+        stop_udb_reports();
+        _init_i18n(language_id);
+        //% "Failed to read/write the program database. Make sure the application has permission to access the shared directory."
+        critical_error_(qtTrId("brivapp_application_startup_error_file_permissions"));
+        return;
+    }
 
     ccontroller::initialize();
     CDB()->proxy_init(language_id);
     CDB()->source_sqlite(cdb_path);
 
-    // the cloud client reads both on the worker thread
-    credentialstore::install(std::make_shared<keychaincredentialstore>());
-    cloudsettings::set_current(cloudsettings::load(QSettings()));
-    linksettings::set_current(linksettings::load(QSettings()));
-
-    ucontroller::initialize();
-    udbproxy* proxy = ucontroller::udb();
-    connect(proxy, &udbproxy::proxy_ready_signal, this, &zarp::model_ready_slot);
-    connect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
-    UDB()->proxy_init();
-    m_udb_existed = udb_exists;
-    if (udb_exists)
-        UDB()->source_sqlite(udb_path);
-    else
-        UDB()->create_database(udb_path);
+    if (!udb_exists)
+        start_udb(udb_path, false);
 
     _init_i18n(language_id);
 
@@ -291,10 +319,33 @@ void zarp::init_model()
     } catch (...) {
         critical_error_(QStringLiteral("failed to init ble model, errcode 0x0091"));
     }
+}
 
-    // the style and fonts are set up while the worker reads the user database,
-    // so that the window follows its ready state at once
-    init_ui();
+void zarp::start_udb(const QString& path, bool exists)
+{
+    // the cloud client reads both on the worker thread
+    credentialstore::install(std::make_shared<keychaincredentialstore>());
+    cloudsettings::set_current(cloudsettings::load(QSettings()));
+    linksettings::set_current(linksettings::load(QSettings()));
+
+    ucontroller::initialize();
+    udbproxy* proxy = ucontroller::udb();
+    connect(proxy, &udbproxy::proxy_ready_signal, this, &zarp::model_ready_slot);
+    connect(proxy, &udbproxy::state_changed, this, &zarp::udb_state_changed);
+    UDB()->proxy_init();
+    m_udb_existed = exists;
+    if (exists)
+        UDB()->source_sqlite(path);
+    else
+        UDB()->create_database(path);
+}
+
+void zarp::stop_udb_reports()
+{
+    // The start ends with a box of its own: a user database loading meanwhile
+    // neither opens the window nor adds a second box behind it.
+    if (ucontroller::get_backend())
+        disconnect(ucontroller::udb(), nullptr, this, nullptr);
 }
 
 void zarp::udb_state_changed()
@@ -398,16 +449,16 @@ void zarp::init_ui()
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
 
     QString family;
-    const int sans = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoSans-Regular.ttf"));
+    const int sans = add_embedded_font(QStringLiteral(":/fonts/NotoSans-Regular.ttf"));
     if (sans >= 0 && QFontDatabase::applicationFontFamilies(sans).size() == 1)
         family = QStringLiteral("Noto Sans");
     if (family.isEmpty()) {
         qCritical() << "Failed to load Noto Sans, using Helvetica fallback.";
         family = QStringLiteral("Helvetica");
     }
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoMono-Regular.ttf")) < 0)
+    if (add_embedded_font(QStringLiteral(":/fonts/NotoMono-Regular.ttf")) < 0)
         qWarning() << "Failed to load Noto Mono";
-    if (QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/NotoEmoji-Regular.ttf")) < 0)
+    if (add_embedded_font(QStringLiteral(":/fonts/NotoEmoji-Regular.ttf")) < 0)
         qWarning() << "Failed to load Noto Emoji";
 
     design::fontInit(family);

@@ -67,6 +67,8 @@ protected:
     void init_model();
     bool _init_i18n(int language_id);
     void init_ui();
+    void start_udb(const QString& path, bool exists);
+    void stop_udb_reports();
     void run_ui();
     void gen_sha256();
     // a user database that can be neither read nor created ends the start

@@ -77,35 +77,49 @@ void ccontroller::exit()
 
 bool ccontroller::extract_database(const QString& path)
 {
+    const std::unique_ptr<QSaveFile> staged = stage_database(path);
+    return staged && commit_database(*staged);
+}
+
+bool ccontroller::commit_database(QSaveFile& staged)
+{
+    if (staged.commit())
+        return true;
+    qCritical() << "QRC CDB COPY ERROR";
+    return false;
+}
+
+std::unique_ptr<QSaveFile> ccontroller::stage_database(const QString& path)
+{
     if (QFile::exists(path))
         qDebug() << "removing previous database";
-    QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly)) {
+    auto target = std::make_unique<QSaveFile>(path);
+    if (!target->open(QIODevice::WriteOnly)) {
         qCritical() << "FAILED TO TRUNCATE NEW CDB FILE";
-        return false;
+        return nullptr;
     }
     QFile source(QString::fromLatin1(resource_path));
     if (!source.open(QIODevice::ReadOnly)) {
         qCritical() << "FAILED TO OPEN QRC CDB FILE";
-        return false; // the temporary file is discarded
+        return nullptr; // the temporary file is discarded
     }
     char block[block_size];
     for (;;) {
         const qint64 got = source.read(block, block_size);
         if (got == 0)
             break;
-        if (got < 0 || target.write(block, got) != got) {
+        if (got < 0 || target->write(block, got) != got) {
             qCritical() << "QRC CDB COPY ERROR";
-            return false;
+            return nullptr;
         }
     }
     // A short write (a full disk, a file-size limit) shows only in the flush:
     // the commit alone would rename a truncated copy into place.
-    if (!target.flush() || !target.commit()) {
+    if (!target->flush()) {
         qCritical() << "QRC CDB COPY ERROR";
-        return false;
+        return nullptr;
     }
-    return true;
+    return target;
 }
 
 cdbproxy* CDB()

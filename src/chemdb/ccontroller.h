@@ -3,6 +3,9 @@
 #include <QString>
 #include <QThreadStorage>
 
+#include <memory>
+
+class QSaveFile;
 class QThread;
 class cdbloader;
 class cdbproxy;
@@ -25,6 +28,11 @@ public:
     // The copy goes to a temporary file beside path that is renamed over it
     // only when complete, so a failure never leaves a partial or stale file.
     static bool extract_database(const QString& path);
+    // The first half of extract_database: the whole copy, written and flushed
+    // to the temporary file, which goes in place with commit(). Null on
+    // failure, with nothing left behind.
+    static std::unique_ptr<QSaveFile> stage_database(const QString& path);
+    static bool commit_database(QSaveFile& staged);
 
 private:
     ccontroller();

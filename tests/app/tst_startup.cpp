@@ -40,6 +40,7 @@ private slots:
     void damaged_measurements_end_the_start();
     void unusable_database_texts_data();
     void unusable_database_texts();
+    void extraction_cut_short_data();
     void extraction_cut_short();
     void second_run_refused();
     void older_database_offered_once_data();
@@ -263,7 +264,9 @@ void tst_startup::fatal_start_errors()
     // the driver's own words stay in the log
     QVERIFY2(!r.out.contains("SQL") && !r.out.contains("sqlite:"), qPrintable(r.out));
     QVERIFY(r.out.contains("\tscripted"));
-    QVERIFY(r.log.contains("CRITICAL ERROR! Message: "));
+    // one box, even where the user database's worker fails as well
+    QVERIFY2(r.log.count("CRITICAL ERROR! Message: ") == 1, qPrintable(r.log));
+    QVERIFY2(r.out.count("BOX\t") == 1, qPrintable(r.out));
     QVERIFY(!r.out.contains("WINDOW"));
     QCOMPARE(QFile::exists(folder() + "/cdb.sqlite"), services);
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
@@ -339,8 +342,27 @@ void tst_startup::unusable_database_texts()
     QVERIFY(text.endsWith("then start Tellamo again."));
 }
 
+void tst_startup::extraction_cut_short_data()
+{
+    QTest::addColumn<bool>("udb_present");
+    QTest::newRow("fresh folder") << false;
+    // the user database loads meanwhile: it neither opens the window nor
+    // brings a box of its own, and the chemistry database of the last run stays
+    QTest::newRow("user database present") << true;
+}
+
 void tst_startup::extraction_cut_short()
 {
+    QFETCH(bool, udb_present);
+    QByteArray chemistry;
+    int rows = -1;
+    if (udb_present) {
+        prepare_language("1");
+        QFile cdb(folder() + "/cdb.sqlite");
+        QVERIFY(cdb.open(QIODevice::ReadOnly));
+        chemistry = cdb.readAll();
+        rows = count_rows("options");
+    }
     result r;
     {
         // the child inherits the limit: the chemistry copy comes up short
@@ -352,8 +374,19 @@ void tst_startup::extraction_cut_short()
     QVERIFY2(r.out.contains("BOX\tCritical Error\tFailed to read/write the program database. Make sure the "
                             "application has permission to access the shared directory."),
              qPrintable(r.out));
-    QVERIFY(!QFile::exists(folder() + "/cdb.sqlite"));
-    QVERIFY(!QFile::exists(folder() + "/udb.sqlite"));
+    QVERIFY2(r.out.count("BOX\t") == 1, qPrintable(r.out));
+    QVERIFY2(!r.out.contains("WINDOW"), qPrintable(r.out));
+    if (udb_present) {
+        QFile cdb(folder() + "/cdb.sqlite");
+        QVERIFY(cdb.open(QIODevice::ReadOnly));
+        QVERIFY(cdb.readAll() == chemistry);
+        QCOMPARE(count_rows("options"), rows);
+    } else {
+        QVERIFY(!QFile::exists(folder() + "/cdb.sqlite"));
+        QVERIFY(!QFile::exists(folder() + "/udb.sqlite"));
+    }
+    QCOMPARE(QDir(folder()).entryList(QDir::Files | QDir::Hidden).size(), udb_present ? 2 : 0);
+    QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
 }
 
 void tst_startup::second_run_refused()
