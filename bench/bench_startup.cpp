@@ -1,7 +1,9 @@
-// Start-up: time from constructing the application object to the main window
-// shown and to the last screen created (menu unlocked), on a fresh data folder
-// and on a user database of 100 accounts and 100,000 measurements, beside a bare
-// QApplication showing an empty window and a raw SQLite read of the same file.
+// Start-up: time from constructing the application object to the main window's
+// first paint and to the last screen created (menu unlocked), on a fresh data
+// folder and on a user database of 100 accounts and 100,000 measurements, beside
+// a bare QApplication painting an empty window and a raw SQLite read of the
+// same file. Both windows are timed alike: at the turn of the event loop after
+// their first paint event, when the user first sees them.
 // The whole process's RSS is taken one second after the last screen, when the
 // threads' proxies have settled, beside the bare window's. Every start runs in
 // a child process of its own (one application object per process).
@@ -19,6 +21,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -31,6 +34,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -65,24 +69,61 @@ bool child_mode(const char* mode)
     return args.size() > 1 && args.at(1) == QLatin1String(mode);
 }
 
+double elapsed_ms()
+{
+    return clock_since_start().nsecsElapsed() / 1e6;
+}
+
+// Reports "WINDOW" after the first paint of the window that `is_window` picks:
+// the first paint event of any widget in it (a window covered by its children
+// gets none itself); the rest of that paint and the flush follow within the
+// same turn of the event loop.
+class first_paint : public QObject
+{
+public:
+    first_paint(std::function<bool(QObject*)> is_window, std::function<void()> then)
+        : QObject(qApp)
+        , m_is_window(std::move(is_window))
+        , m_then(std::move(then))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && m_is_window(static_cast<QWidget*>(watched)->window())) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                out() << "WINDOW " << elapsed_ms() << Qt::endl;
+                if (m_then)
+                    m_then();
+            });
+        }
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> m_is_window;
+    std::function<void()> m_then;
+};
+
 // In the application child: reports the window and the last screen, then closes.
 void watch_start()
 {
     if (!child_mode("app"))
         return;
+    new first_paint(
+        [](QObject* o) { return zarp::instance() && o == zarp::instance()->get_mainwindow(); }, nullptr);
     auto* poll = new QTimer(qApp);
-    auto window_seen = std::make_shared<bool>(false);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll, window_seen] {
+    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
         mainwindow* w = zarp::instance() ? zarp::instance()->get_mainwindow() : nullptr;
         if (!w)
             return;
-        if (!*window_seen && w->isVisible()) {
-            *window_seen = true;
-            out() << "WINDOW " << clock_since_start().nsecsElapsed() / 1e6 << Qt::endl;
-        }
         fragmentcontroller* c = w->get_centralwidget()->controller();
         if (c && c->fragments().size() > 2 && !c->is_menu_locked()) {
-            out() << "SCREENS " << clock_since_start().nsecsElapsed() / 1e6 << Qt::endl;
+            out() << "SCREENS " << elapsed_ms() << Qt::endl;
             poll->stop();
             QTimer::singleShot(1000, w, [w] {
                 out() << "RSS " << rss_mb() << Qt::endl;
@@ -98,13 +139,12 @@ int run_bare(int argc, char** argv)
     clock_since_start().start();
     QApplication app(argc, argv);
     QWidget w;
-    w.resize(800, 600);
-    w.show();
-    QTimer::singleShot(0, &app, [] {
-        out() << "WINDOW " << clock_since_start().nsecsElapsed() / 1e6 << Qt::endl;
+    new first_paint([&w](QObject* o) { return o == &w; }, [] {
         out() << "RSS " << rss_mb() << Qt::endl;
         QCoreApplication::quit();
     });
+    w.resize(800, 600);
+    w.show();
     return app.exec();
 }
 
@@ -199,7 +239,7 @@ void report(const QString& what, const std::vector<start_times>& runs)
         screens.push_back(r.screens);
         rss.push_back(r.rss);
     }
-    out() << what << ": window shown median " << median(window) << " ms, last screen created median "
+    out() << what << ": window painted median " << median(window) << " ms, last screen created median "
           << median(screens) << " ms, RSS a second later median " << median(rss) << " MB (" << runs.size()
           << " runs)" << Qt::endl;
 }
@@ -250,7 +290,7 @@ int main(int argc, char** argv)
         bare_window.push_back(b.window);
         bare_rss.push_back(b.rss);
     }
-    out() << "bare QApplication, empty window shown: median " << median(bare_window) << " ms, RSS "
+    out() << "bare QApplication, empty window painted: median " << median(bare_window) << " ms, RSS "
           << median(bare_rss) << " MB" << Qt::endl;
     out() << "raw SQLite read of every row of the same file: median " << median(raw) << " ms" << Qt::endl;
     return 0;
