@@ -289,6 +289,7 @@ void zarp::init_model()
 
     const int language_id = files.language_id > 0 ? files.language_id : 1;
     if (files.chemistry && QFile::exists(cdb_path)) {
+        qDebug() << "removing previous database";
         QFile old(cdb_path);
         if (!old.remove())
             qWarning() << old.errorString();

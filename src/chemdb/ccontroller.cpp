@@ -77,6 +77,8 @@ void ccontroller::exit()
 
 bool ccontroller::extract_database(const QString& path)
 {
+    if (QFile::exists(path))
+        qDebug() << "removing previous database";
     const std::unique_ptr<QSaveFile> staged = stage_database(path);
     return staged && commit_database(*staged);
 }
@@ -91,8 +93,6 @@ bool ccontroller::commit_database(QSaveFile& staged)
 
 std::unique_ptr<QSaveFile> ccontroller::stage_database(const QString& path)
 {
-    if (QFile::exists(path))
-        qDebug() << "removing previous database";
     auto target = std::make_unique<QSaveFile>(path);
     if (!target->open(QIODevice::WriteOnly)) {
         qCritical() << "FAILED TO TRUNCATE NEW CDB FILE";
