@@ -116,26 +116,15 @@ bool filesaver::save(const QString& folder, const QByteArray& content, QString* 
     fdguard out(partfile::create(dir.fd, leaf, "download", 0600, &part));
     if (out.fd < 0)
         return fail(sys_error(name));
-    qint64 done = 0;
-    while (done < content.size()) {
-        const ssize_t n = ::write(out.fd, content.constData() + done, size_t(content.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const QString reason = sys_error(name);
-            ::unlinkat(dir.fd, part.constData(), 0);
-            return fail(reason);
-        }
-        done += n;
+    // content and folder synced, so a power loss leaves no empty or partial
+    // file under the final name
+    bool saved = partfile::write_all(out.fd, content);
+    if (saved) {
+        const int fd = out.fd;
+        out.fd = -1; // commit closes it
+        saved = partfile::commit(dir.fd, fd, part, leaf);
     }
-    if (::close(out.fd) != 0) {
-        out.fd = -1;
-        const QString reason = sys_error(name);
-        ::unlinkat(dir.fd, part.constData(), 0);
-        return fail(reason);
-    }
-    out.fd = -1;
-    if (::renameat(dir.fd, part.constData(), dir.fd, leaf.constData()) != 0) {
+    if (!saved) {
         const QString reason = sys_error(name);
         ::unlinkat(dir.fd, part.constData(), 0);
         return fail(reason);

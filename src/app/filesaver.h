@@ -17,8 +17,10 @@ public:
 
     // Writes content as folder/name. The folder is created with mode 0700 and
     // must belong to the user; a symbolic link as the folder, as a subfolder or
-    // as the target is refused. False with a reason in error on any failure,
-    // including a short write.
+    // as the target is refused. The content is on the disk before it takes the
+    // name, and the folder is synced after. False with a reason in error on any
+    // failure, including a short write or a failed sync; up to the rename the
+    // name stays as it was.
     bool save(const QString& folder, const QByteArray& content, QString* error) const;
 
     QString name;

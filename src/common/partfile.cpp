@@ -106,4 +106,38 @@ int create(int dirfd, const QByteArray& leaf, const char* writer, mode_t mode, Q
     return -1;
 }
 
+bool write_all(int fd, const QByteArray& bytes)
+{
+    qint64 done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+bool commit(int dirfd, int fd, const QByteArray& temp, const QByteArray& leaf)
+{
+    if (::fsync(fd) != 0) {
+        const int reason = errno;
+        ::close(fd);
+        errno = reason;
+        return false;
+    }
+    if (::close(fd) != 0)
+        return false;
+    if (::renameat(dirfd, temp.constData(), dirfd, leaf.constData()) != 0)
+        return false;
+    // the new name is on the disk once the folder is; a file system that
+    // cannot sync a folder answers EINVAL and keeps its names its own way
+    return ::fsync(dirfd) == 0 || errno == EINVAL;
+}
+
 } // namespace partfile

@@ -28,4 +28,16 @@ void remove_stale(int dirfd, const char* writer);
 // descriptor and sets created to its name, or -1 with errno set.
 int create(int dirfd, const QByteArray& leaf, const char* writer, mode_t mode, QByteArray* created);
 
+// Writes all of bytes to fd. False with errno set (ENOSPC for a write that
+// made no progress).
+bool write_all(int fd, const QByteArray& bytes);
+
+// Puts the temporary file temp of the folder dirfd in place as leaf: syncs its
+// content through fd (closed in every case), renames it over leaf, then syncs
+// the folder, so that after a power loss leaf is the old file or the whole new
+// one, never an empty or partial one. False with errno set; a failure before
+// the rename leaves leaf as it was and the temporary file for the caller to
+// remove.
+bool commit(int dirfd, int fd, const QByteArray& temp, const QByteArray& leaf);
+
 } // namespace partfile

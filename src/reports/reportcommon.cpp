@@ -124,19 +124,7 @@ bool staged_file::write(const QByteArray& bytes)
 {
     if (!ok() || m_fd < 0)
         return fail(QStringLiteral("the file is not open"));
-    qint64 done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(m_fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            if (n == 0)
-                errno = ENOSPC;
-            return fail(sys_reason());
-        }
-        done += n;
-    }
-    return true;
+    return partfile::write_all(m_fd, bytes) || fail(sys_reason());
 }
 
 bool staged_file::commit()
@@ -146,13 +134,11 @@ bool staged_file::commit()
     // a writer that wrote through its own handle: open again to sync
     if (m_fd < 0)
         m_fd = ::openat(m_dirfd, m_temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (m_fd < 0 || ::fsync(m_fd) != 0)
+    if (m_fd < 0)
         return fail(sys_reason());
-    const int closed = ::close(m_fd);
+    const int fd = m_fd;
     m_fd = -1;
-    if (closed != 0)
-        return fail(sys_reason());
-    if (::renameat(m_dirfd, m_temp.constData(), m_dirfd, m_leaf.constData()) != 0)
+    if (!partfile::commit(m_dirfd, fd, m_temp, m_leaf))
         return fail(sys_reason());
     m_committed = true;
     return true;

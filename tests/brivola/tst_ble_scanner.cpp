@@ -123,7 +123,9 @@ private slots:
         QVERIFY(finished.isEmpty());
     }
 
-    void a_late_error_is_only_logged()
+    // The agent stops on an error after the start check and no finish follows:
+    // the error ends the scan, once.
+    void a_late_error_ends_the_scan()
     {
         script s;
         s.error = QBluetoothDeviceDiscoveryAgent::InputOutputError;
@@ -135,10 +137,14 @@ private slots:
         QSignalSpy finished(&scanner, &ble_scanner::scan_finished);
         scanner.scan();
         settle();
-        QVERIFY(errors.isEmpty());
+        QCOMPARE(errors.count(), 1);
+        QCOMPARE(errors.first().at(0).toUInt(), uint(QBluetoothDeviceDiscoveryAgent::InputOutputError));
+        QCOMPARE(errors.first().at(1).toString(), QStringLiteral("Scripted discovery error"));
         QVERIFY(finished.isEmpty());
+        QVERIFY(!scanner.is_scanning());
     }
 
+    // also before the start check, which then finds nothing to report
     void the_agent_time_out_ends_the_scan_once()
     {
         script s;
@@ -146,10 +152,12 @@ private slots:
         simbrivolascan::install(s);
         ble_scanner scanner(nullptr);
         QSignalSpy finished(&scanner, &ble_scanner::scan_finished);
+        QSignalSpy errors(&scanner, &ble_scanner::scan_error);
         scanner.scan();
         QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 5000);
         settle();
         QCOMPARE(finished.count(), 1);
+        QVERIFY(errors.isEmpty());
         QVERIFY(!scanner.is_scanning());
     }
 

@@ -3,14 +3,16 @@
 #include <QTimer>
 
 namespace {
-// Plays the script from the event loop: finds through find(), errors and the
-// end through the two callbacks; active ends with either.
-void play(QObject* context, const vxdiscoveryscript& script, bool& active, int find_type,
+// Plays the script when `when` says: finds through find(), errors and the end
+// through the two callbacks; active ends with either.
+void play(QObject* context, const vxdiscoveryscript& script, vxdiscoveryplay when, bool& active, int find_type,
           const std::function<void(const QVariant&)>& find, const std::function<void(int)>& error,
           const std::function<void()>& finished)
 {
+    if (when == vxdiscoveryplay::never)
+        return;
     active = true;
-    QTimer::singleShot(0, context, [&active, script, find_type, find, error, finished] {
+    const auto steps = [&active, script, find_type, find, error, finished] {
         for (const QVariant& step : script) {
             if (!step.isValid()) {
                 active = false;
@@ -22,32 +24,38 @@ void play(QObject* context, const vxdiscoveryscript& script, bool& active, int f
                 error(step.toInt());
             }
         }
-    });
+    };
+    if (when == vxdiscoveryplay::inside_start)
+        steps();
+    else
+        QTimer::singleShot(0, context, steps);
 }
 }
 
-vxscriptedservicediscovery::vxscriptedservicediscovery(QObject* parent, const vxdiscoveryscript& script)
-    : vx_servicediscovery(parent), m_script(script)
+vxscriptedservicediscovery::vxscriptedservicediscovery(QObject* parent, const vxdiscoveryscript& script,
+                                                       vxdiscoveryplay when)
+    : vx_servicediscovery(parent), m_script(script), m_when(when)
 {
 }
 
 void vxscriptedservicediscovery::start()
 {
     play(
-        this, m_script, m_active, qMetaTypeId<QBluetoothServiceInfo>(),
+        this, m_script, m_when, m_active, qMetaTypeId<QBluetoothServiceInfo>(),
         [this](const QVariant& v) { emit serviceDiscovered(v.value<QBluetoothServiceInfo>()); },
         [this](int e) { emit error(QBluetoothServiceDiscoveryAgent::Error(e)); }, [this] { emit finished(); });
 }
 
-vxscripteddevicediscovery::vxscripteddevicediscovery(QObject* parent, const vxdiscoveryscript& script)
-    : vx_devicediscovery(parent), m_script(script)
+vxscripteddevicediscovery::vxscripteddevicediscovery(QObject* parent, const vxdiscoveryscript& script,
+                                                     vxdiscoveryplay when)
+    : vx_devicediscovery(parent), m_script(script), m_when(when)
 {
 }
 
 void vxscripteddevicediscovery::start()
 {
     play(
-        this, m_script, m_active, qMetaTypeId<QBluetoothDeviceInfo>(),
+        this, m_script, m_when, m_active, qMetaTypeId<QBluetoothDeviceInfo>(),
         [this](const QVariant& v) { emit deviceDiscovered(v.value<QBluetoothDeviceInfo>()); },
         [this](int e) { emit error(QBluetoothDeviceDiscoveryAgent::Error(e)); }, [this] { emit finished(); });
 }

@@ -11,13 +11,19 @@
 // an empty QVariant the end of the scan.
 using vxdiscoveryscript = QList<QVariant>;
 
+// When a scripted discovery plays its script: from the event loop after
+// start(), inside start() (as a real agent that fails at once), or never (an
+// agent that ignores start() and stays inactive without a word).
+enum class vxdiscoveryplay { later, inside_start, never };
+
 // Service discovery that plays a script from the event loop.
 class vxscriptedservicediscovery : public vx_servicediscovery
 {
     Q_OBJECT
 
 public:
-    vxscriptedservicediscovery(QObject* parent, const vxdiscoveryscript& script);
+    vxscriptedservicediscovery(QObject* parent, const vxdiscoveryscript& script,
+                               vxdiscoveryplay when = vxdiscoveryplay::later);
     void start() override;
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
@@ -25,6 +31,7 @@ public:
 
 private:
     vxdiscoveryscript m_script;
+    vxdiscoveryplay m_when;
     bool m_active = false;
 };
 
@@ -34,7 +41,8 @@ class vxscripteddevicediscovery : public vx_devicediscovery
     Q_OBJECT
 
 public:
-    vxscripteddevicediscovery(QObject* parent, const vxdiscoveryscript& script);
+    vxscripteddevicediscovery(QObject* parent, const vxdiscoveryscript& script,
+                              vxdiscoveryplay when = vxdiscoveryplay::later);
     void start() override;
     void stop() override { m_active = false; }
     bool isActive() const override { return m_active; }
@@ -42,5 +50,6 @@ public:
 
 private:
     vxdiscoveryscript m_script;
+    vxdiscoveryplay m_when;
     bool m_active = false;
 };

@@ -9,6 +9,7 @@
 #include "devices/port/vx_portfactory.h"
 #include "devices/vexamet/btscan2.h"
 #include "devices/vexamet/vexametdevice.h"
+#include "model/pacing.h"
 #include "support/dialoganswerer.h"
 #include "support/logcapture.h"
 #include "support/screenharness.h"
@@ -71,13 +72,18 @@ simbrivolascan::script le_finds(const QList<QBluetoothDeviceInfo>& brivolas = {}
 }
 
 // What the two scanners find: the classic service discovery plays `vexamet`
-// (no end entry: the scan runs on), the LE discovery follows `le`.
+// (no end entry: the scan runs on) as `when` says, the LE discovery follows
+// `le`. The real Qt discovery for `real`.
 struct discovery
 {
-    explicit discovery(const vxdiscoveryscript& vexamet, const simbrivolascan::script& le = le_finds())
+    explicit discovery(const vxdiscoveryscript& vexamet, const simbrivolascan::script& le = le_finds(),
+                       vxdiscoveryplay when = vxdiscoveryplay::later, bool real = false)
     {
-        vx_portfactory::set_service_discovery_maker(
-            [vexamet](QObject* parent) { return new vxscriptedservicediscovery(parent, vexamet); });
+        if (real)
+            return;
+        vx_portfactory::set_service_discovery_maker([vexamet, when](QObject* parent) {
+            return new vxscriptedservicediscovery(parent, vexamet, when);
+        });
         simbrivolascan::install(le);
     }
     ~discovery()
@@ -92,9 +98,12 @@ struct discovery
 // the scan screen is shown.
 struct scan_rig
 {
+    enum discovery_kind { scripted, real };
+
     explicit scan_rig(const vxdiscoveryscript& vexamet = {}, const simbrivolascan::script& le = le_finds(),
-                      vexametsim::preset preset = vexametsim::standard)
-        : vx(preset), found(vexamet, le)
+                      vexametsim::preset preset = vexametsim::standard,
+                      vxdiscoveryplay vexamet_play = vxdiscoveryplay::later, discovery_kind kind = scripted)
+        : vx(preset), found(vexamet, le, vexamet_play, kind == real)
     {
         vx.install();
         briv.install();
@@ -121,6 +130,8 @@ struct scan_rig
     {
         return !list()->vexa_button()->isEnabled() && !list()->pool_button()->isEnabled();
     }
+    // the scan has ended as the user sees it
+    bool scan_ended() const { return buttons_enabled() && !screen()->busy_box()->isVisible(); }
     QStringList row_names() const
     {
         QStringList out;
@@ -157,7 +168,15 @@ struct shows : QObject
     int count = 0;
 };
 
+// past the LE scanner's start check and safety stop, and the boxes they may bring
+void settle_scanners()
+{
+    QTest::qWait(pacing::scaled(ble_scanner::safety_stop_ms) + 200);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(simbrivolascan::script)
 
 class tst_fragblescan : public QObject
 {
@@ -171,6 +190,8 @@ private slots:
     void list_without_scanners();
     void scan_errors_data();
     void scan_errors();
+    void scan_without_bluetooth_service_data();
+    void scan_without_bluetooth_service();
     void vexamet_connects_over_the_simulator();
     void vexamet_progress_data();
     void vexamet_progress();
@@ -406,51 +427,131 @@ void tst_fragblescan::list_without_scanners()
 
 void tst_fragblescan::scan_errors_data()
 {
-    QTest::addColumn<QString>("source");
-    QTest::addColumn<int>("code");
-    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("button"); // "classic", "le", or "signal" for the LE scanner's signal alone
+    QTest::addColumn<vxdiscoveryscript>("classic");
+    QTest::addColumn<int>("classic_play"); // vxdiscoveryplay
+    QTest::addColumn<simbrivolascan::script>("le");
+    QTest::addColumn<int>("code"); // of the signal
+    QTest::addColumn<QString>("title"); // empty: no box
     QTest::addColumn<QString>("text");
     const QString offline = QStringLiteral("Adapter offline");
     const QString switch_on = QStringLiteral("Please switch on your Bluetooth adapter and push the scan button");
-    QTest::newRow("LE agent never active") << "never active" << 2 << offline << switch_on;
-    QTest::newRow("LE powered off") << "agent" << int(QBluetoothDeviceDiscoveryAgent::PoweredOffError) << offline
-                                    << switch_on;
-    QTest::newRow("LE input/output") << "agent" << int(QBluetoothDeviceDiscoveryAgent::InputOutputError)
-                                     << QStringLiteral("BLE Error") << QStringLiteral("Scripted discovery error");
-    QTest::newRow("LE text with markup") << "signal" << 7 << QStringLiteral("BLE Error")
+    const QString ble_error = QStringLiteral("BLE Error");
+    const QString scripted = QStringLiteral("Scripted discovery error");
+    const int later = int(vxdiscoveryplay::later);
+    const vxdiscoveryscript none;
+
+    const auto le_error = [](QBluetoothDeviceDiscoveryAgent::Error e, int at_ms) {
+        simbrivolascan::script s = le_finds();
+        s.error = e;
+        s.error_at_ms = at_ms;
+        s.timeout_ms = -1;
+        return s;
+    };
+    simbrivolascan::script never_active = le_finds();
+    never_active.never_active = true;
+    simbrivolascan::script quick_end = le_finds();
+    quick_end.timeout_ms = 0;
+    const int after_check = pacing::scaled(ble_scanner::start_check_ms) + 50;
+
+    QTest::newRow("LE agent never active") << "le" << none << later << never_active << 0 << offline << switch_on;
+    QTest::newRow("LE powered off at start") << "le" << none << later
+                                             << le_error(QBluetoothDeviceDiscoveryAgent::PoweredOffError, 0) << 0
+                                             << offline << switch_on;
+    QTest::newRow("LE no adapter at start") << "le" << none << later
+                                            << le_error(QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError, 0)
+                                            << 0 << offline << switch_on;
+    QTest::newRow("LE input/output at start") << "le" << none << later
+                                              << le_error(QBluetoothDeviceDiscoveryAgent::InputOutputError, 0) << 0
+                                              << ble_error << scripted;
+    QTest::newRow("LE input/output after the start check")
+        << "le" << none << later << le_error(QBluetoothDeviceDiscoveryAgent::InputOutputError, after_check) << 0
+        << ble_error << scripted;
+    QTest::newRow("LE ends before the start check") << "le" << none << later << quick_end << 0 << QString()
+                                                    << QString();
+    QTest::newRow("LE text with markup") << "signal" << none << later << le_finds() << 7 << ble_error
                                          << QStringLiteral("<b>no</b> adapter & <i>more</i>");
-    QTest::newRow("classic adapter error") << "classic" << int(QBluetoothServiceDiscoveryAgent::InvalidBluetoothAdapterError)
-                                           << offline << switch_on;
+    QTest::newRow("classic adapter error")
+        << "classic" << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InvalidBluetoothAdapterError)} << later
+        << le_finds() << 0 << offline << switch_on;
+    QTest::newRow("classic error, then the end")
+        << "classic" << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError), QVariant()} << later
+        << le_finds() << 0 << offline << switch_on;
+    QTest::newRow("classic error inside start, then the end")
+        << "classic" << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError), QVariant()}
+        << int(vxdiscoveryplay::inside_start) << le_finds() << 0 << offline << switch_on;
+    QTest::newRow("classic error inside start, no end")
+        << "classic" << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError)}
+        << int(vxdiscoveryplay::inside_start) << le_finds() << 0 << offline << switch_on;
+    QTest::newRow("classic agent ignores start") << "classic" << vxdiscoveryscript{QVariant()}
+                                                 << int(vxdiscoveryplay::never) << le_finds() << 0 << offline
+                                                 << switch_on;
 }
 
+// Every way a scan fails or fails to start ends the scanning state and shows
+// one box (none for a scan that simply ended).
 void tst_fragblescan::scan_errors()
 {
-    QFETCH(QString, source);
+    QFETCH(QString, button);
+    QFETCH(vxdiscoveryscript, classic);
+    QFETCH(int, classic_play);
+    QFETCH(simbrivolascan::script, le);
     QFETCH(int, code);
     QFETCH(QString, title);
     QFETCH(QString, text);
-    simbrivolascan::script le = le_finds();
-    le.never_active = source == QLatin1String("never active");
-    if (source == QLatin1String("agent"))
-        le.error = QBluetoothDeviceDiscoveryAgent::Error(code);
-    vxdiscoveryscript classic;
-    if (source == QLatin1String("classic"))
-        classic << code;
-    scan_rig rig(classic, le);
+    scan_rig rig(classic, le, vexametsim::standard, vxdiscoveryplay(classic_play));
     QVERIFY(rig.ready);
-    rig.answers.message(QMessageBox::Ok);
-    if (source == QLatin1String("signal"))
+    if (!title.isEmpty())
+        rig.answers.message(QMessageBox::Ok);
+    if (button == QLatin1String("signal"))
         emit rig.list()->pool_scanner->scan_error(uint(code), text);
-    else if (source == QLatin1String("classic"))
-        screenharness::click(rig.list()->vexa_button());
     else
-        screenharness::click(rig.list()->pool_button());
-    QVERIFY(rig.answers.wait_answered(10000));
-    QCOMPARE(rig.answers.last().title, title);
-    QCOMPARE(rig.answers.last().text, text);
-    // the list ended the scan before the box
-    QTRY_VERIFY(rig.buttons_enabled());
-    QVERIFY(!rig.screen()->busy_box()->isVisible());
+        screenharness::click(button == QLatin1String("classic") ? rig.list()->vexa_button() : rig.list()->pool_button());
+    if (!title.isEmpty()) {
+        QVERIFY(rig.answers.wait_answered(10000));
+        QCOMPARE(rig.answers.last().title, title);
+        QCOMPARE(rig.answers.last().text, text);
+    }
+    QTRY_VERIFY(rig.scan_ended());
+    settle_scanners();
+    QVERIFY(rig.scan_ended());
+    QCOMPARE(rig.answers.count(), title.isEmpty() ? 0 : 1);
+    QCOMPARE(rig.answers.unexpected(), 0);
+}
+
+void tst_fragblescan::scan_without_bluetooth_service_data()
+{
+    QTest::addColumn<bool>("vexamet");
+    QTest::newRow("Scan Vexamet") << true;
+    QTest::newRow("Scan") << false;
+}
+
+// The real Qt discovery on a machine without a Bluetooth service (main() points
+// the system bus at a socket that does not exist): each press ends its scan
+// with the adapter-offline box, every time, and the bus's own text goes to the log.
+void tst_fragblescan::scan_without_bluetooth_service()
+{
+    QFETCH(bool, vexamet);
+    scan_rig rig({}, le_finds(), vexametsim::standard, vxdiscoveryplay::later, scan_rig::real);
+    QVERIFY(rig.ready);
+    cst_toolbutton* button = vexamet ? rig.list()->vexa_button() : rig.list()->pool_button();
+    for (int press = 1; press <= 2; ++press) {
+        logcapture log(false);
+        rig.answers.message(QMessageBox::Ok);
+        screenharness::click(button);
+        QVERIFY(rig.answers.wait_answered(10000));
+        QCOMPARE(rig.answers.last().title, QStringLiteral("Adapter offline"));
+        QCOMPARE(rig.answers.last().text,
+                 QStringLiteral("Please switch on your Bluetooth adapter and push the scan button"));
+        QTRY_VERIFY(rig.scan_ended());
+        settle_scanners();
+        QVERIFY(rig.scan_ended());
+        QCOMPARE(rig.answers.count(), press);
+        QVERIFY2(log.count(QStringLiteral("D-Bus")) > 0, qPrintable(log.all()));
+    }
+    screentest::shoot(rig.h, vexamet ? QStringLiteral("blescan_no_bluetooth_vexamet")
+                                     : QStringLiteral("blescan_no_bluetooth_brivola"));
+    QCOMPARE(rig.answers.unexpected(), 0);
 }
 
 void tst_fragblescan::vexamet_connects_over_the_simulator()
@@ -896,5 +997,16 @@ void tst_fragblescan::screenshots()
     screentest::shoot(rig.h, QStringLiteral("blescan_connecting_40"));
 }
 
-QTEST_MAIN(tst_fragblescan)
+int main(int argc, char** argv)
+{
+    // No system bus for this process, as on a machine without a Bluetooth
+    // service; set before the Bluetooth classes first reach for it. The scripted
+    // discovery of the other cases does not use it.
+    qputenv("DBUS_SYSTEM_BUS_ADDRESS", "unix:path=/nonexistent");
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    tst_fragblescan tc;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&tc, argc, argv);
+}
 #include "tst_fragblescan.moc"

@@ -58,44 +58,72 @@ void tst_vxscan::cleanup()
 void tst_vxscan::scan_data()
 {
     QTest::addColumn<vxdiscoveryscript>("services");
+    QTest::addColumn<int>("when"); // vxdiscoveryplay of the service agent
     QTest::addColumn<vxdiscoveryscript>("devices"); // empty: no device agent, as on this platform
     QTest::addColumn<QStringList>("foundServices");
     QTest::addColumn<QStringList>("foundDevices");
     QTest::addColumn<int>("finished");
     QTest::addColumn<QList<int>>("errors");
+    const int later = int(vxdiscoveryplay::later);
 
     const QString a = QStringLiteral("00:18:DA:12:34:56");
     const QString b = QStringLiteral("00:18:DB:12:34:56");
     QTest::newRow("invalid ignored, repeats reported")
         << vxdiscoveryscript{service(a, false), service(a, true), service(a, true), service(b, true), QVariant()}
-        << vxdiscoveryscript{} << QStringList{a, a, b} << QStringList{} << 1 << QList<int>{};
+        << later << vxdiscoveryscript{} << QStringList{a, a, b} << QStringList{} << 1 << QList<int>{};
     QTest::newRow("service error") << vxdiscoveryscript{service(a, true), int(QBluetoothServiceDiscoveryAgent::InputOutputError)}
-                                   << vxdiscoveryscript{} << QStringList{a} << QStringList{} << 0 << QList<int>{1};
+                                   << later << vxdiscoveryscript{} << QStringList{a} << QStringList{} << 0 << QList<int>{1};
     QTest::newRow("service adapter error")
-        << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InvalidBluetoothAdapterError)} << vxdiscoveryscript{}
-        << QStringList{} << QStringList{} << 0 << QList<int>{1};
+        << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InvalidBluetoothAdapterError)} << later
+        << vxdiscoveryscript{} << QStringList{} << QStringList{} << 0 << QList<int>{1};
+    // a real agent without a Bluetooth service fails inside start(), with or
+    // without its end; one that found no adapter before ignores start()
+    QTest::newRow("service error inside start")
+        << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError), QVariant()}
+        << int(vxdiscoveryplay::inside_start) << vxdiscoveryscript{} << QStringList{} << QStringList{} << 1
+        << QList<int>{1};
+    QTest::newRow("service error inside start, no end")
+        << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError)}
+        << int(vxdiscoveryplay::inside_start) << vxdiscoveryscript{} << QStringList{} << QStringList{} << 0
+        << QList<int>{1};
+    QTest::newRow("service agent ignores start") << vxdiscoveryscript{QVariant()} << int(vxdiscoveryplay::never)
+                                                 << vxdiscoveryscript{} << QStringList{} << QStringList{} << 0
+                                                 << QList<int>{1};
     QTest::newRow("device address filter")
-        << vxdiscoveryscript{QVariant()}
+        << vxdiscoveryscript{QVariant()} << later
         << vxdiscoveryscript{dev(a, classic), dev(b, classic), dev(a, dual), dev("00:18:da:00:00:01", classic), QVariant()}
         << QStringList{} << QStringList{a, "00:18:DA:00:00:01"} << 2 << QList<int>{};
-    QTest::newRow("device error map")
-        << vxdiscoveryscript{}
-        << vxdiscoveryscript{int(QBluetoothDeviceDiscoveryAgent::UnknownError),
-                             int(QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError),
-                             int(QBluetoothDeviceDiscoveryAgent::PoweredOffError),
-                             int(QBluetoothDeviceDiscoveryAgent::UnsupportedPlatformError),
-                             int(QBluetoothDeviceDiscoveryAgent::UnsupportedDiscoveryMethod),
-                             int(QBluetoothDeviceDiscoveryAgent::InputOutputError),
-                             int(QBluetoothDeviceDiscoveryAgent::NoError)}
-        << QStringList{} << QStringList{} << 0 << QList<int>{1, 2, 3, 4, 4, 5};
+    // each device-agent error as its code; one failure per scan, whichever
+    // agent reports it first
+    const QList<QPair<QBluetoothDeviceDiscoveryAgent::Error, int>> device_errors{
+        {QBluetoothDeviceDiscoveryAgent::UnknownError, 1},
+        {QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError, 2},
+        {QBluetoothDeviceDiscoveryAgent::PoweredOffError, 3},
+        {QBluetoothDeviceDiscoveryAgent::UnsupportedPlatformError, 4},
+        {QBluetoothDeviceDiscoveryAgent::UnsupportedDiscoveryMethod, 4},
+        {QBluetoothDeviceDiscoveryAgent::InputOutputError, 5}};
+    for (const auto& e : device_errors)
+        QTest::addRow("device error %d", int(e.first))
+            << vxdiscoveryscript{} << later << vxdiscoveryscript{int(e.first)} << QStringList{} << QStringList{} << 0
+            << QList<int>{e.second};
+    QTest::newRow("device no error") << vxdiscoveryscript{} << later
+                                     << vxdiscoveryscript{int(QBluetoothDeviceDiscoveryAgent::NoError)} << QStringList{}
+                                     << QStringList{} << 0 << QList<int>{};
+    QTest::newRow("both agents fail")
+        << vxdiscoveryscript{int(QBluetoothServiceDiscoveryAgent::InputOutputError)} << later
+        << vxdiscoveryscript{int(QBluetoothDeviceDiscoveryAgent::PoweredOffError),
+                             int(QBluetoothDeviceDiscoveryAgent::InputOutputError)}
+        << QStringList{} << QStringList{} << 0 << QList<int>{3};
 }
 
 void tst_vxscan::scan()
 {
     QFETCH(vxdiscoveryscript, services);
+    QFETCH(int, when);
     QFETCH(vxdiscoveryscript, devices);
-    vx_portfactory::set_service_discovery_maker(
-        [services](QObject* parent) { return new vxscriptedservicediscovery(parent, services); });
+    vx_portfactory::set_service_discovery_maker([services, when](QObject* parent) {
+        return new vxscriptedservicediscovery(parent, services, vxdiscoveryplay(when));
+    });
     if (!devices.isEmpty())
         vx_portfactory::set_device_discovery_maker(
             [devices](QObject* parent) { return new vxscripteddevicediscovery(parent, devices); });
@@ -108,7 +136,7 @@ void tst_vxscan::scan()
     QCOMPARE(scanner.dda_get_last_error(), devices.isEmpty() ? QStringLiteral("Unknown Error / Adapter is NULLPTR")
                                                              : QStringLiteral("scripted error"));
     scanner.startScan();
-    QVERIFY(scanner.is_scanning());
+    QCOMPARE(scanner.is_scanning(), vxdiscoveryplay(when) == vxdiscoveryplay::later);
     QTest::qWait(50);
 
     QStringList svc, dv;

@@ -41,6 +41,7 @@ void ble_scanner::scan()
     qDebug().noquote() << timestamp() + QStringLiteral(" - BLE Scan invoked");
     m_finished = 0;
     m_accepted.clear();
+    m_run = run_starting;
     m_agent->start(QBluetoothDeviceDiscoveryAgent::LowEnergyMethod);
     if (!m_checks)
         m_checks = new QObject(this);
@@ -61,6 +62,7 @@ void ble_scanner::stop()
     // a stop before the start check must not read as an adapter that is off
     delete m_checks;
     m_checks = nullptr;
+    m_run = run_none;
     try {
         m_agent->stop();
         pacing::sleep_ms(50);
@@ -72,13 +74,19 @@ bool ble_scanner::is_scanning() const { return m_agent && m_agent->isActive(); }
 
 void ble_scanner::delayed_checkscanning()
 {
+    // a scan that already ended (a quick finish) has nothing left to check
+    if (m_run != run_starting)
+        return;
     if (m_agent->error() != QBluetoothDeviceDiscoveryAgent::NoError) {
+        m_run = run_none;
         emit scan_error(uint(m_agent->error()), m_agent->errorString());
     } else if (m_agent->isActive()) {
+        m_run = run_checked;
         for (const QBluetoothDeviceInfo& info : m_agent->discoveredDevices())
             device_discovered(info);
     } else {
         qCritical().noquote() << timestamp() + QStringLiteral(" - BLE Scan Agent still inactive after start!");
+        m_run = run_none;
         emit scan_error(2, adapter_offline_text());
     }
 }
@@ -87,6 +95,7 @@ void ble_scanner::delayed_auxtimeout()
 {
     if (m_agent && m_agent->isActive()) {
         m_agent->stop();
+        m_run = run_none;
         emit scan_finished();
     }
 }
@@ -113,6 +122,7 @@ void ble_scanner::agent_finished()
     const int count = m_finished++;
     if (count == 0) {
         m_agent->stop();
+        m_run = run_none;
         emit scan_finished();
     } else {
         m_agent->start();
@@ -127,4 +137,10 @@ void ble_scanner::agent_error(QBluetoothDeviceDiscoveryAgent::Error error)
     qWarning().noquote() << timestamp() + QStringLiteral(" - BLE Scan ERROR code ")
             + (name ? QString::fromLatin1(name) : QString::number(int(error)));
     qWarning().noquote() << timestamp() + QStringLiteral(" - BLE Scan ERROR MSG: ") + m_agent->errorString();
+    // An error in the first second reaches the start check. A later one ends
+    // the scan as well: the agent has stopped and no finish follows.
+    if (m_run == run_checked) {
+        m_run = run_none;
+        emit scan_error(uint(m_agent->error()), m_agent->errorString());
+    }
 }

@@ -48,4 +48,8 @@ private:
     QString m_target;
     // context of the pending start checks; stop() deletes it to cancel them
     QObject* m_checks = nullptr;
+    // where the scan started by scan() stands: each one ends once, by
+    // scan_finished(), by scan_error() or by stop()
+    enum run_state { run_none, run_starting, run_checked };
+    run_state m_run = run_none;
 };

@@ -1,5 +1,7 @@
 #include "le_qt_discovery.h"
 
+#include <QBluetoothLocalDevice>
+
 namespace {
 le_discovery::factory& installed_factory()
 {
@@ -23,7 +25,7 @@ le_qt_discovery::le_qt_discovery(QObject* parent)
 {
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::deviceDiscovered, this, &le_discovery::deviceDiscovered);
     connect(m_agent, QOverload<QBluetoothDeviceDiscoveryAgent::Error>::of(&QBluetoothDeviceDiscoveryAgent::error),
-            this, &le_discovery::errorOccurred);
+            this, &le_qt_discovery::agent_error);
     connect(m_agent, &QBluetoothDeviceDiscoveryAgent::finished, this, &le_discovery::finished);
 }
 
@@ -32,6 +34,24 @@ void le_qt_discovery::start(QBluetoothDeviceDiscoveryAgent::DiscoveryMethods met
 void le_qt_discovery::start() { m_agent->start(); }
 void le_qt_discovery::stop() { m_agent->stop(); }
 bool le_qt_discovery::isActive() const { return m_agent->isActive(); }
-QBluetoothDeviceDiscoveryAgent::Error le_qt_discovery::error() const { return m_agent->error(); }
+
+void le_qt_discovery::agent_error(QBluetoothDeviceDiscoveryAgent::Error error)
+{
+    // Without a Bluetooth service (no bluez, no system bus) the agent says only
+    // that its bus call failed: with no local adapter either, that is a missing
+    // adapter. The agent's own text stays as the error text.
+    m_agent_error = error;
+    m_error = error;
+    if (error == QBluetoothDeviceDiscoveryAgent::InputOutputError && QBluetoothLocalDevice::allDevices().isEmpty())
+        m_error = QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError;
+    emit errorOccurred(m_error);
+}
+
+QBluetoothDeviceDiscoveryAgent::Error le_qt_discovery::error() const
+{
+    const QBluetoothDeviceDiscoveryAgent::Error error = m_agent->error();
+    return error == m_agent_error ? m_error : error;
+}
+
 QString le_qt_discovery::errorString() const { return m_agent->errorString(); }
 QList<QBluetoothDeviceInfo> le_qt_discovery::discoveredDevices() const { return m_agent->discoveredDevices(); }

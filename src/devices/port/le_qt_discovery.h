@@ -20,5 +20,10 @@ public:
     QList<QBluetoothDeviceInfo> discoveredDevices() const override;
 
 private:
+    void agent_error(QBluetoothDeviceDiscoveryAgent::Error error);
+
     QBluetoothDeviceDiscoveryAgent* m_agent;
+    // the agent's last error and what it is reported as
+    QBluetoothDeviceDiscoveryAgent::Error m_agent_error = QBluetoothDeviceDiscoveryAgent::NoError;
+    QBluetoothDeviceDiscoveryAgent::Error m_error = QBluetoothDeviceDiscoveryAgent::NoError;
 };

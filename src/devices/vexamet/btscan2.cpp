@@ -24,9 +24,10 @@ btscan2::btscan2(QObject* parent) : QObject(parent)
 
 void btscan2::startScan()
 {
+    if (m_dda && m_dda->isActive())
+        return;
+    m_ended = m_failed = false;
     if (m_dda) {
-        if (m_dda->isActive())
-            return;
         qDebug() << "device discovery started";
         m_dda->start();
     }
@@ -34,6 +35,23 @@ void btscan2::startScan()
         qDebug() << "service discovery started";
         m_sda->start();
     }
+    // An agent can fail to start without a word: Qt's agents ignore start()
+    // once they have found no valid adapter. A scan that neither runs nor has
+    // ended has failed.
+    if (!m_ended && !is_scanning()) {
+        qWarning() << "Bluetooth discovery did not start";
+        fail(bt_unknown);
+    }
+}
+
+void btscan2::fail(bt_adaptererrortype errortype)
+{
+    // one failure per scan, however many agents report one
+    m_ended = true;
+    if (m_failed)
+        return;
+    m_failed = true;
+    emit scan_error(errortype);
 }
 
 void btscan2::stopScan()
@@ -74,6 +92,7 @@ void btscan2::dda_service_discovered(QBluetoothServiceInfo serviceInfo)
 
 void btscan2::dda_scan_finished()
 {
+    m_ended = true;
     emit scanProgress(100);
 }
 
@@ -84,20 +103,20 @@ void btscan2::dda_error(QBluetoothDeviceDiscoveryAgent::Error error)
     case QBluetoothDeviceDiscoveryAgent::NoError:
         return;
     case QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError:
-        emit scan_error(bt_invalid_adapter);
+        fail(bt_invalid_adapter);
         return;
     case QBluetoothDeviceDiscoveryAgent::PoweredOffError:
-        emit scan_error(bt_powered_off);
+        fail(bt_powered_off);
         return;
     case QBluetoothDeviceDiscoveryAgent::UnsupportedPlatformError:
     case QBluetoothDeviceDiscoveryAgent::UnsupportedDiscoveryMethod:
-        emit scan_error(bt_unsupported);
+        fail(bt_unsupported);
         return;
     case QBluetoothDeviceDiscoveryAgent::InputOutputError:
-        emit scan_error(bt_io_error);
+        fail(bt_io_error);
         return;
     default:
-        emit scan_error(bt_unknown);
+        fail(bt_unknown);
         return;
     }
 }
@@ -105,5 +124,5 @@ void btscan2::dda_error(QBluetoothDeviceDiscoveryAgent::Error error)
 void btscan2::dda_svc_error(QBluetoothServiceDiscoveryAgent::Error error)
 {
     qDebug() << error << (m_sda ? m_sda->errorString() : QString());
-    emit scan_error(bt_unknown);
+    fail(bt_unknown);
 }

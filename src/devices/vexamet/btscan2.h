@@ -41,6 +41,11 @@ public slots:
     void dda_svc_error(QBluetoothServiceDiscoveryAgent::Error error);
 
 private:
+    void fail(bt_adaptererrortype errortype);
+
+    // the current scan has ended (finished or failed) / has reported its failure
+    bool m_ended = false;
+    bool m_failed = false;
     // both agents are children of the scanner and go with it
     vx_devicediscovery* m_dda = nullptr;
     vx_servicediscovery* m_sda = nullptr;

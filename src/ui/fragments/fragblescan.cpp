@@ -98,10 +98,14 @@ void fragblescan::onView(unsigned int, void*)
 
     if (!adapter_requested) {
         hostapi::set_bluetoothadapter(true);
+        // The boxes come once the scanner's call has returned: a scanner can
+        // fail inside its start, below the scan button's own press.
         if (m_list->pool_scanner)
-            connect(m_list->pool_scanner, &ble_scanner::scan_error, this, &fragblescan::scan_error);
+            connect(m_list->pool_scanner, &ble_scanner::scan_error, this, &fragblescan::scan_error,
+                    Qt::QueuedConnection);
         if (m_list->vexa_scanner)
-            connect(m_list->vexa_scanner, &btscan2::scan_error, this, &fragblescan::vexa_scan_error);
+            connect(m_list->vexa_scanner, &btscan2::scan_error, this, &fragblescan::vexa_scan_error,
+                    Qt::QueuedConnection);
         adapter_requested = true;
     }
 
@@ -187,7 +191,10 @@ void fragblescan::onDevConnected(bool state)
 
 void fragblescan::scan_error(uint errorcode, QString errstring)
 {
-    if (errorcode == 2) {
+    // an adapter that is off or missing, or no Bluetooth service at all; the
+    // scanner has logged the technical text
+    if (errorcode == QBluetoothDeviceDiscoveryAgent::PoweredOffError
+        || errorcode == QBluetoothDeviceDiscoveryAgent::InvalidBluetoothAdapterError) {
         adapter_offline_box(this);
         return;
     }

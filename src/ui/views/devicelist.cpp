@@ -131,13 +131,15 @@ bool devicelist::start_scan(bool vexamet)
     clear_list();
     if (vexamet ? !vexa_scanner : !pool_scanner)
         return false;
+    // scanning before the scanner starts: one that fails inside its start ends
+    // the scan there, and that end must come last
+    m_vexa_button->setEnabled(false);
+    m_pool_button->setEnabled(false);
+    emit scanner_state(true);
     if (vexamet)
         vexa_scanner->startScan();
     else
         pool_scanner->scan();
-    emit scanner_state(true);
-    m_vexa_button->setEnabled(false);
-    m_pool_button->setEnabled(false);
     return true;
 }
 
