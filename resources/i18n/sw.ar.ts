@@ -2467,5 +2467,23 @@ More information on these values are available on our website at %a</source>
         <source>Full Access</source>
         <translation>وصول كامل</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>لا يوجد خادم سحابي</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>لم يتم إعداد خادم سحابي: الإعداد %1 في %2 لا يحدد أي خادم. لم يتم إرسال أي شيء.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>تعذرت كتابة الملف %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 موجود بالفعل.
+هل تريد استبداله؟</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,23 @@ Mais informações sobre esses valores em nosso site: %a</translation>
         <source>Full Access</source>
         <translation>Acesso total</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Nenhum servidor de nuvem</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Nenhum servidor de nuvem está configurado: a configuração %1 em %2 não indica nenhum. Nada foi enviado.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Não foi possível gravar o arquivo %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 já existe.
+Deseja substituí-lo?</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,23 @@ Weitere Informationen zu diesen Werten finden Sie auf unserer Website unter %a</
         <source>Full Access</source>
         <translation>Vollzugriff</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Kein Cloud-Server</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Es ist kein Cloud-Server eingerichtet: Die Einstellung %1 in %2 nennt keinen. Es wurde nichts gesendet.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Die Datei %1 konnte nicht geschrieben werden: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,23 @@ Encontrará más información sobre estos valores en nuestro sitio web %a</trans
         <source>Full Access</source>
         <translation>Acceso completo</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Ningún servidor en la nube</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>No hay ningún servidor en la nube configurado: el ajuste %1 en %2 no indica ninguno. No se ha enviado nada.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
 </context>
 </TS>

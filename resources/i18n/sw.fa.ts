@@ -2437,5 +2437,23 @@ More information on these values are available on our website at %a</source>
         <source>Full Access</source>
         <translation>دسترسی کامل</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>سرور ابری وجود ندارد</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>هیچ سرور ابری تنظیم نشده است: تنظیم %1 در %2 هیچ سروری را مشخص نمی‌کند. چیزی ارسال نشد.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>نوشتن فایل %1 ممکن نبود: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 از قبل وجود دارد.
+آیا می‌خواهید آن را جایگزین کنید؟</translation>
+    </message>
 </context>
 </TS>

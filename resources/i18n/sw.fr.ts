@@ -2443,5 +2443,23 @@ Plus d’informations sur ces valeurs sur notre site web&#xa0;: %a</translation>
         <source>Full Access</source>
         <translation>Accès complet</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Aucun serveur cloud</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Aucun serveur cloud n’est configuré&#xa0;: le paramètre %1 dans %2 n’en indique aucun. Rien n’a été envoyé.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Le fichier %1 n’a pas pu être écrit&#xa0;: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
+    </message>
 </context>
 </TS>

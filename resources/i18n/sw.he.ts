@@ -2443,5 +2443,23 @@ More information on these values are available on our website at %a</source>
         <source>Full Access</source>
         <translation>גישה מלאה</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>אין שרת ענן</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>לא הוגדר שרת ענן: ההגדרה %1 ב-%2 אינה מציינת שרת. דבר לא נשלח.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>לא ניתן היה לכתוב את הקובץ %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 כבר קיים.
+האם להחליף אותו?</translation>
+    </message>
 </context>
 </TS>

@@ -2437,5 +2437,23 @@ További információ ezekről az értékekről weboldalunkon: %a</translation>
         <source>Full Access</source>
         <translation>Teljes hozzáférés</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Nincs felhőkiszolgáló</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Nincs felhőkiszolgáló beállítva: a(z) %2 fájl %1 beállítása nem ad meg kiszolgálót. Semmi sem lett elküldve.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>A(z) %1 fájl nem írható: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 már létezik.
+Le szeretné cserélni?</translation>
+    </message>
 </context>
 </TS>

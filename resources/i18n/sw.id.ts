@@ -2437,5 +2437,23 @@ Informasi lebih lanjut tentang nilai-nilai ini tersedia di situs web kami di %a<
         <source>Full Access</source>
         <translation>Akses Penuh</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Tidak ada server cloud</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Tidak ada server cloud yang diatur: pengaturan %1 di %2 tidak menyebutkan server. Tidak ada yang dikirim.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Berkas %1 tidak dapat ditulis: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 sudah ada.
+Apakah Anda ingin menggantinya?</translation>
+    </message>
 </context>
 </TS>

@@ -2443,5 +2443,23 @@ Ulteriori informazioni su questi valori sono disponibili sul nostro sito web %a<
         <source>Full Access</source>
         <translation>Accesso completo</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Nessun server cloud</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Nessun server cloud configurato: l’impostazione %1 in %2 non ne indica alcuno. Non è stato inviato nulla.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Impossibile scrivere il file %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 esiste già.
+Sostituirlo?</translation>
+    </message>
 </context>
 </TS>

@@ -2437,5 +2437,23 @@ More information on these values are available on our website at %a</source>
         <source>Full Access</source>
         <translation>フルアクセス</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>クラウドサーバーがありません</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>クラウドサーバーが設定されていません: %2 の設定 %1 にサーバーが指定されていません。何も送信されませんでした。</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>ファイル %1 を書き込めませんでした: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか?</translation>
+    </message>
 </context>
 </TS>

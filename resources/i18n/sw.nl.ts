@@ -2443,5 +2443,23 @@ Meer informatie over deze waarden vindt u op onze website: %a</translation>
         <source>Full Access</source>
         <translation>Volledige toegang</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Geen cloudserver</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Er is geen cloudserver ingesteld: de instelling %1 in %2 noemt er geen. Er is niets verzonden.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Het bestand %1 kon niet worden geschreven: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 bestaat al.
+Wilt u het vervangen?</translation>
+    </message>
 </context>
 </TS>

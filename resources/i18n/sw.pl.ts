@@ -2449,5 +2449,23 @@ Więcej informacji o tych wartościach na naszej stronie internetowej: %a</trans
         <source>Full Access</source>
         <translation>Pełny dostęp</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Brak serwera chmury</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Nie skonfigurowano serwera chmury: ustawienie %1 w %2 nie wskazuje żadnego. Nic nie zostało wysłane.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>Nie można zapisać pliku %1: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 już istnieje.
+Czy chcesz go zastąpić?</translation>
+    </message>
 </context>
 </TS>

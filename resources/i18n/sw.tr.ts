@@ -2437,5 +2437,23 @@ Bu değerler hakkında daha fazla bilgiyi web sitemizde bulabilirsiniz: %a</tran
         <source>Full Access</source>
         <translation>Tam Erişim</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>Bulut sunucusu yok</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>Hiçbir bulut sunucusu ayarlanmamış: %2 içindeki %1 ayarı bir sunucu belirtmiyor. Hiçbir şey gönderilmedi.</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>%1 dosyası yazılamadı: %2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 zaten var.
+Değiştirmek istiyor musunuz?</translation>
+    </message>
 </context>
 </TS>

@@ -2437,5 +2437,23 @@ More information on these values are available on our website at %a</source>
         <source>Full Access</source>
         <translation>完全访问</translation>
     </message>
+    <message id="ui_cloud_no_server_title">
+        <source>No cloud server</source>
+        <translation>没有云服务器</translation>
+    </message>
+    <message id="ui_cloud_no_server_body">
+        <source>No cloud server is set up: the setting %1 in %2 names none. Nothing was sent.</source>
+        <translation>未设置云服务器:%2 中的设置 %1 未指定服务器。未发送任何内容。</translation>
+    </message>
+    <message id="desktop_report_file_write_failed">
+        <source>The file %1 could not be written: %2</source>
+        <translation>无法写入文件 %1:%2</translation>
+    </message>
+    <message id="ui_save_replace_question">
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗?</translation>
+    </message>
 </context>
 </TS>

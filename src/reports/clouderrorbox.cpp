@@ -1,6 +1,9 @@
 #include "clouderrorbox.h"
 
+#include "cloud/cloudsettings.h"
+
 #include <QMessageBox>
+#include <QSettings>
 
 namespace helpers {
 
@@ -11,6 +14,14 @@ struct cloud_error_texts
     QString title;
     QString body;
 };
+
+cloud_error_texts no_cloud_server_texts()
+{
+    //% "No cloud server"
+    return {qtTrId("ui_cloud_no_server_title"),
+            //% "No cloud server is set up: the setting %1 in %2 names none. Nothing was sent."
+            qtTrId("ui_cloud_no_server_body").arg(QStringLiteral("cloud/host"), QSettings().fileName())};
+}
 
 cloud_error_texts cloud_error_texts_of(cloud_exception_type kind)
 {
@@ -84,9 +95,24 @@ cloud_error_texts cloud_error_texts_of(cloud_exception_type kind)
 
 bool handle_db_exception(QWidget* parent, cloud_exception_type kind)
 {
-    const cloud_error_texts texts = cloud_error_texts_of(kind);
+    // without a host no server can be reached: "try again later" would never help
+    const bool unreachable = kind == CET_NO_INTERNET || kind == CET_PROXY || kind == CET_SERVER_OFFLINE
+                             || kind == CET_TIMEOUT || kind == CET_READ_FAILED;
+    const cloud_error_texts texts
+        = unreachable && !cloud_host_set() ? no_cloud_server_texts() : cloud_error_texts_of(kind);
     QMessageBox::warning(parent, texts.title, texts.body, QMessageBox::Ok, QMessageBox::NoButton);
     return kind != CET_NO_INTERNET;
+}
+
+bool cloud_host_set()
+{
+    return !cloudsettings::current().host.trimmed().isEmpty();
+}
+
+void no_cloud_server_box(QWidget* parent)
+{
+    const cloud_error_texts texts = no_cloud_server_texts();
+    QMessageBox::warning(parent, texts.title, texts.body, QMessageBox::Ok, QMessageBox::NoButton);
 }
 
 } // namespace helpers

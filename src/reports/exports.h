@@ -15,7 +15,8 @@ namespace exports {
 
 // Renders the HTML (up to its first NUL) onto an A4 landscape PDF at 96 dpi.
 // The file is written beside the target and renamed over it when complete;
-// throws model_exception<4> and leaves an existing file as it was otherwise.
+// throws model_exception<4> and leaves an existing file as it was otherwise
+// (a file that cannot be written: its name and the system's reason).
 void save_pdf(const QString& html, const QString& fileName);
 // Renders into TMPDIR as report_<date>.pdf and opens it.
 void preview_pdf(const QString& html);

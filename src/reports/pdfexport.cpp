@@ -67,11 +67,15 @@ void save_pdf(const QString& html, const QString& fileName)
     } catch (...) {
         throw_writer_error();
     }
-    QString error;
     // print() reports nothing: a document that produced no bytes failed
-    if (pdf.isEmpty() || !reportcommon::write_whole_file(fileName, pdf, &error)) {
-        qWarning() << "report: writing" << fileName << "failed:" << error;
+    if (pdf.isEmpty())
         throw_writer_error();
+    QString error;
+    if (!reportcommon::write_whole_file(fileName, pdf, &error)) {
+        qWarning() << "report: writing" << fileName << "failed:" << error;
+        // the user is told which file and why, as the system gave it
+        //% "The file %1 could not be written: %2"
+        throw model_exception<me_report_write>(qtTrId("desktop_report_file_write_failed").arg(fileName, error));
     }
 }
 

@@ -17,7 +17,14 @@
 #include "userdb/q_measurement.h"
 #include "userdb/udbproxy.h"
 
+#include <QDateTime>
 #include <QDebug>
+#include <QHash>
+#include <QPair>
+
+#include <cstring>
+#include <ctime>
+#include <limits>
 
 #include <xlsxwriter.h>
 
@@ -42,13 +49,25 @@ public:
     }
     void text(lxw_row_t row, lxw_col_t col, const QString& value)
     {
+        // the library writes no cell for an empty text without format
+        if (!value.isEmpty())
+            utf8(row, col, cell_text(value));
+    }
+    // a text already made into a cell's UTF-8 bytes by cell_text
+    void utf8(lxw_row_t row, lxw_col_t col, const QByteArray& value)
+    {
+        if (!value.isEmpty())
+            note(worksheet_write_string(m_sheet, row, col, value.constData(), nullptr));
+    }
+    static QByteArray cell_text(const QString& value)
+    {
         QString cut = reportcommon::printable(value);
         if (cut.size() > max_cell_text) {
             cut.truncate(max_cell_text);
             if (cut.at(cut.size() - 1).isHighSurrogate())
                 cut.chop(1);
         }
-        note(worksheet_write_string(m_sheet, row, col, cut.toUtf8().constData(), nullptr));
+        return cut.toUtf8();
     }
     void header(const char* const* texts, int count)
     {
@@ -96,35 +115,136 @@ void write_accounts(sheet_writer& w, const QList<q_account*>& accounts)
     }
 }
 
+const QString date_format = QStringLiteral("dd.MM.yyyy HH:mm:ss");
+
+// The date column's text of a timestamp: its local time as QDateTime writes
+// it in date_format. From 1970 to 2038 QDateTime takes the local time from
+// localtime_r; done here directly, that saves its time-zone file checks and
+// format parsing on every row (tzset() is called once per export). Other
+// times go through QDateTime.
+QByteArray local_time_text(qint64 secs)
+{
+    struct tm local;
+    const time_t t = time_t(secs);
+    if (secs >= 0 && secs <= std::numeric_limits<qint32>::max() && localtime_r(&t, &local) && local.tm_sec <= 59
+        && local.tm_year + 1900 >= 1000 && local.tm_year + 1900 <= 9999) {
+        char text[19];
+        const auto two = [&text](int at, int v) {
+            text[at] = char('0' + v / 10);
+            text[at + 1] = char('0' + v % 10);
+        };
+        two(0, local.tm_mday);
+        text[2] = '.';
+        two(3, local.tm_mon + 1);
+        text[5] = '.';
+        two(6, (local.tm_year + 1900) / 100);
+        two(8, (local.tm_year + 1900) % 100);
+        text[10] = ' ';
+        two(11, local.tm_hour);
+        text[13] = ':';
+        two(14, local.tm_min);
+        text[16] = ':';
+        two(17, local.tm_sec);
+        return QByteArray(text, int(sizeof text));
+    }
+    return QDateTime::fromSecsSinceEpoch(secs, Qt::LocalTime).toString(date_format).toUtf8();
+}
+
+// The texts of one export that repeat from row to row, each made once: the
+// chemistry names by id, the serial forms, the formatted values.
+class measurement_texts
+{
+public:
+    struct parameter_texts
+    {
+        cq_parameter_ptr parameter;
+        QByteArray short_name, long_name, unit;
+    };
+
+    const parameter_texts& parameter(int id)
+    {
+        auto it = m_parameters.find(id);
+        if (it == m_parameters.end()) {
+            parameter_texts p;
+            p.parameter = CDB()->get_parameter(id);
+            if (p.parameter) {
+                p.short_name = sheet_writer::cell_text(p.parameter->name_short);
+                p.long_name = sheet_writer::cell_text(p.parameter->name_long);
+                const cq_unit_ptr unit = p.parameter->get_unit();
+                p.unit = unit ? sheet_writer::cell_text(unit->get_name()) : QByteArray();
+            }
+            it = m_parameters.insert(id, p);
+        }
+        return *it;
+    }
+    const QByteArray& scenario(int id)
+    {
+        auto it = m_scenarios.find(id);
+        if (it == m_scenarios.end()) {
+            const cq_scenario_ptr scenario = CDB()->get_scenario(id);
+            it = m_scenarios.insert(id, scenario ? sheet_writer::cell_text(scenario->name) : QByteArray());
+        }
+        return *it;
+    }
+    const QByteArray& serial(const QString& serial)
+    {
+        auto it = m_serials.find(serial);
+        if (it == m_serials.end())
+            it = m_serials.insert(serial, sheet_writer::cell_text(helpers::formatVexametSN(serial)));
+        return *it;
+    }
+    // the value as formatMeasValueCorrect2_nounit gives it with the parameter
+    const QByteArray& value(double v, cq_parameter* parameter)
+    {
+        const int decimals = parameter ? parameter->get_format_decimals() : -1;
+        quint64 bits;
+        std::memcpy(&bits, &v, sizeof bits);
+        const QPair<quint64, int> key(bits, decimals);
+        auto it = m_values.find(key);
+        if (it == m_values.end())
+            it = m_values.insert(key, sheet_writer::cell_text(helpers::formatMeasValueCorrect2_nounit(v, parameter)));
+        return *it;
+    }
+
+private:
+    QHash<int, parameter_texts> m_parameters;
+    QHash<int, QByteArray> m_scenarios;
+    QHash<QString, QByteArray> m_serials;
+    QHash<QPair<quint64, int>, QByteArray> m_values;
+};
+
 void write_measurements(sheet_writer& w, const QList<q_measurement*>& measurements)
 {
     w.header(measurement_headers, 17);
+    // the local time of every row under the time-zone rules in force now
+    tzset();
+    measurement_texts texts;
+    const QByteArray zero("0");
     lxw_row_t row = 1;
     for (const q_measurement* m : measurements) {
-        const cq_parameter_ptr parameter = CDB()->get_parameter(m->get_parameter_id());
-        const cq_scenario_ptr scenario = CDB()->get_scenario(m->get_scenario_id());
-        cq_unit_ptr unit = parameter ? parameter->get_unit() : nullptr;
+        const measurement_texts::parameter_texts& p = texts.parameter(m->get_parameter_id());
+        cq_parameter* parameter = p.parameter.get();
 
         w.number(row, 0, m->get_measurement_id());
         w.number(row, 1, m->get_account_id());
         w.number(row, 2, double(m->get_timestamp()));
-        w.text(row, 3, m->get_timestamp_dt().toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")));
+        w.utf8(row, 3, local_time_text(m->get_timestamp()));
         w.number(row, 4, m->get_device_type());
-        w.text(row, 5, helpers::formatVexametSN(m->get_device_serial()));
+        w.utf8(row, 5, texts.serial(m->get_device_serial()));
         w.number(row, 6, m->get_scenario_id());
-        w.text(row, 7, scenario ? scenario->name : QString());
+        w.utf8(row, 7, texts.scenario(m->get_scenario_id()));
         w.number(row, 8, m->get_parameter_id());
-        w.text(row, 9, parameter ? parameter->name_short : QString());
-        w.text(row, 10, parameter ? parameter->name_long : QString());
-        w.text(row, 11, unit ? unit->get_name() : QString());
-        w.text(row, 12, helpers::formatMeasValueCorrect2_nounit(m->get_value(), parameter.get()));
+        w.utf8(row, 9, p.short_name);
+        w.utf8(row, 10, p.long_name);
+        w.utf8(row, 11, p.unit);
+        w.utf8(row, 12, texts.value(m->get_value(), parameter));
         const wp_minmax range(m->get_idealrange_low(), m->get_idealrange_high());
         if (range.isValid()) {
-            w.text(row, 13, helpers::formatMeasValueCorrect2_nounit(range.min, parameter.get()));
-            w.text(row, 14, helpers::formatMeasValueCorrect2_nounit(range.max, parameter.get()));
+            w.utf8(row, 13, texts.value(range.min, parameter));
+            w.utf8(row, 14, texts.value(range.max, parameter));
         } else {
-            w.text(row, 13, QStringLiteral("0"));
-            w.text(row, 14, QStringLiteral("0"));
+            w.utf8(row, 13, zero);
+            w.utf8(row, 14, zero);
         }
         w.text(row, 15, m->get_operator_name());
         w.text(row, 16, m->get_comment_text());

@@ -3,9 +3,9 @@
 #include "app/hostapi.h"
 #include "reports/exports.h"
 #include "ui/failurebox.h"
+#include "ui/savedialog.h"
 
 #include <QDebug>
-#include <QFileDialog>
 #include <QMessageBox>
 
 namespace reportflow {
@@ -13,8 +13,8 @@ namespace reportflow {
 QString ask_pdf_path(QWidget* parent)
 {
     //% "Report"
-    return QFileDialog::getSaveFileName(parent, qtTrId("brivapp_measures_account_report_btn"),
-                                        hostapi::get_dir_path(hostapi::dir_userdata), QStringLiteral("*.pdf"));
+    return savedialog::ask(parent, qtTrId("brivapp_measures_account_report_btn"),
+                           hostapi::get_dir_path(hostapi::dir_userdata), QStringLiteral("*.pdf"));
 }
 
 bool save_and_offer(QWidget* parent, const std::function<QString()>& html, const QString& path,

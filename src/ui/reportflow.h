@@ -11,8 +11,8 @@ class QWidget;
 // "Report not saved"; nothing is announced as saved that was not.
 namespace reportflow {
 
-// the save dialog: caption "Report", the user data folder, filter "*.pdf";
-// empty when cancelled
+// the save dialog: caption "Report", the user data folder, filter "*.pdf"
+// (a name without a suffix gets ".pdf"); empty when cancelled
 QString ask_pdf_path(QWidget* parent);
 
 // renders html() to the PDF at path, then asks "PDF Saved" and opens the file on

@@ -2,6 +2,7 @@
 #include "support/dialoganswerer.h"
 
 #include "chemdb/cq_parameter.h"
+#include "cloud/cloudsettings.h"
 #include "chemdb/cq_unit.h"
 #include "chemdb/d_parameter.h"
 #include "chemdb/d_unit.h"
@@ -387,27 +388,38 @@ void tst_helpers::handle_db_exception_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("body_start");
     QTest::addColumn<bool>("result");
+    QTest::addColumn<bool>("host"); // the settings name a cloud host
     const QString protocol = QStringLiteral("The application encountered a protocol error");
     const QString offline = QStringLiteral("Connection to cloud server failed. The cloud server appears");
-    QTest::newRow("0") << 0 << "Protocol error" << protocol << true;
-    QTest::newRow("2") << 2 << "Protocol error" << protocol << true;
-    QTest::newRow("3") << 3 << "No internet" << "Connection to cloud server failed. Please check" << false;
-    QTest::newRow("4") << 4 << "Proxy error" << "Connection to the proxy failed." << true;
-    QTest::newRow("5") << 5 << "Cloud server offline" << offline << true;
-    QTest::newRow("6") << 6 << "Cloud server offline" << offline << true;
-    QTest::newRow("7") << 7 << "Protocol error" << protocol << true;
-    QTest::newRow("8") << 8 << "Cloud server offline" << offline << true;
-    QTest::newRow("9") << 9 << "Cloud login failed" << "Account not found or password invalid." << true;
-    QTest::newRow("10") << 10 << "Shared user error" << "This shared database is no longer" << true;
-    QTest::newRow("11") << 11 << "Privilege too low" << "You do not have the required permission" << true;
-    QTest::newRow("12") << 12 << "Account not found" << "The account you were trying to edit" << true;
-    QTest::newRow("13") << 13 << "Shared user not found" << "No user is registered" << true;
-    QTest::newRow("14") << 14 << "Protocol error" << protocol << true;
-    QTest::newRow("16") << 16 << "Cannot read file" << "The specified file cannot be read." << true;
-    QTest::newRow("17") << 17 << "Backup failed" << "Cannot remove old database file" << true;
-    QTest::newRow("18") << 18 << "Backup failed" << "Creating temporary backup failed." << true;
-    QTest::newRow("42") << 42 << "Protocol error" << protocol << true;
-    QTest::newRow("-1") << -1 << "Protocol error" << protocol << true;
+    QTest::newRow("0") << 0 << "Protocol error" << protocol << true << true;
+    QTest::newRow("2") << 2 << "Protocol error" << protocol << true << true;
+    QTest::newRow("3") << 3 << "No internet" << "Connection to cloud server failed. Please check" << false << true;
+    QTest::newRow("4") << 4 << "Proxy error" << "Connection to the proxy failed." << true << true;
+    QTest::newRow("5") << 5 << "Cloud server offline" << offline << true << true;
+    QTest::newRow("6") << 6 << "Cloud server offline" << offline << true << true;
+    QTest::newRow("7") << 7 << "Protocol error" << protocol << true << true;
+    QTest::newRow("8") << 8 << "Cloud server offline" << offline << true << true;
+    QTest::newRow("9") << 9 << "Cloud login failed" << "Account not found or password invalid." << true << true;
+    QTest::newRow("10") << 10 << "Shared user error" << "This shared database is no longer" << true << true;
+    QTest::newRow("11") << 11 << "Privilege too low" << "You do not have the required permission" << true << true;
+    QTest::newRow("12") << 12 << "Account not found" << "The account you were trying to edit" << true << true;
+    QTest::newRow("13") << 13 << "Shared user not found" << "No user is registered" << true << true;
+    QTest::newRow("14") << 14 << "Protocol error" << protocol << true << true;
+    QTest::newRow("16") << 16 << "Cannot read file" << "The specified file cannot be read." << true << true;
+    QTest::newRow("17") << 17 << "Backup failed" << "Cannot remove old database file" << true << true;
+    QTest::newRow("18") << 18 << "Backup failed" << "Creating temporary backup failed." << true << true;
+    QTest::newRow("42") << 42 << "Protocol error" << protocol << true << true;
+    QTest::newRow("-1") << -1 << "Protocol error" << protocol << true << true;
+    // no host: a server that cannot be reached is one that is not set up
+    const QString none = QStringLiteral("No cloud server is set up: the setting cloud/host in ");
+    QTest::newRow("3, no host") << 3 << "No cloud server" << none << false << false;
+    QTest::newRow("4, no host") << 4 << "No cloud server" << none << true << false;
+    QTest::newRow("5, no host") << 5 << "No cloud server" << none << true << false;
+    QTest::newRow("6, no host") << 6 << "No cloud server" << none << true << false;
+    QTest::newRow("8, no host") << 8 << "No cloud server" << none << true << false;
+    QTest::newRow("7, no host") << 7 << "Protocol error" << protocol << true << false;
+    QTest::newRow("9, no host") << 9 << "Cloud login failed" << "Account not found or password invalid." << true
+                                << false;
 }
 
 void tst_helpers::handle_db_exception()
@@ -416,10 +428,17 @@ void tst_helpers::handle_db_exception()
     QFETCH(QString, title);
     QFETCH(QString, body_start);
     QFETCH(bool, result);
+    QFETCH(bool, host);
+    const cloudsettings before = cloudsettings::current();
+    cloudsettings settings = before;
+    settings.host = host ? QStringLiteral("cloud.example.org") : QStringLiteral(" ");
+    cloudsettings::set_current(settings);
     QWidget parent;
     dialoganswerer answerer;
     answerer.message(QMessageBox::Ok);
-    QCOMPARE(helpers::handle_db_exception(&parent, cloud_exception_type(kind)), result);
+    const bool returned = helpers::handle_db_exception(&parent, cloud_exception_type(kind));
+    cloudsettings::set_current(before);
+    QCOMPARE(returned, result);
     QCOMPARE(answerer.count(), 1);
     QCOMPARE(answerer.last().kind, QStringLiteral("message"));
     QCOMPARE(answerer.last().title, title);

@@ -168,7 +168,7 @@ void tst_reportfiles::full_disk_gives_the_reason_data()
 }
 
 // A write that runs out of room fails with kind 4 and keeps the old file; the
-// text writer names the system's reason.
+// text writer names the system's reason, the PDF writer the file and the reason.
 void tst_reportfiles::full_disk_gives_the_reason()
 {
     QFETCH(QString, writer);
@@ -190,8 +190,11 @@ void tst_reportfiles::full_disk_gives_the_reason()
         }
     }
     QVERIFY(!refused.isNull());
+    const QString reason = QString::fromLocal8Bit(std::strerror(EFBIG));
     if (writer == QLatin1String("text"))
-        QCOMPARE(refused, QString::fromLocal8Bit(std::strerror(EFBIG)));
+        QCOMPARE(refused, reason);
+    if (writer == QLatin1String("pdf"))
+        QCOMPARE(refused, QStringLiteral("The file %1 could not be written: %2").arg(path, reason));
     QCOMPARE(read_file(path), QByteArray("old content"));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"old.out"});
 }

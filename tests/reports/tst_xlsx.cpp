@@ -8,6 +8,7 @@
 #include "userdb/ucontroller.h"
 #include "userdb/udbproxy.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -131,6 +132,9 @@ private slots:
     void failures_keep_old_file_data();
     void failures_keep_old_file();
     void control_characters_removed();
+    void date_column_is_local_time_data();
+    void date_column_is_local_time();
+    void values_follow_their_parameter();
 };
 
 void tst_xlsx::workbook_cells()
@@ -256,6 +260,66 @@ void tst_xlsx::control_characters_removed()
     QVERIFY(read_workbook(m_dir, path, &wb));
     QCOMPARE(wb.row("Accounts", 1).mid(0, 3), (QStringList{"n:5", "s:Meier", "s:Jorg"}));
     QCOMPARE(wb.row("Measurements", 1).mid(15), (QStringList{"s:NulByte", "s:a\tb\ncd"}));
+}
+
+void tst_xlsx::date_column_is_local_time_data()
+{
+    QTest::addColumn<QByteArray>("zone");
+    QTest::newRow("Europe/Zurich") << QByteArray("Europe/Zurich");
+    QTest::newRow("half-hour daylight saving") << QByteArray("Australia/Lord_Howe");
+    QTest::newRow("west of UTC") << QByteArray("America/Sao_Paulo");
+    QTest::newRow("UTC") << QByteArray("UTC");
+}
+
+// The date column holds every timestamp's local time as QDateTime gives it:
+// around daylight-saving changes, before 1970, at the end of 32-bit time and
+// after it.
+void tst_xlsx::date_column_is_local_time()
+{
+    QFETCH(QByteArray, zone);
+    const QList<qint64> times = {0,          1583402400, 1585443599, 1585443600, 1603587599, 1603587600,
+                                 1554566400, 1554568200, 1570291200, 1570293000, 2147483647, 2147483648LL,
+                                 -1,         -86400LL * 400, 4102444800LL, 1700000000};
+    qputenv("TZ", zone);
+    tzset();
+    QList<q_measurement*> measurements;
+    for (int i = 0; i < times.size(); ++i)
+        measurements << make_measurement(100 + i, 7, times.at(i));
+    const QString path = m_dir.filePath(QStringLiteral("dates.xlsx"));
+    exports::export_XLSX({}, measurements, path);
+    QStringList expected;
+    for (qint64 t : times)
+        expected << QStringLiteral("s:")
+                        + QDateTime::fromSecsSinceEpoch(t, Qt::LocalTime).toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
+    qDeleteAll(measurements);
+    qputenv("TZ", "Europe/Zurich");
+    tzset();
+    workbook wb;
+    QVERIFY(read_workbook(m_dir, path, &wb));
+    QStringList written;
+    for (int r = 1; r <= times.size(); ++r)
+        written << wb.row("Measurements", r).at(3);
+    QCOMPARE(written, expected);
+}
+
+// A value is formatted with the decimals of its own row's parameter, also when
+// the same value came before under another one.
+void tst_xlsx::values_follow_their_parameter()
+{
+    QList<q_measurement*> measurements;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int parameter : {1, 2, 3, 999})
+            measurements << make_measurement(200 + measurements.size(), 7, 1583402400, 7.26, 12, parameter, 7.0, 7.55);
+    }
+    const QString path = m_dir.filePath(QStringLiteral("values.xlsx"));
+    exports::export_XLSX({}, measurements, path);
+    qDeleteAll(measurements);
+    workbook wb;
+    QVERIFY(read_workbook(m_dir, path, &wb));
+    const QStringList expected = {"s:7.26,s:7.00,s:7.55", "s:7.3,s:7.0,s:7.5", "s:7.26000,s:7.00000,s:7.55000",
+                                  "s:7.26,s:7.00,s:7.55"};
+    for (int r = 1; r <= 8; ++r)
+        QCOMPARE(wb.row("Measurements", r).mid(12, 3).join(QLatin1Char(',')), expected.at((r - 1) % 4));
 }
 
 QTEST_MAIN(tst_xlsx)

@@ -5,6 +5,7 @@
 #include "screentest.h"
 
 #include "app/linksettings.h"
+#include "cloud/cloudsettings.h"
 #include "cloud/credentialstore.h"
 #include "cloud/netrequest.h"
 #include "support/cloudsyncserver.h"
@@ -147,6 +148,8 @@ private slots:
     void results_data();
     void results();
     void second_submission_while_held();
+    void no_cloud_host_data();
+    void no_cloud_host();
     void upload_choice_data();
     void upload_choice();
     void lost_password_data();
@@ -400,6 +403,59 @@ void tst_fragcloud::second_submission_while_held()
     QCOMPARE(r.answers.last().title, QStringLiteral("Login failed"));
     QTRY_VERIFY_WITH_TIMEOUT(!QGuiApplication::overrideCursor(), 5000);
     QVERIFY(!r.h->controller()->is_menu_locked());
+}
+
+void tst_fragcloud::no_cloud_host_data()
+{
+    QTest::addColumn<QString>("request"); // "register", "login" or "synchronise"
+    QTest::newRow("register") << "register";
+    QTest::newRow("login") << "login";
+    QTest::newRow("synchronise") << "synchronise";
+}
+
+// Settings that name no cloud host: the user reads that no cloud server is set
+// up (and which setting names it), nothing is sent and nothing waits.
+void tst_fragcloud::no_cloud_host()
+{
+    QFETCH(QString, request);
+    const bool syncing = request == QLatin1String("synchronise");
+    std::unique_ptr<udbcontainer> data(
+        syncing ? content({1}, {udbrecords::option("var_cloud_active", 1),
+                                udbrecords::option("var_cloud_account_email", k_known),
+                                udbrecords::option("var_cloud_timestamp", 0)})
+                : nullptr);
+    cloud_rig r(data.get(), syncing);
+    QVERIFY(r.ready());
+    QVERIFY(r.h->show(syncing ? fc_cloudaccount : fc_cloud));
+    QTest::qWait(200);
+    cloudsettings settings = cloudsettings::current();
+    settings.host.clear();
+    cloudsettings::set_current(settings);
+    const int sent = r.server.requests_of(rq_register) + r.server.requests_of(rq_login)
+                     + r.server.requests_of(rq_getdata);
+
+    r.answers.message(QMessageBox::Ok);
+    if (syncing) {
+        r.account()->onhbbutton(0);
+    } else {
+        const bool registering = request == QLatin1String("register");
+        QVERIFY(r.fill(registering, k_known, k_password, k_password));
+        QVERIFY(r.ok());
+    }
+    QVERIFY(r.answers.wait_answered(10000));
+    QCOMPARE(r.answers.count(), 1);
+    QCOMPARE(r.answers.last().title, QStringLiteral("No cloud server"));
+    QVERIFY2(r.answers.last().text.startsWith(QStringLiteral("No cloud server is set up: the setting cloud/host in ")),
+             qPrintable(r.answers.last().text));
+    QVERIFY(!r.answers.last().text.contains(QLatin1String("try again")));
+    // nothing waits for an answer that cannot come
+    QVERIFY(!r.h->controller()->is_menu_locked());
+    QVERIFY(!QGuiApplication::overrideCursor());
+    QCOMPARE(r.current(), int(syncing ? fc_cloudaccount : fc_cloud));
+    QTest::qWait(300);
+    QCOMPARE(r.server.requests_of(rq_register) + r.server.requests_of(rq_login) + r.server.requests_of(rq_getdata),
+             sent);
+    QCOMPARE(r.answers.count(), 1);
 }
 
 void tst_fragcloud::upload_choice_data()

@@ -33,6 +33,9 @@
 #include <QTranslator>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
 #include <optional>
 
 namespace {
@@ -442,7 +445,7 @@ void tst_fragvexametupdate::certificate_data()
     QTest::newRow("save cancelled") << QStringList{"Yes", "cancel"};
     QTest::newRow("saved, not opened") << QStringList{"Yes", "cert.pdf", "keep"};
     QTest::newRow("saved and opened") << QStringList{"Yes", "cert.pdf", "open"};
-    QTest::newRow("odd name, no extension added") << QStringList{"Yes", "a b#1", "open"};
+    QTest::newRow("odd name without a suffix: \".pdf\" added") << QStringList{"Yes", "a b#1", "open"};
 }
 
 void tst_fragvexametupdate::certificate()
@@ -464,8 +467,10 @@ void tst_fragvexametupdate::certificate()
         if (script.at(1) == QLatin1String("cancel")) {
             r.answers.cancel_file();
         } else {
-            path = dir.filePath(script.at(1));
-            r.answers.file(path);
+            r.answers.file(dir.filePath(script.at(1)));
+            // a name without a suffix gets the filter's
+            path = dir.filePath(script.at(1).endsWith(QLatin1String(".pdf")) ? script.at(1)
+                                                                                : script.at(1) + QStringLiteral(".pdf"));
             r.answers.message(script.at(2) == QLatin1String("open") ? QMessageBox::Yes : QMessageBox::No);
         }
     }
@@ -494,7 +499,7 @@ void tst_fragvexametupdate::certificate()
         QCOMPARE(urls.count(), 0);
         return;
     }
-    QVERIFY(QFile::exists(path)); // as chosen: no ".pdf" added
+    QVERIFY(QFile::exists(path));
     QCOMPARE(seen.last().title, QStringLiteral("PDF Saved"));
     QCOMPARE(seen.last().text, QStringLiteral("PDF saved. Open file now?"));
     const QString info = run_tool(QStringLiteral("pdfinfo"), {path});
@@ -528,7 +533,9 @@ void tst_fragvexametupdate::certificate_in_unwritable_folder()
     QVERIFY(r.answers.wait_answered(20000));
     QCOMPARE(r.answers.count(), 3); // no "PDF Saved"
     QCOMPARE(r.answers.last().title, QStringLiteral("Report"));
-    QCOMPARE(r.answers.last().text, QStringLiteral("Document Writer Exception"));
+    // the file and the system's reason
+    QCOMPARE(r.answers.last().text, QStringLiteral("The file %1 could not be written: %2")
+                                        .arg(path, QString::fromLocal8Bit(std::strerror(EISDIR))));
     QVERIFY(QFileInfo(path).isDir());
 }
 

@@ -12,6 +12,7 @@
 #include "ui/failurebox.h"
 #include "ui/pagedrows.h"
 #include "ui/rowfiller.h"
+#include "ui/savedialog.h"
 #include "ui/views/accountlistitem.h"
 #include "ui/views/accounttexts.h"
 #include "userdb/q_account.h"
@@ -321,9 +322,8 @@ void fragaccounts::onReport()
     const QList<int> ids = checked_ids();
     if (ids.isEmpty())
         return;
-    const QString file = QFileDialog::getSaveFileName(this, qtTrId("brivapp_measures_account_report_btn"),
-                                                      hostapi::get_dir_path(hostapi::dir_userdata),
-                                                      QStringLiteral("*.pdf"));
+    const QString file = savedialog::ask(this, qtTrId("brivapp_measures_account_report_btn"),
+                                         hostapi::get_dir_path(hostapi::dir_userdata), QStringLiteral("*.pdf"));
     if (file.isEmpty())
         return;
     const QList<q_account*> accounts = current_accounts(ids);
@@ -348,9 +348,8 @@ void fragaccounts::onExport()
     if (ids.isEmpty())
         return;
     //% "Export to XLSX"
-    const QString file = QFileDialog::getSaveFileName(this, qtTrId("desktop_sw_xlsx_export_fdiag_title"),
-                                                      hostapi::get_dir_path(hostapi::dir_userdata),
-                                                      QStringLiteral("*.xlsx"));
+    const QString file = savedialog::ask(this, qtTrId("desktop_sw_xlsx_export_fdiag_title"),
+                                         hostapi::get_dir_path(hostapi::dir_userdata), QStringLiteral("*.xlsx"));
     if (file.isEmpty())
         return;
     const QList<q_account*> accounts = current_accounts(ids);

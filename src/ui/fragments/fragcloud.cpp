@@ -1,6 +1,7 @@
 #include "fragcloud.h"
 
 #include "app/linksettings.h"
+#include "reports/clouderrorbox.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_lineedit.h"
 #include "ui/design.h"
@@ -309,6 +310,10 @@ void fragcloud::on_ok()
 
 bool fragcloud::submit(bool registration, const QString& email, const QString& password, bool syncup)
 {
+    if (!helpers::cloud_host_set()) {
+        helpers::no_cloud_server_box(this);
+        return false;
+    }
     // queued before the menu is locked: a request the proxy cannot queue leaves nothing locked
     try {
         if (registration)

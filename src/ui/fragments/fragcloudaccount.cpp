@@ -1,5 +1,6 @@
 #include "fragcloudaccount.h"
 
+#include "reports/clouderrorbox.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/fragments/fragcloud.h"
@@ -128,6 +129,10 @@ void fragcloudaccount::refresh_ui(int)
 
 void fragcloudaccount::synchronise()
 {
+    if (!helpers::cloud_host_set()) {
+        helpers::no_cloud_server_box(this);
+        return;
+    }
     try {
         UDB()->check_for_updates();
     } catch (const udb_exception& e) {

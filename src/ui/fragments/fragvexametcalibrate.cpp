@@ -8,8 +8,8 @@
 #include "ui/cst_toolbutton.h"
 #include "ui/devicestatus.h"
 #include "ui/failurebox.h"
+#include "ui/savedialog.h"
 
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMessageBox>
@@ -133,8 +133,7 @@ void fragvexametcalibrate::write_certificate()
     //% "Report"
     const QString caption = qtTrId("brivapp_measures_account_report_btn");
     const QString path =
-        QFileDialog::getSaveFileName(window(), caption, hostapi::get_dir_path(hostapi::dir_userdata),
-                                     QStringLiteral("*.pdf"));
+        savedialog::ask(window(), caption, hostapi::get_dir_path(hostapi::dir_userdata), QStringLiteral("*.pdf"));
     if (path.isEmpty())
         return;
     vexametdevice* session = devicestatus::vexamet_session();

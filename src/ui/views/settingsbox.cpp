@@ -6,6 +6,7 @@
 #include "ui/cst_lineedit.h"
 #include "ui/cst_toolbutton.h"
 #include "ui/failurebox.h"
+#include "ui/savedialog.h"
 #include "userdb/ucontroller.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbproxy.h"
@@ -201,7 +202,7 @@ void settingsbox::backup()
 {
     //% "Create Database Backup"
     const QString title = qtTrId("desktop_ui_db_export_backup_title");
-    const QString path = QFileDialog::getSaveFileName(this, title, start_folder(), backup_filter());
+    const QString path = savedialog::ask(this, title, start_folder(), backup_filter());
     if (path.trimmed().isEmpty())
         return;
     try {
