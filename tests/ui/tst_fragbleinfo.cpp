@@ -392,9 +392,13 @@ void tst_fragbleinfo::import_refused_at_once_keeps_pressed_row()
     bool freed_in_press = false;
     QObject::connect(row, &QObject::destroyed, &context, [&] { freed_in_press = pressing; });
     rig.answers.message(QMessageBox::Ok);
+    // a user's click: the release goes to the row that was pressed (a row
+    // freed during its press is read here: a use after free)
+    accselitem* pressed = row;
     pressing = true;
-    screenharness::click(row); // press and release, as a user's click
+    QTest::mousePress(pressed, Qt::LeftButton);
     pressing = false;
+    QTest::mouseRelease(pressed, Qt::LeftButton);
     QVERIFY(!freed_in_press);
     QVERIFY(rig.answers.wait_answered());
     const dialoganswerer::seen& box = rig.answers.last();

@@ -270,6 +270,7 @@ void tst_storedtexts::long_stored_text_kept()
     stored_rig rig(form_kind(form), field);
     QVERIFY(rig.ready);
     QCOMPARE(text_of(rig.field()), stored);
+    QVERIFY(rig.h->shoot(QStringLiteral("stored_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_')));
 
     if (other.isValid()) {
         rig.change_other_and_save();
