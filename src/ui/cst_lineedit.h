@@ -24,7 +24,8 @@ public:
     cst_lineedit_attr attrs() const { return m_attr; }
 
 public slots:
-    // hides QLineEdit::setText: every text set through a cst_lineedit is kept whole
+    // shows the text whole, the limit raised to its length (this hides
+    // QLineEdit::setText, so every text set through a cst_lineedit is kept)
     void setText(const QString& text);
 
 signals:
