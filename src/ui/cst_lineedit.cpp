@@ -6,6 +6,8 @@
 #include <QDebug>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 cst_lineedit::cst_lineedit(const QString& placeholder, bool required, const QString& text, int maxlength,
                            bool clearonescape)
     : QLineEdit(nullptr)
@@ -54,6 +56,26 @@ void cst_lineedit::build(const QString& text)
                   + design::rgb(design::color_widget_disabled) + QStringLiteral("; }"));
     dynamic_design::setDropShadow(this, design::color_lineedit_dropshadow);
     setText(text);
+    connect(this, &QLineEdit::textEdited, this, &cst_lineedit::on_edited);
+}
+
+void cst_lineedit::setText(const QString& text)
+{
+    if (length_limited())
+        setMaxLength(std::max(m_attr.maxlength, int(text.size())));
+    QLineEdit::setText(text);
+}
+
+void cst_lineedit::on_edited()
+{
+    // the raised limit was for the stored text; once an edit (Escape and the
+    // clear button included) leaves a text within the limit, typing is held to
+    // it again. Setting the limit puts the cursor at the end: it is put back.
+    if (!length_limited() || maxLength() <= m_attr.maxlength || text().size() > m_attr.maxlength)
+        return;
+    const int cursor = cursorPosition();
+    setMaxLength(m_attr.maxlength);
+    setCursorPosition(cursor);
 }
 
 void cst_lineedit::keyPressEvent(QKeyEvent* event)

@@ -3,11 +3,15 @@
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 
+#include <QScopedValueRollback>
 #include <QTextCursor>
+
+#include <algorithm>
 
 cst_textedit::cst_textedit(const QString& placeholder, const QString& text, int maxlength)
     : QPlainTextEdit(nullptr)
-    , m_maxlength(maxlength)
+    , m_limit(maxlength)
+    , m_maxlength(std::max(maxlength, int(text.trimmed().size())))
 {
     appendPlainText(text);
     setPlaceholderText(placeholder);
@@ -20,11 +24,36 @@ cst_textedit::cst_textedit(const QString& placeholder, const QString& text, int 
     connect(this, &QPlainTextEdit::textChanged, this, &cst_textedit::on_text_changed);
 }
 
+void cst_textedit::keyPressEvent(QKeyEvent* event)
+{
+    const QScopedValueRollback<bool> user(m_user_input, true);
+    QPlainTextEdit::keyPressEvent(event);
+}
+
+void cst_textedit::inputMethodEvent(QInputMethodEvent* event)
+{
+    const QScopedValueRollback<bool> user(m_user_input, true);
+    QPlainTextEdit::inputMethodEvent(event);
+}
+
+void cst_textedit::insertFromMimeData(const QMimeData* source)
+{
+    const QScopedValueRollback<bool> user(m_user_input, true);
+    QPlainTextEdit::insertFromMimeData(source);
+}
+
 void cst_textedit::on_text_changed()
 {
-    // Text within the bound stays as typed (blanks included); text beyond it
-    // becomes the trimmed text cut to the bound, with the cursor at its end.
     const QString trimmed = toPlainText().trimmed();
+    if (!m_user_input) {
+        // set by the program: kept whole
+        m_maxlength = std::max(m_limit, int(trimmed.size()));
+        return;
+    }
+    // Typed text within the bound stays as typed (blanks included); text beyond
+    // it becomes the trimmed text cut to the bound, with the cursor at its end.
+    if (trimmed.size() <= m_limit)
+        m_maxlength = m_limit;
     if (trimmed.size() <= m_maxlength)
         return;
     const QSignalBlocker block(this);

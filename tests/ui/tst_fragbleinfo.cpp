@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTranslator>
@@ -111,6 +112,15 @@ struct info_rig
             },
             20000);
     }
+    // connects, answers Yes to the import and waits for every account row
+    bool connect_to_chooser()
+    {
+        answers.message(QMessageBox::Yes);
+        if (!connect() || !answers.wait_answered())
+            return false;
+        fragbleinfo* s = screen();
+        return QTest::qWaitFor([s] { return s->chooser_filled(); }, 5000);
+    }
     void start_connect()
     {
         devicestatus::brivola_connect(simbrivolascan::device(QStringLiteral("Brivola 123"), platform_address));
@@ -148,6 +158,7 @@ private slots:
     void import_into_chosen_account_data();
     void import_into_chosen_account();
     void failed_import_is_told();
+    void import_refused_at_once_keeps_pressed_row();
     void update_runs_to_completion();
     void update_failures_data();
     void update_failures();
@@ -343,11 +354,8 @@ void tst_fragbleinfo::failed_import_is_told()
 {
     info_rig rig(17, 41, eight_people());
     QVERIFY(rig.ready);
-    rig.answers.message(QMessageBox::Yes);
-    QVERIFY(rig.connect());
-    QVERIFY(rig.answers.wait_answered());
+    QVERIFY(rig.connect_to_chooser());
     fragbleinfo* s = rig.screen();
-    QVERIFY(QTest::qWaitFor([s] { return s->chooser_filled(); }, 5000));
     rig.answers.message(QMessageBox::Ok);
     screenharness::click(s->account_rows().first());
     // the device goes before the user database has confirmed the import
@@ -364,6 +372,45 @@ void tst_fragbleinfo::failed_import_is_told()
     QTest::qWait(100); // a completion that would still come
     QCOMPARE(rig.answers.count(), 2);
     QVERIFY(!rig.briv.records_erased());
+}
+
+// An import that the user database refuses at once is told once the row's
+// press is over: the pressed row is not freed while it handles its press.
+void tst_fragbleinfo::import_refused_at_once_keeps_pressed_row()
+{
+    info_rig rig(17, 41, eight_people());
+    QVERIFY(rig.ready);
+    QVERIFY(rig.connect_to_chooser());
+    fragbleinfo* s = rig.screen();
+    // a second binding leaves the proxy in its error state: it refuses writes until reloaded
+    UDB()->proxy_init();
+    QCOMPARE(UDB()->state(), udbproxy::ups_proxy_error);
+
+    QPointer<accselitem> row = s->account_rows().first();
+    QObject context;
+    bool pressing = false;
+    bool freed_in_press = false;
+    QObject::connect(row, &QObject::destroyed, &context, [&] { freed_in_press = pressing; });
+    rig.answers.message(QMessageBox::Ok);
+    // a user's click: the release goes to the row that was pressed (a row
+    // freed during its press is read here: a use after free)
+    accselitem* pressed = row;
+    pressing = true;
+    QTest::mousePress(pressed, Qt::LeftButton);
+    pressing = false;
+    QTest::mouseRelease(pressed, Qt::LeftButton);
+    QVERIFY(!freed_in_press);
+    QVERIFY(rig.answers.wait_answered());
+    const dialoganswerer::seen& box = rig.answers.last();
+    QCOMPARE(box.title, QStringLiteral("Import failed"));
+    QCOMPARE(box.icon, int(QMessageBox::Warning));
+    QVERIFY(!s->chooser()->isVisible());
+    QVERIFY(!s->update_after_import());
+    QTRY_VERIFY(!row);
+    QVERIFY(!rig.briv.records_erased());
+    QCOMPARE(rig.answers.count(), 2);
+    UDB()->reload();
+    QTRY_VERIFY(UDB()->state() == udbproxy::ups_ready);
 }
 
 // Yes to the update: the panel shows and Disconnect is off while it runs, the

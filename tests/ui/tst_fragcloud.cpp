@@ -283,8 +283,11 @@ void tst_fragcloud::field_limits()
     QVERIFY(r.ready());
     QVERIFY(r.h->show(fc_cloud));
     fragcloud* s = r.cloud();
-    QCOMPARE(s->reg_email()->text(), long_mail.left(32));
-    QCOMPARE(s->login_email()->text(), long_mail.left(32));
+    // the stored address is shown whole; nothing more is typed behind it
+    QCOMPARE(s->reg_email()->text(), long_mail);
+    QCOMPARE(s->login_email()->text(), long_mail);
+    QTest::keyClicks(s->login_email(), "x");
+    QCOMPARE(s->login_email()->text(), long_mail);
     QCOMPARE(s->reg_email()->placeholderText(), QStringLiteral("name@example.com"));
     QVERIFY(r.open_register());
     s->reg_password()->clear();
@@ -294,7 +297,7 @@ void tst_fragcloud::field_limits()
     QTest::keyClick(s->reg_password(), Qt::Key_Escape);
     QVERIFY(s->reg_password()->text().isEmpty());
     QTest::keyClick(s->reg_email(), Qt::Key_Escape);
-    QCOMPARE(s->reg_email()->text(), long_mail.left(32));
+    QCOMPARE(s->reg_email()->text(), long_mail);
 }
 
 void tst_fragcloud::results_data()

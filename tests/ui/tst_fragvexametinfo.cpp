@@ -6,6 +6,7 @@
 #include "devices/port/vx_portfactory.h"
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
+#include "devices/vexamet/vx_info.h"
 #include "support/dialoganswerer.h"
 #include "support/screenharness.h"
 #include "support/simbrivola.h"
@@ -27,6 +28,7 @@
 #include <QAbstractButton>
 #include <QBluetoothAddress>
 #include <QLabel>
+#include <QPointer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTranslator>
@@ -198,6 +200,8 @@ private slots:
     void accounts_view();
     void account_buttons_data();
     void account_buttons();
+    void rows_kept_while_a_row_asks_data();
+    void rows_kept_while_a_row_asks();
     void screenshots();
 
 private:
@@ -782,6 +786,53 @@ void tst_fragvexametinfo::account_buttons()
         QVERIFY(view->rows().at(1)->count_label()->text().endsWith("/>0</p>"));
     }
     QTRY_COMPARE(view->form()->findChildren<vxaccountitem*>().size(), view->rows().size());
+}
+
+void tst_fragvexametinfo::rows_kept_while_a_row_asks_data()
+{
+    QTest::addColumn<bool>("delete_account");
+    QTest::newRow("clear question") << false;
+    QTest::newRow("delete question") << true;
+}
+
+// A re-read device that arrives while a row's question is open (another row's
+// action finished meanwhile) replaces the rows once the question is closed:
+// the asking row and its box are not freed under its handler.
+void tst_fragvexametinfo::rows_kept_while_a_row_asks()
+{
+    QFETCH(bool, delete_account);
+    screenharness h(true, nullptr, false);
+    QVERIFY(h.ready());
+    vx_info before;
+    for (int id : {4, 5}) {
+        h2oaccount a;
+        a.id = id;
+        a.surname = QStringLiteral("Account %1").arg(id);
+        before.accounts.push_back(a);
+    }
+    vx_info after = before;
+    after.accounts.pop_back();
+    vxaccountsview view(nullptr);
+    view.rebuild(before);
+    view.show();
+    QPointer<vxaccountitem> row = view.rows().at(1);
+
+    QObject context;
+    bool asking = false;
+    bool freed_while_asking = false;
+    connect(row, &QObject::destroyed, &context, [&] { freed_while_asking = asking; });
+    dialoganswerer answers;
+    answers.message(QMessageBox::No);
+    // runs inside the question's event loop, before the answer
+    QTimer::singleShot(0, &context, [&] { view.rebuild(after); });
+    asking = true;
+    screenharness::click(delete_account ? row->delete_button() : row->clear_button());
+    asking = false;
+    QVERIFY(!freed_while_asking);
+    QVERIFY(answers.wait_answered());
+    QTRY_COMPARE(view.rows().size(), 1);
+    QTRY_VERIFY(!row);
+    QCOMPARE(view.form()->findChildren<vxaccountitem*>().size(), 1);
 }
 
 void tst_fragvexametinfo::screenshots()

@@ -28,6 +28,7 @@
 #include <QMovie>
 #include <QPushButton>
 #include <QToolButton>
+#include <QClipboard>
 #include <QtTest>
 
 namespace {
@@ -68,6 +69,8 @@ private slots:
     void text_position_table();
     void text_position_follows_controller();
     void line_edit_limits();
+    void line_edit_stored_text_data();
+    void line_edit_stored_text();
     void line_edit_escape_data();
     void line_edit_escape();
     void line_edit_hints();
@@ -242,6 +245,41 @@ void tst_widgets::line_edit_limits()
     QCOMPARE(masked.attrs().inputmask, QString("9999"));
 }
 
+void tst_widgets::line_edit_stored_text_data()
+{
+    QTest::addColumn<bool>("escape"); // the stored text goes by Escape, else by typing over it
+    QTest::newRow("typed over") << false;
+    QTest::newRow("cleared by Escape") << true;
+}
+
+// A text the program sets is shown whole, whatever the limit; the limit holds
+// for typing behind it and again once the text is replaced.
+void tst_widgets::line_edit_stored_text()
+{
+    QFETCH(bool, escape);
+    const QString stored("Chlorine granules");
+    cst_lineedit e("Name", false, stored, 5, true);
+    QCOMPARE(e.text(), stored);
+    QTest::keyClicks(&e, "xyz");
+    QCOMPARE(e.text(), stored);
+    e.setText("pool water treatment");
+    QCOMPARE(e.text(), QString("pool water treatment"));
+    if (escape) {
+        QTest::keyClick(&e, Qt::Key_Escape);
+        QCOMPARE(e.text(), QString());
+    } else {
+        e.selectAll();
+    }
+    QTest::keyClicks(&e, "abcdefgh");
+    QCOMPARE(e.text(), QString("abcde"));
+    QCOMPARE(e.maxLength(), 5);
+    // the limit follows each stored text
+    e.setText(stored);
+    QCOMPARE(e.maxLength(), int(stored.size()));
+    e.setText("ab");
+    QCOMPARE(e.maxLength(), 5);
+}
+
 void tst_widgets::line_edit_escape_data()
 {
     QTest::addColumn<bool>("clear");
@@ -284,11 +322,24 @@ void tst_widgets::text_edit_bound()
     QTest::keyClicks(&t, "  ab  ");
     QCOMPARE(t.toPlainText(), QString("  ab  "));
     // beyond it: the trimmed text cut to the bound, cursor at the end
-    t.setPlainText("   0123456789ABC   ");
+    t.selectAll();
+    QApplication::clipboard()->setText("   0123456789ABC   ");
+    t.paste();
     QCOMPARE(t.toPlainText(), QString("0123456789"));
     QCOMPARE(t.textCursor().position(), 10);
     QTest::keyClicks(&t, "Z");
     QCOMPARE(t.toPlainText(), QString("0123456789"));
+
+    // a text the program sets (a stored one) is kept whole; nothing more is
+    // typed behind it, and a text typed in its place is held to the bound again
+    t.setPlainText("0123456789ABCDEF");
+    QCOMPARE(t.toPlainText(), QString("0123456789ABCDEF"));
+    t.moveCursor(QTextCursor::End);
+    QTest::keyClicks(&t, "Z");
+    QCOMPARE(t.toPlainText(), QString("0123456789ABCDEF"));
+    t.selectAll();
+    QTest::keyClicks(&t, "abcdefghijklmn");
+    QCOMPARE(t.toPlainText(), QString("abcdefghij"));
 }
 
 void tst_widgets::spin_box()

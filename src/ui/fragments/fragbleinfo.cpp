@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QtDebug>
@@ -269,22 +270,36 @@ void fragbleinfo::acc_selected(int accid)
     UDB()->set_option(QString::fromLatin1(import_account_option), QVariant(accid));
     drop_rows();
     m_chooser->hide();
+    // The pressed row is still handling its press: an import that ends at once
+    // (refused write, nothing new to store) leaves its box for later, as the
+    // box's event loop would delete the retired rows under the press.
+    const QScopedValueRollback<bool> choosing(m_in_row_press, true);
     devicestatus::brivola_import();
+}
+
+void fragbleinfo::after_row_press(const std::function<void()>& step)
+{
+    if (m_in_row_press)
+        QTimer::singleShot(0, this, step);
+    else
+        step();
 }
 
 void fragbleinfo::device_import_complete()
 {
     if (!isVisible())
         return;
-    QMessageBox::information(this,
-                             //% "Import complete"
-                             qtTrId("brivapp_text_importcomp"),
-                             //% "All saved measurements were imported and removed from the Brivola."
-                             qtTrId("brivapp_text_measimpoandrem"));
-    if (ota_after_import) {
-        ota_after_import = false;
-        m_update_timer->start();
-    }
+    after_row_press([this] {
+        QMessageBox::information(this,
+                                 //% "Import complete"
+                                 qtTrId("brivapp_text_importcomp"),
+                                 //% "All saved measurements were imported and removed from the Brivola."
+                                 qtTrId("brivapp_text_measimpoandrem"));
+        if (ota_after_import) {
+            ota_after_import = false;
+            m_update_timer->start();
+        }
+    });
 }
 
 void fragbleinfo::device_import_failed(const QString& message)
@@ -293,8 +308,10 @@ void fragbleinfo::device_import_failed(const QString& message)
     ota_after_import = false;
     if (!isVisible())
         return;
-    //% "Import failed"
-    failurebox::plain_box(this, QMessageBox::Warning, qtTrId("brivapp_import_failed_title"), message);
+    after_row_press([this, message] {
+        //% "Import failed"
+        failurebox::plain_box(this, QMessageBox::Warning, qtTrId("brivapp_import_failed_title"), message);
+    });
 }
 
 bool fragbleinfo::update_wanted()

@@ -5,6 +5,8 @@
 
 #include <QList>
 
+#include <functional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -66,6 +68,8 @@ private slots:
 
 private:
     void go(fragclass target);
+    // runs the step now, or once the row press under way has been handled
+    void after_row_press(const std::function<void()>& step);
     void make_row(int index);
     void drop_rows();
     // the update question; true on Yes
@@ -83,4 +87,6 @@ private:
     QPushButton* m_disconnect = nullptr;
     QTimer* m_update_timer = nullptr;
     bool ota_after_import = false;
+    // an account row's press is being handled
+    bool m_in_row_press = false;
 };

@@ -144,8 +144,7 @@ cst_lineedit* fragcloud::email_field() const
     // the last used address is only read: nothing here stores it
     const QString last = UDB()->get_option(QStringLiteral("var_opt_cloud_last_used_email"), QVariant()).toString();
     //% "name@example.com"
-    return new cst_lineedit(qtTrId("corbinel_cloud_email_placeholder"), true, last.left(k_field_length),
-                            k_field_length, false);
+    return new cst_lineedit(qtTrId("corbinel_cloud_email_placeholder"), true, last, k_field_length, false);
 }
 
 cst_lineedit* fragcloud::password_field() const

@@ -238,7 +238,7 @@ void fragwtpdetail::load(const q_wtp* product)
 
 void fragwtpdetail::prepare_new()
 {
-    m_name->clear();
+    m_name->setText(QString());
     //% "Add water treatment chemicals"
     setTitle(qtTrId("desktop_ui_wtpdialog_title_new"));
     m_close->setText(qtTrId("desktop_ui_wtpdialog_btn_cancel"));

@@ -90,8 +90,7 @@ void vxaccountitem::on_btn_clear()
     const QString title = qtTrId("desktop_sw_vxinfo_v_clear_one_meas_dlg_title");
     //% "Delete all saved measurements from this account?"
     const QString text = qtTrId("desktop_sw_vxinfo_v_clear_one_meas_dlg_text");
-    if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)
-        != QMessageBox::Yes)
+    if (!ask_yes(title, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::NoButton))
         return;
     if (vexametdevice* session = devicestatus::vexamet_session())
         session->deleteMeasures(std::vector<h2oaccount>{m_account});
@@ -103,9 +102,19 @@ void vxaccountitem::on_btn_delete()
     const QString title = qtTrId("desktop_sw_vx_delete_account_title");
     //% "Delete selected account? All measurements of this account will also be deleted."
     const QString text = qtTrId("desktop_sw_vx_delete_account_body");
-    if (QMessageBox::question(this, title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    if (!ask_yes(title, text, QMessageBox::Yes | QMessageBox::No, QMessageBox::No))
         return;
     if (vexametdevice* session = devicestatus::vexamet_session())
         session->deleteUsers(std::vector<h2oaccount>{m_account});
+}
+
+bool vxaccountitem::ask_yes(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                            QMessageBox::StandardButton default_button)
+{
+    // while the box is open, the view keeps this row (its rebuild waits)
+    m_asking = true;
+    const bool yes = QMessageBox::question(this, title, text, buttons, default_button) == QMessageBox::Yes;
+    m_asking = false;
+    emit question_closed();
+    return yes;
 }

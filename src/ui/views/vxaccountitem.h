@@ -2,6 +2,7 @@
 
 #include "devices/vexamet/h2oaccount.h"
 
+#include <QMessageBox>
 #include <QWidget>
 
 class QAbstractButton;
@@ -30,11 +31,23 @@ public:
     static QString address_line(const h2oaccount& account);
     static QString count_html(int count);
 
+    // one of the row's questions is open
+    bool asking() const { return m_asking; }
+
 public slots:
     void on_btn_clear();
     void on_btn_delete();
 
+signals:
+    // a question of the row was closed
+    void question_closed();
+
 private:
+    // asks with Yes among the buttons; true on Yes
+    bool ask_yes(const QString& title, const QString& text, QMessageBox::StandardButtons buttons,
+                 QMessageBox::StandardButton default_button);
+
+    bool m_asking = false;
     h2oaccount m_account;
     QLabel* m_name;
     QLabel* m_address;

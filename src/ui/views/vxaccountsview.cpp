@@ -6,6 +6,7 @@
 #include "ui/views/vxaccountitem.h"
 
 #include <QHash>
+#include <QTimer>
 #include <QVBoxLayout>
 
 vxaccountsview::vxaccountsview(QWidget* parent)
@@ -35,11 +36,35 @@ void vxaccountsview::on_VX_data_changed()
     rebuild(session->getInfoCopy());
 }
 
+vxaccountitem* vxaccountsview::asking_row() const
+{
+    for (vxaccountitem* row : m_rows)
+        if (row->asking())
+            return row;
+    return nullptr;
+}
+
+void vxaccountsview::rebuild_waiting()
+{
+    if (!m_waiting)
+        return;
+    const vx_info info = *m_waiting;
+    m_waiting.reset();
+    rebuild(info);
+}
+
 void vxaccountsview::rebuild(const vx_info& info)
 {
+    // A row's question runs an event loop, in which a re-read device arrives;
+    // deleting the row there would free it (and its box) under its own
+    // handler. The newest snapshot waits for the question instead.
+    if (asking_row()) {
+        m_waiting = info;
+        return;
+    }
+    m_waiting.reset();
     // The old rows leave with their page at once and are deleted once control
-    // is back in the event loop: a row whose question box is open is not
-    // deleted under it.
+    // is back in the event loop.
     if (m_page) {
         m_page->hide();
         m_form->get_inner_layout()->removeWidget(m_page);
@@ -68,6 +93,9 @@ void vxaccountsview::rebuild(const vx_info& info)
     bool alternate = false;
     for (const h2oaccount& a : info.accounts) {
         auto* row = new vxaccountitem(a, counts.value(a.id), alternate);
+        // later: the row's handler is still running
+        connect(row, &vxaccountitem::question_closed, this,
+                [this] { QTimer::singleShot(0, this, &vxaccountsview::rebuild_waiting); });
         column->addWidget(row);
         m_rows.append(row);
         alternate = !alternate;
