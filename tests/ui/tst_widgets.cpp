@@ -109,7 +109,11 @@ void tst_widgets::style_sheets_data()
         << int(spinbox)
         << "QDoubleSpinBox { background-color: #384683; border-style: solid; border-width: 1px; border-radius: 0px; "
            "border-color: #33417e; padding: 4px; } QDoubleSpinBox:hover { background-color: #49639b; } "
-           "QDoubleSpinBox:disabled { background-color: #a2a2a2; } ";
+           "QDoubleSpinBox:disabled { background-color: #a2a2a2; } QDoubleSpinBox::up-button { subcontrol-origin: "
+           "border; subcontrol-position: top right; width: 18px; border-style: none; } QDoubleSpinBox::down-button { "
+           "subcontrol-origin: border; subcontrol-position: bottom right; width: 18px; border-style: none; } "
+           "QDoubleSpinBox::up-arrow { width: 24px; height: 24px; image: url(:/images/spin_up.png); } "
+           "QDoubleSpinBox::down-arrow { width: 24px; height: 24px; image: url(:/images/spin_down.png); } ";
     QTest::newRow("text edit")
         << int(textedit)
         << "QPlainTextEdit { background-color: #384683; border-color: #33417e; border-style: solid; border-radius: "
@@ -125,17 +129,18 @@ void tst_widgets::style_sheets_data()
     QTest::newRow("icon button")
         << int(iconbutton)
         << "QPushButton { background-color: #39538b; border-style: none; padding: 5px; } QPushButton:hover { "
-           "background-color: #49639b; } QPushButton:disabled { background-color: #4c5a66; } ";
+           "background-color: #49639b; } QPushButton:disabled { background-color: #4c5a66; color: #a8aec4; } ";
     QTest::newRow("check box")
         << int(checkbox)
         << "QCheckBox::indicator { width: 34px; height: 34px; color: red; } QCheckBox::text { color: white; } "
-           "QCheckBox::indicator:checked { image:url(:/images/check_teal.png); } QCheckBox { spacing: 8px; border: "
-           "0px; padding: 4px; margin: 4px; } ";
+           "QCheckBox::indicator { border: 2px solid #cdd2ec; background-color: transparent; } "
+           "QCheckBox::indicator:disabled { border-color: #a8aec4; } QCheckBox::indicator:checked { "
+           "image:url(:/images/check_teal.png); } QCheckBox { spacing: 8px; border: 0px; padding: 4px; margin: 4px; } ";
     QTest::newRow("tool button")
         << int(toolbutton)
         << "QToolButton { background-color: #ff39538b; border-style: none; padding: 5px; } QToolButton:hover { "
            "background-color: #ff49639b; border-style: none; } QToolButton:disabled { background-color: #804c5a66; "
-           "border-style: none; }";
+           "border-style: none; color: #a8aec4; }";
 }
 
 void tst_widgets::style_sheets()
@@ -158,7 +163,8 @@ void tst_widgets::tool_button_colours()
     b.setRedButton(true);
     QCOMPARE(b.styleSheet(), QString("QToolButton { background-color: #ff9b5343; border-style: none; padding: 5px; } "
                                      "QToolButton:hover { background-color: #ffbb3333; border-style: none; } "
-                                     "QToolButton:disabled { background-color: #ff7b2323; border-style: none; }"));
+                                     "QToolButton:disabled { background-color: #ff7b2323; border-style: none; "
+                                     "color: #a8aec4; }"));
     b.setRedButton(false);
     QCOMPARE(b.styleSheet(), normal);
     QVERIFY(normal.contains("#ff39538b") && normal.contains("#ff49639b") && normal.contains("#804c5a66"));
@@ -471,7 +477,9 @@ void tst_widgets::tab_bar()
     page1.show();
     page2.show();
     cst_tabbar bar({{1, "account", "Mine", &page1}, {2, "", "Shared", &page2}});
+    bar.resize(600, 40);
     bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
     cst_tabbar_tab* t1 = bar.tabs().at(0);
     cst_tabbar_tab* t2 = bar.tabs().at(1);
     QVERIFY(!t1->is_active() && !t2->is_active());
@@ -482,6 +490,8 @@ void tst_widgets::tab_bar()
     QVERIFY(t1->icon_label());
     QVERIFY(!t2->icon_label());
 
+    const QRect g1 = t1->geometry();
+    const QRect g2 = t2->geometry();
     QSignalSpy activated(&bar, &cst_tabbar::tab_activated);
     QTest::mouseClick(t2, Qt::LeftButton);
     QCOMPARE(activated.count(), 1);
@@ -490,8 +500,12 @@ void tst_widgets::tab_bar()
     QVERIFY(!page2.isHidden());
     QVERIFY(!t2->underline()->isHidden());
     QVERIFY(page1.isHidden());
-    QCOMPARE(bar.stretch_of(t2), 15);
-    QCOMPARE(bar.stretch_of(t1), 14);
+    // the tabs keep their places and widths whichever is active
+    QCOMPARE(bar.stretch_of(t1), 15);
+    QCOMPARE(bar.stretch_of(t2), 14);
+    QCoreApplication::processEvents();
+    QCOMPARE(t1->geometry(), g1);
+    QCOMPARE(t2->geometry(), g2);
     QCOMPARE(t2->palette().color(QPalette::Window), design::color_tabbar_active);
     QCOMPARE(t1->palette().color(QPalette::Window), design::color_tabbar_inactive);
 
