@@ -11,6 +11,7 @@
 #include "ui/cst_horizdivider.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/cst_lineedit.h"
+#include "ui/cst_captionlabel.h"
 #include "ui/cst_tabbar.h"
 #include "ui/cst_tabbar_tab.h"
 #include "ui/cst_textedit.h"
@@ -78,6 +79,7 @@ private slots:
     void form_box_single_pane();
     void dynamic_row_stretches();
     void tab_bar();
+    void caption_column();
     void colours_survive_a_move_in_the_window();
     void busy_box();
     void makers();
@@ -531,6 +533,46 @@ void tst_widgets::tab_bar()
     cst_tabbar zero({{5, "", "a", nullptr}, {0, "", "b", nullptr}});
     QVERIFY(zero.tabs().at(1)->is_active());
     QCOMPARE(zero.stretch_of(zero.tabs().at(0)), 15);
+}
+
+// The Brivola screen's lines, "caption<tab>value": the values start in one
+// column past the widest caption, a short caption ("Memory:") included.
+void tst_widgets::caption_column()
+{
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    QList<cst_captionlabel*> lines;
+    for (const char* text : {"Device Name:\tBrivola_A1-B2-C3", "Firmware:\t1.0.42", "Memory:\t17 / 250",
+                             "Device Time:\t14:18 15.12.2026"}) {
+        lines << new cst_captionlabel();
+        lines.last()->setText(QString::fromUtf8(text));
+        layout->addWidget(lines.last());
+    }
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    const QImage shot = column.grab().toImage();
+    const QColor backdrop = shot.pixelColor(0, 0);
+    QList<int> starts;
+    for (cst_captionlabel* l : lines) {
+        QCOMPARE(l->text().count(QLatin1Char('\t')), 1);
+        const QString caption = l->text().section(QLatin1Char('\t'), 0, 0);
+        // the first drawn column past the caption and a gap of 4 pixels
+        const QRect r(l->mapTo(&column, QPoint(0, 0)), l->size());
+        int start = -1;
+        for (int x = r.left() + l->fontMetrics().horizontalAdvance(caption) + 4; x <= r.right() && start < 0; ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (qAbs(qGray(shot.pixel(x, y)) - qGray(backdrop.rgb())) > 40) {
+                    start = x;
+                    break;
+                }
+        QVERIFY2(start > 0, qPrintable(l->text()));
+        // nothing cut: the label is as wide as its line
+        QVERIFY(l->width() >= l->sizeHint().width());
+        starts << start;
+    }
+    // glyphs start a pixel or two apart within their advance
+    for (int start : qAsConst(starts))
+        QVERIFY2(qAbs(start - starts.first()) <= 3, qPrintable(QStringLiteral("%1 against %2").arg(start).arg(starts.first())));
 }
 
 void tst_widgets::busy_box()
