@@ -19,6 +19,7 @@
 
 #include <QAbstractButton>
 #include <QGraphicsDropShadowEffect>
+#include <QTranslator>
 #include <QtTest>
 
 #include <algorithm>
@@ -149,9 +150,19 @@ class tst_cardshadows : public QObject
 {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void screens_data();
     void screens();
+
+private:
+    QTranslator m_english;
 };
+
+void tst_cardshadows::initTestCase()
+{
+    QVERIFY(m_english.load(QStringLiteral("sw.en"), QStringLiteral(":/i18n")));
+    QCoreApplication::installTranslator(&m_english);
+}
 
 void tst_cardshadows::screens_data()
 {
