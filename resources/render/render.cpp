@@ -282,8 +282,8 @@ QImage arabicFlag()
     return big.scaled(w, h, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
-// Flags of the set side by side, each doubled in size with its pixels kept
-// sharp, two transparent pixels apart.
+// Flags of the set side by side at their own size (scaling blurs or coarsens
+// such small bitmaps), two transparent pixels apart.
 QImage flagStrip(const QString& flagsDir, const QStringList& codes)
 {
     QVector<QImage> flags;
@@ -292,7 +292,7 @@ QImage flagStrip(const QString& flagsDir, const QStringList& codes)
         QImage flag(path);
         if (flag.isNull())
             fail(QStringLiteral("cannot read the flag %1").arg(path));
-        flags.append(flag.scaled(flag.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        flags.append(flag);
     }
     const int gap = 2;
     int w = 0, h = 0;

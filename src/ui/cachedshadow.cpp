@@ -77,6 +77,21 @@ bool opaque(const QImage& picture, const QRect& area)
     return true;
 }
 
+// The picture with everything outside the rectangle cleared.
+QImage own_part(const QImage& picture, const QRect& own)
+{
+    QImage part(picture.size(), QImage::Format_ARGB32_Premultiplied);
+    part.fill(Qt::transparent);
+    QImage source = picture.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    source.setDevicePixelRatio(1);
+    QPainter p(&part);
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(own.topLeft(), source, own);
+    p.end();
+    part.setDevicePixelRatio(picture.devicePixelRatio());
+    return part;
+}
+
 } // namespace
 
 cachedshadow::cachedshadow(QWidget* widget) : m_widget(widget)
@@ -203,10 +218,13 @@ void cachedshadow::measure(const QSize& size, qreal ratio)
     const QPixmap picture = picture_of_widget(size, ratio, &at);
     if (picture.isNull() || size.isEmpty())
         return;
-    const QImage image = picture.toImage();
     const qreal dpr = picture.devicePixelRatioF();
     // the widget's own rectangle inside the padded picture, in pixels
     const QRect own(QPointF(-at.x() * dpr, -at.y() * dpr).toPoint(), (QSizeF(size) * dpr).toSize());
+    // Only the widget's own rectangle casts the shadow: what the picture holds
+    // outside it are the shadows of shadowed widgets inside, which would fall
+    // again, dark and displaced, past the widget's edges.
+    const QImage image = own_part(picture.toImage(), own);
     m_shaped = !opaque(image, own);
     // the stock effect blurs a half-size picture by half the radius: the same
     // spread at full size is half the radius

@@ -5,6 +5,25 @@
 
 #include <QKeyEvent>
 
+namespace {
+
+// A box with its own border draws its step buttons from the sheet alone: without
+// these rules they are empty squares. The arrows are light glyphs on the box's
+// blue, one at the top and one at the bottom of the right edge, drawn at the
+// glyphs' own size (their transparent margin may reach past the button).
+QString arrows()
+{
+    return QStringLiteral("QDoubleSpinBox::up-button { subcontrol-origin: border; subcontrol-position: top right; "
+                          "width: 18px; border-style: none; } QDoubleSpinBox::down-button { subcontrol-origin: border; "
+                          "subcontrol-position: bottom right; width: 18px; border-style: none; } "
+                          "QDoubleSpinBox::up-arrow { width: 24px; height: 24px; image: url(")
+           + dynamic_design::image_name_to_path(QStringLiteral("spin_up"))
+           + QStringLiteral("); } QDoubleSpinBox::down-arrow { width: 24px; height: 24px; image: url(")
+           + dynamic_design::image_name_to_path(QStringLiteral("spin_down")) + QStringLiteral("); } ");
+}
+
+} // namespace
+
 cst_dblspinbox::cst_dblspinbox(double value, double maximum, double minimum, double step, bool required,
                                const QString& suffix, const QString& prefix, const QString& specialtext)
     : QDoubleSpinBox(nullptr)
@@ -25,7 +44,7 @@ cst_dblspinbox::cst_dblspinbox(double value, double maximum, double minimum, dou
                   + border + QStringLiteral("; padding: 4px; } QDoubleSpinBox:hover { background-color: ")
                   + design::rgb(design::color_dblspinbox_bg_hover)
                   + QStringLiteral("; } QDoubleSpinBox:disabled { background-color: ")
-                  + design::rgb(design::color_widget_disabled) + QStringLiteral("; } "));
+                  + design::rgb(design::color_widget_disabled) + QStringLiteral("; } ") + arrows());
     dynamic_design::setDropShadow(this, design::color_dblspinbox_dropshadow);
     connect(this, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this, &cst_dblspinbox::value_edited);
 }

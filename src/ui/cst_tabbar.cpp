@@ -34,11 +34,9 @@ int cst_tabbar::stretch_of(const cst_tabbar_tab* tab) const
 
 void cst_tabbar::view() {}
 
+// The tabs keep the widths they were built with: widening the active one would
+// shift every tab and its text each time the user switches.
 void cst_tabbar::_tab_activated(int tabid)
 {
-    for (cst_tabbar_tab* tab : qAsConst(m_tabs))
-        m_inner_layout->removeWidget(tab);
-    for (cst_tabbar_tab* tab : qAsConst(m_tabs))
-        m_inner_layout->addWidget(tab, tab->get_id() == tabid ? 15 : 14);
     emit tab_activated(tabid);
 }

@@ -35,7 +35,7 @@ void cst_toolbutton::build(const QString& icon, const QSize& iconsize, const QSt
     m_bg_disabled = design::color_button_bg_disabled;
     setText(text);
     if (!icon.isEmpty())
-        setIcon(QIcon(icon));
+        setIcon(dynamic_design::button_icon(icon));
     setIconSize(iconsize);
     apply_style();
     if (shadow)
@@ -53,7 +53,8 @@ void cst_toolbutton::apply_style()
                   + QStringLiteral("; border-style: none; padding: 5px; } QToolButton:hover { background-color: ")
                   + design::argb(m_bg_hover)
                   + QStringLiteral("; border-style: none; } QToolButton:disabled { background-color: ")
-                  + design::argb(m_bg_disabled) + QStringLiteral("; border-style: none; }"));
+                  + design::argb(m_bg_disabled) + QStringLiteral("; border-style: none; color: ")
+                  + design::rgb(design::fcolor_disabled) + QStringLiteral("; }"));
 }
 
 bool cst_toolbutton::text_below_icon(int viewmode, int orientationmode)
@@ -111,7 +112,7 @@ void cst_toolbutton::setBackgroundColors(const QColor& normal, const QColor& hov
 
 void cst_toolbutton::setIco(const QString& icopath)
 {
-    setIcon(icopath.isEmpty() ? QIcon() : QIcon(icopath));
+    setIcon(icopath.isEmpty() ? QIcon() : dynamic_design::button_icon(icopath));
 }
 
 void cst_toolbutton::on_orientation_changed(fragmentcontroller::orientationmode new_mode)

@@ -95,6 +95,7 @@ const QColor color_tabbar_inactive_hover = color_inputfield_bg_disabled;
 const QColor color_tabbar_active_underline(33, 150, 243);
 const QColor fcolor_white1(205, 210, 236);
 const QColor fcolor_gray1(162, 162, 162);
+const QColor fcolor_disabled(168, 174, 196);
 QFont* font_title = nullptr;
 QFont* font_button = nullptr;
 QFont* font_text_big = nullptr;

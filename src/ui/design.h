@@ -75,6 +75,9 @@ extern const QColor color_tabbar_inactive_hover;
 extern const QColor color_tabbar_active_underline;
 extern const QColor fcolor_white1;
 extern const QColor fcolor_gray1;
+// Text and icons of a disabled button: dimmed from the text colour, still 3:1
+// on the disabled button backgrounds.
+extern const QColor fcolor_disabled;
 extern QFont* font_title;       // 16 pt
 extern QFont* font_button;      // 11 pt
 extern QFont* font_text_big;    // 12 pt

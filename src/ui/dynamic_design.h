@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QObject>
 #include <QSize>
 #include <QString>
@@ -78,6 +79,11 @@ public:
     static cst_toolbutton* mkToolButton(const QString& text, dyn_buttonsize size, const QString& name);
     static cst_iconlabel* mkCstIconLabel(const QString& name, dyn_iconsize size, dyn_icocolor colour);
     static QCheckBox* mkCheckBox(const QString& text, dyn_fontsize font);
+    // the icon of a button image, with the dimmed picture a disabled button shows
+    static QIcon button_icon(const QString& path);
+    // the check-box indicator: an edge that reads on every row and form colour,
+    // the tick when checked (a check box styled by its own sheet or the window's)
+    static QString stylesheet_checkbox_indicator();
 
 signals:
     void resolution_changed();

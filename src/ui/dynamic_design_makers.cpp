@@ -41,15 +41,18 @@ void scale_onto(QLabel* label, const QString& path, unsigned int size, scaling h
     label->setPixmap(pixmap);
 }
 
-// A button icon is read from its file once: making the icon reads and decodes
-// the image, and a long list of rows would do that for every button.
-QIcon button_icon(const QString& path)
+// The image in the dimmed colour of disabled buttons: the glyph's shape (its
+// alpha, with its soft edge) in that one colour.
+QPixmap dimmed(const QString& path)
 {
-    static QHash<QString, QIcon> icons;
-    auto it = icons.constFind(path);
-    if (it == icons.constEnd())
-        it = icons.insert(path, QIcon(path));
-    return *it;
+    QImage image = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    const QRgb ink = design::fcolor_disabled.rgb();
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            line[x] = qRgba(qRed(ink), qGreen(ink), qBlue(ink), qAlpha(line[x]));
+    }
+    return QPixmap::fromImage(image);
 }
 
 // the button font: sizes XS to L take fonts 5 to 8, anything else 7
@@ -59,6 +62,23 @@ QFont button_font(dyn_buttonsize size)
 }
 
 } // namespace
+
+// The style's own disabled icon keeps a light glyph light; a disabled button
+// shows the dimmed one instead. A button icon is read from its file once:
+// making the icon reads and decodes the image, and a long list of rows would
+// do that for every button.
+QIcon dynamic_design::button_icon(const QString& path)
+{
+    static QHash<QString, QIcon> icons;
+    auto it = icons.constFind(path);
+    if (it == icons.constEnd()) {
+        QIcon icon(path);
+        if (!path.isEmpty() && !icon.isNull())
+            icon.addPixmap(dimmed(path), QIcon::Disabled);
+        it = icons.insert(path, icon);
+    }
+    return *it;
+}
 
 void dynamic_design::setLabelImageScaleW(QLabel* label, const QString& path, unsigned int width)
 {
@@ -106,7 +126,8 @@ QAbstractButton* dynamic_design::mkIconButton(dyn_buttonsize size, const QString
                                            "background-color: ")
                           + design::rgb(design::color_button_bg_hover)
                           + QStringLiteral("; } QPushButton:disabled { background-color: ")
-                          + design::rgb(design::color_button_bg_disabled) + QStringLiteral("; } "));
+                          + design::rgb(design::color_button_bg_disabled) + QStringLiteral("; color: ")
+                          + design::rgb(design::fcolor_disabled) + QStringLiteral("; } "));
     if (shadow)
         setDropShadow(button, design::color_button_dropshadow);
     return button;
@@ -138,9 +159,18 @@ QCheckBox* dynamic_design::mkCheckBox(const QString& text, dyn_fontsize font)
     const QString edge = QString::number(dd ? dd->checkbox_size() : 34);
     box->setStyleSheet(QStringLiteral("QCheckBox::indicator { width: ") + edge + QStringLiteral("px; height: ")
                        + edge
-                       + QStringLiteral("px; color: red; } QCheckBox::text { color: white; } "
-                                        "QCheckBox::indicator:checked { image:url(")
-                       + image_name_to_path(QStringLiteral("check_teal"))
-                       + QStringLiteral("); } QCheckBox { spacing: 8px; border: 0px; padding: 4px; margin: 4px; } "));
+                       + QStringLiteral("px; color: red; } QCheckBox::text { color: white; } ")
+                       + stylesheet_checkbox_indicator()
+                       + QStringLiteral("QCheckBox { spacing: 8px; border: 0px; padding: 4px; margin: 4px; } "));
     return box;
+}
+
+QString dynamic_design::stylesheet_checkbox_indicator()
+{
+    // The style's own indicator is a dark square close to every row colour;
+    // an edge in the text colour keeps 3:1 on all of them, ticked or not.
+    return QStringLiteral("QCheckBox::indicator { border: 2px solid ") + design::rgb(design::fcolor_white1)
+           + QStringLiteral("; background-color: transparent; } QCheckBox::indicator:disabled { border-color: ")
+           + design::rgb(design::fcolor_disabled) + QStringLiteral("; } QCheckBox::indicator:checked { image:url(")
+           + image_name_to_path(QStringLiteral("check_teal")) + QStringLiteral("); } ");
 }

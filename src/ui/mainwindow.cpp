@@ -3,6 +3,7 @@
 #include "app/hostinfo.h"
 #include "ui/centralwidget.h"
 #include "ui/design.h"
+#include "ui/dynamic_design.h"
 #include "ui/fragmentcontroller.h"
 
 #include <QKeyEvent>
@@ -16,8 +17,12 @@ mainwindow::mainwindow(QWidget* parent)
     setWindowFlag(Qt::MaximizeUsingFullscreenGeometryHint);
     if (hostinfo().deviceclass == 3)
         setMinimumSize(800, 640);
+    // check boxes and disabled buttons that no maker dressed read like the dressed ones
     setStyleSheet(QStringLiteral("QPushButton { background-color: ") + design::argb(design::color_button_bg_normal)
-                  + QStringLiteral("; border-style: none; padding: 5px; } "));
+                  + QStringLiteral("; border-style: none; padding: 5px; } QPushButton:disabled { color: ")
+                  + design::rgb(design::fcolor_disabled)
+                  + QStringLiteral("; } QCheckBox::indicator { width: 18px; height: 18px; } ")
+                  + dynamic_design::stylesheet_checkbox_indicator());
     setPalette(design::basePalette());
     if (design::font_text)
         setFont(*design::font_text);

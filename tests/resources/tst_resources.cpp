@@ -45,9 +45,9 @@ QVector<tableImage> iconTable()
         if (!name.endsWith(QLatin1String(".png")) && !name.endsWith(QLatin1String(".jpg")))
             name += QLatin1String(".png");
         if (parts.value(1) == QLatin1String("flags")) {
-            // flags of 16 x 11 doubled, two pixels apart
+            // flags of 16 x 11, two pixels apart
             const int n = parts.value(2).split(QLatin1Char(',')).size();
-            rows.append({name, n * 32 + (n - 1) * 2, 22});
+            rows.append({name, n * 16 + (n - 1) * 2, 11});
             continue;
         }
         rows.append({name, parts.value(2).toInt(), parts.value(2).toInt()});
@@ -365,9 +365,8 @@ void tst_resources::flag_strips()
     for (const QString& country : countries) {
         const QImage flag = QImage(flagsDir + QLatin1Char('/') + country + QStringLiteral(".png"))
                                 .convertToFormat(QImage::Format_ARGB32);
-        const QImage doubled = flag.scaled(flag.size() * 2, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QCOMPARE(strip.copy(x, 0, doubled.width(), doubled.height()), doubled);
-        x += doubled.width() + 2;
+        QCOMPARE(strip.copy(x, 0, flag.width(), flag.height()), flag);
+        x += flag.width() + 2;
     }
     QCOMPARE(strip.width(), x - 2);
 }

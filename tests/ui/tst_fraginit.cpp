@@ -88,6 +88,8 @@ class tst_fraginit : public QObject
 private slots:
     void initTestCase();
     void versions_and_title();
+    void version_captions_data();
+    void version_captions();
     void busy_box_then_image();
     void import_offer_data();
     void import_offer();
@@ -123,6 +125,50 @@ void tst_fraginit::versions_and_title()
     QVERIFY(h.show(fc_init));
     QVERIFY(s->isVisible());
     QVERIFY(!s->titleBar()->isVisible());
+}
+
+void tst_fraginit::version_captions_data()
+{
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("English") << "Software version: ";
+    QTest::newRow("Arabic") << QString::fromUtf8("\u0625\u0635\u062f\u0627\u0631 \u0627\u0644\u0628\u0631\u0646\u0627\u0645\u062c: ");
+}
+
+// Each version caption ends next to its value, whichever way its text runs.
+void tst_fraginit::version_captions()
+{
+    QFETCH(QString, caption);
+    screenharness h;
+    QVERIFY(h.ready());
+    fraginit* s = start_screen(h);
+    QVERIFY(s);
+    QLabel* label = screenharness::find_label(QStringLiteral("Software version: "), s);
+    QVERIFY(label);
+    label->setText(caption);
+    QLabel* value = s->software_version_label();
+    QCoreApplication::processEvents();
+    const QImage shot = s->grab().toImage();
+    const QColor backdrop = shot.pixelColor(QPoint(label->mapTo(s, QPoint(1, 1))));
+    // the outermost columns of a label's drawn text
+    auto ink = [&](QLabel* l, bool rightmost) {
+        const QRect r(l->mapTo(s, QPoint(0, 0)), l->size());
+        int found = -1;
+        for (int x = r.left(); x <= r.right(); ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y) {
+                const QColor c = shot.pixelColor(x, y);
+                if (qAbs(qGray(c.rgb()) - qGray(backdrop.rgb())) > 40) {
+                    if (rightmost || found < 0)
+                        found = x;
+                    break;
+                }
+            }
+        return found;
+    };
+    const int caption_end = ink(label, true);
+    const int value_start = ink(value, false);
+    QVERIFY(caption_end >= 0 && value_start >= 0);
+    QVERIFY2(value_start > caption_end && value_start - caption_end <= 20,
+             qPrintable(QStringLiteral("caption ends at %1, value starts at %2").arg(caption_end).arg(value_start)));
 }
 
 void tst_fraginit::busy_box_then_image()

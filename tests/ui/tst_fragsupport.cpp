@@ -174,9 +174,14 @@ void tst_fragsupport::texts()
                                    "EN / FR / ES / DE / IT", "EN / GR / CN / HEB", "EN / NL / DK / TR / RUS",
                                    "EN / FR / ES / DE / IT", "Vexamet Website", "Brivola Website", "Brivola FAQ",
                                    "Morlent Pro Website", "Vexamet Channel", "Brivola Channel", "Morlent Channel"}));
-    // the flag strips are shown whole, not squeezed into a square
-    for (int no : {5, 6, 7, 8})
-        QVERIFY(rig.button(no)->iconSize().width() >= 134);
+    // flags and flag strips are drawn at their own size: whole, neither squeezed
+    // into a square nor enlarged
+    for (int no : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        const QSize size = rig.button(no)->iconSize();
+        QCOMPARE(size.height(), 11);
+        QCOMPARE(rig.button(no)->icon().actualSize(size), size);
+        QVERIFY(size.width() >= (no > 4 ? 68 : 16));
+    }
 }
 
 void tst_fragsupport::addresses_data()

@@ -11,6 +11,7 @@
 #include "ui/cst_horizdivider.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/cst_lineedit.h"
+#include "ui/cst_captionlabel.h"
 #include "ui/cst_tabbar.h"
 #include "ui/cst_tabbar_tab.h"
 #include "ui/cst_textedit.h"
@@ -81,6 +82,7 @@ private slots:
     void form_box_single_pane();
     void dynamic_row_stretches();
     void tab_bar();
+    void caption_column();
     void colours_survive_a_move_in_the_window();
     void busy_box();
     void makers();
@@ -112,7 +114,11 @@ void tst_widgets::style_sheets_data()
         << int(spinbox)
         << "QDoubleSpinBox { background-color: #384683; border-style: solid; border-width: 1px; border-radius: 0px; "
            "border-color: #33417e; padding: 4px; } QDoubleSpinBox:hover { background-color: #49639b; } "
-           "QDoubleSpinBox:disabled { background-color: #a2a2a2; } ";
+           "QDoubleSpinBox:disabled { background-color: #a2a2a2; } QDoubleSpinBox::up-button { subcontrol-origin: "
+           "border; subcontrol-position: top right; width: 18px; border-style: none; } QDoubleSpinBox::down-button { "
+           "subcontrol-origin: border; subcontrol-position: bottom right; width: 18px; border-style: none; } "
+           "QDoubleSpinBox::up-arrow { width: 24px; height: 24px; image: url(:/images/spin_up.png); } "
+           "QDoubleSpinBox::down-arrow { width: 24px; height: 24px; image: url(:/images/spin_down.png); } ";
     QTest::newRow("text edit")
         << int(textedit)
         << "QPlainTextEdit { background-color: #384683; border-color: #33417e; border-style: solid; border-radius: "
@@ -128,17 +134,18 @@ void tst_widgets::style_sheets_data()
     QTest::newRow("icon button")
         << int(iconbutton)
         << "QPushButton { background-color: #39538b; border-style: none; padding: 5px; } QPushButton:hover { "
-           "background-color: #49639b; } QPushButton:disabled { background-color: #4c5a66; } ";
+           "background-color: #49639b; } QPushButton:disabled { background-color: #4c5a66; color: #a8aec4; } ";
     QTest::newRow("check box")
         << int(checkbox)
         << "QCheckBox::indicator { width: 34px; height: 34px; color: red; } QCheckBox::text { color: white; } "
-           "QCheckBox::indicator:checked { image:url(:/images/check_teal.png); } QCheckBox { spacing: 8px; border: "
-           "0px; padding: 4px; margin: 4px; } ";
+           "QCheckBox::indicator { border: 2px solid #cdd2ec; background-color: transparent; } "
+           "QCheckBox::indicator:disabled { border-color: #a8aec4; } QCheckBox::indicator:checked { "
+           "image:url(:/images/check_teal.png); } QCheckBox { spacing: 8px; border: 0px; padding: 4px; margin: 4px; } ";
     QTest::newRow("tool button")
         << int(toolbutton)
         << "QToolButton { background-color: #ff39538b; border-style: none; padding: 5px; } QToolButton:hover { "
            "background-color: #ff49639b; border-style: none; } QToolButton:disabled { background-color: #804c5a66; "
-           "border-style: none; }";
+           "border-style: none; color: #a8aec4; }";
 }
 
 void tst_widgets::style_sheets()
@@ -161,7 +168,8 @@ void tst_widgets::tool_button_colours()
     b.setRedButton(true);
     QCOMPARE(b.styleSheet(), QString("QToolButton { background-color: #ff9b5343; border-style: none; padding: 5px; } "
                                      "QToolButton:hover { background-color: #ffbb3333; border-style: none; } "
-                                     "QToolButton:disabled { background-color: #ff7b2323; border-style: none; }"));
+                                     "QToolButton:disabled { background-color: #ff7b2323; border-style: none; "
+                                     "color: #a8aec4; }"));
     b.setRedButton(false);
     QCOMPARE(b.styleSheet(), normal);
     QVERIFY(normal.contains("#ff39538b") && normal.contains("#ff49639b") && normal.contains("#804c5a66"));
@@ -522,7 +530,9 @@ void tst_widgets::tab_bar()
     page1.show();
     page2.show();
     cst_tabbar bar({{1, "account", "Mine", &page1}, {2, "", "Shared", &page2}});
+    bar.resize(600, 40);
     bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
     cst_tabbar_tab* t1 = bar.tabs().at(0);
     cst_tabbar_tab* t2 = bar.tabs().at(1);
     QVERIFY(!t1->is_active() && !t2->is_active());
@@ -533,6 +543,8 @@ void tst_widgets::tab_bar()
     QVERIFY(t1->icon_label());
     QVERIFY(!t2->icon_label());
 
+    const QRect g1 = t1->geometry();
+    const QRect g2 = t2->geometry();
     QSignalSpy activated(&bar, &cst_tabbar::tab_activated);
     QTest::mouseClick(t2, Qt::LeftButton);
     QCOMPARE(activated.count(), 1);
@@ -541,8 +553,12 @@ void tst_widgets::tab_bar()
     QVERIFY(!page2.isHidden());
     QVERIFY(!t2->underline()->isHidden());
     QVERIFY(page1.isHidden());
-    QCOMPARE(bar.stretch_of(t2), 15);
-    QCOMPARE(bar.stretch_of(t1), 14);
+    // the tabs keep their places and widths whichever is active
+    QCOMPARE(bar.stretch_of(t1), 15);
+    QCOMPARE(bar.stretch_of(t2), 14);
+    QCoreApplication::processEvents();
+    QCOMPARE(t1->geometry(), g1);
+    QCOMPARE(t2->geometry(), g2);
     QCOMPARE(t2->palette().color(QPalette::Window), design::color_tabbar_active);
     QCOMPARE(t1->palette().color(QPalette::Window), design::color_tabbar_inactive);
 
@@ -568,6 +584,46 @@ void tst_widgets::tab_bar()
     cst_tabbar zero({{5, "", "a", nullptr}, {0, "", "b", nullptr}});
     QVERIFY(zero.tabs().at(1)->is_active());
     QCOMPARE(zero.stretch_of(zero.tabs().at(0)), 15);
+}
+
+// The Brivola screen's lines, "caption<tab>value": the values start in one
+// column past the widest caption, a short caption ("Memory:") included.
+void tst_widgets::caption_column()
+{
+    QWidget column;
+    auto* layout = new QVBoxLayout(&column);
+    QList<cst_captionlabel*> lines;
+    for (const char* text : {"Device Name:\tBrivola_A1-B2-C3", "Firmware:\t1.0.42", "Memory:\t17 / 250",
+                             "Device Time:\t14:18 15.12.2026"}) {
+        lines << new cst_captionlabel();
+        lines.last()->setText(QString::fromUtf8(text));
+        layout->addWidget(lines.last());
+    }
+    column.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&column));
+    const QImage shot = column.grab().toImage();
+    const QColor backdrop = shot.pixelColor(0, 0);
+    QList<int> starts;
+    for (cst_captionlabel* l : lines) {
+        QCOMPARE(l->text().count(QLatin1Char('\t')), 1);
+        const QString caption = l->text().section(QLatin1Char('\t'), 0, 0);
+        // the first drawn column past the caption and a gap of 4 pixels
+        const QRect r(l->mapTo(&column, QPoint(0, 0)), l->size());
+        int start = -1;
+        for (int x = r.left() + l->fontMetrics().horizontalAdvance(caption) + 4; x <= r.right() && start < 0; ++x)
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                if (qAbs(qGray(shot.pixel(x, y)) - qGray(backdrop.rgb())) > 40) {
+                    start = x;
+                    break;
+                }
+        QVERIFY2(start > 0, qPrintable(l->text()));
+        // nothing cut: the label is as wide as its line
+        QVERIFY(l->width() >= l->sizeHint().width());
+        starts << start;
+    }
+    // glyphs start a pixel or two apart within their advance
+    for (int start : qAsConst(starts))
+        QVERIFY2(qAbs(start - starts.first()) <= 3, qPrintable(QStringLiteral("%1 against %2").arg(start).arg(starts.first())));
 }
 
 void tst_widgets::busy_box()

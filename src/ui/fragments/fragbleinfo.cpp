@@ -2,6 +2,7 @@
 
 #include "devices/brivola/ble_device.h"
 #include "devices/brivola/brivola_info.h"
+#include "ui/cst_captionlabel.h"
 #include "ui/design.h"
 #include "ui/devicestatus.h"
 #include "ui/failurebox.h"
@@ -39,9 +40,9 @@ const char* const import_account_option = "var_account_import_id";
 
 QLabel* info_label()
 {
-    // device texts are shown as they stand, never as markup
-    auto* label = new QLabel();
-    label->setTextFormat(Qt::PlainText);
+    // device texts are shown as they stand, never as markup; the values line
+    // up in one column whatever the captions' widths
+    auto* label = new cst_captionlabel();
     if (design::font_text)
         label->setFont(*design::font_text);
     return label;

@@ -16,6 +16,7 @@
 
 #include <QDebug>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMessageBox>
@@ -91,8 +92,12 @@ QHBoxLayout* fraginit::version_row(QLabel* caption, QLabel* value)
 {
     caption->setTextFormat(Qt::PlainText);
     value->setTextFormat(Qt::PlainText);
-    caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // Caption and value meet in the middle. A label aligns its text by the
+    // text's own direction, which would send a right-to-left caption to the
+    // far edge: the sides are fixed by the window's direction instead.
+    const bool ltr = QGuiApplication::layoutDirection() == Qt::LeftToRight;
+    caption->setAlignment(Qt::AlignAbsolute | (ltr ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    value->setAlignment(Qt::AlignAbsolute | (ltr ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
     auto* row = new QHBoxLayout();
     row->addWidget(caption, 1);
     row->addSpacing(4);

@@ -145,9 +145,10 @@ void fragsupport::add_heading(cst_formwidget* page, const QString& text)
 QAbstractButton* fragsupport::add_button(cst_formwidget* page, const QString& icon, const QString& text)
 {
     QAbstractButton* button = dynamic_design::mkIconButton(dyn_btn_m, icon, true);
-    // the flag strips are wide: they keep their own size instead of the square icon size
+    // flags and flag strips are small bitmaps of the flag set: drawn at their
+    // own size, since any scaling blurs them
     const QImage image(dynamic_design::image_name_to_path(icon));
-    if (image.width() > image.height() * 3)
+    if (image.width() != image.height())
         button->setIconSize(image.size());
     button->setText(text);
     page->addSingleWidget(button, 0, Qt::Alignment());
