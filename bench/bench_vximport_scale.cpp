@@ -11,6 +11,8 @@
 // in the same process, what a proxy with the whole copy adds once it has read
 // its accounts and looked up the import's times (as the session's did).
 // Each count runs in a child process of its own, so that its memory is its own.
+// Every count runs three times (rounds); the import's figures are also given
+// as the median of the per-round ratios.
 // Run by hand: bench_vximport_scale [stored measurements ...]
 #include "udbbenchfile.h"
 
@@ -38,7 +40,9 @@
 #include <malloc.h>
 
 #include <cstdio>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 namespace {
 
@@ -203,6 +207,8 @@ void run(int stored)
                 "%.1f MB\n",
                 heap_import - heap_start, whole_copy);
     std::printf("share %d %f %f\n", stored, heap_import - heap_start, whole_copy);
+    std::printf("ratio %d %f %f %f\n", stored, (import_ms - k_commit_delay_ms) / raw_ms, handover_ms / raw_ms,
+                count_ms[2] / raw_ms);
     std::fflush(stdout);
     vexamet_manager::deinit();
     vexamet_manager::set_instance(nullptr);
@@ -228,19 +234,35 @@ int main(int argc, char** argv)
         counts = {10000, 100000};
     // count -> (session's share, whole-copy proxy), MB
     std::map<int, std::pair<double, double>> shares;
+    const int rounds = 3;
     for (int n : counts) {
+      std::vector<double> imports, handovers, importables;
+      for (int r = 0; r < rounds; ++r) {
         QProcess p;
         p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("child"), QString::number(n)});
         p.waitForFinished(-1);
         for (const QByteArray& line : p.readAllStandardOutput().split('\n')) {
             const QList<QByteArray> parts = line.split(' ');
-            if (parts.size() == 4 && parts[0] == "share")
+            if (parts.size() == 4 && parts[0] == "share") {
                 shares[parts[1].toInt()] = {parts[2].toDouble(), parts[3].toDouble()};
-            else if (!line.isEmpty())
+            } else if (parts.size() == 5 && parts[0] == "ratio") {
+                imports.push_back(parts[2].toDouble());
+                handovers.push_back(parts[3].toDouble());
+                importables.push_back(parts[4].toDouble());
+            } else if (!line.isEmpty()) {
                 std::printf("%s\n", line.constData());
+            }
         }
         std::fflush(stdout);
+      }
+      const auto median = [](std::vector<double> v) {
+          std::sort(v.begin(), v.end());
+          return v.empty() ? 0.0 : v[v.size() / 2];
+      };
+      std::printf("== %d stored, median of %d per-round ratios to the raw insert: import until shown (less the "
+                  "commit delay) %.2fx, hand-over %.2fx, importable count %.2fx\n",
+                  n, rounds, median(imports), median(handovers), median(importables));
     }
     if (shares.size() >= 2) {
         const auto first = shares.begin();
