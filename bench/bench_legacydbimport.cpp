@@ -2,11 +2,11 @@
 // each, through the facade, into a customer database that already holds the
 // number of measurements given as the first argument (0 by default; ten per
 // account, other customers), then the same file again (every record a
-// duplicate). Beside it, in the same run, the baseline: one raw read of the
-// same four-table join over the same file (every value fetched) plus the raw
-// insert of the rows the import stored, done the same way (one prepared
-// statement per table, executed per row, one transaction) into a copy of the
-// customer file as it stood before the import. Times are elapsed and process
+// duplicate). Beside each round, in the same run, its baseline: one raw read of
+// the same four-table join over the same file (every value fetched) plus the
+// raw insert of the rows that round's import stored (none in the second),
+// done the same way (one prepared statement per table, executed per row, one
+// transaction) into a copy of the customer file as it stood before that round. Times are elapsed and process
 // CPU (the import runs on the worker thread while this one waits).
 // Run by hand: build with -DTELLAMO_BUILD_BENCH=ON, then
 // ./bench/bench_legacydbimport [stored measurements]
@@ -76,6 +76,19 @@ void fill_older(const QString& path)
 }
 
 // Stored data of other customers: ten measurements per account.
+// a copy of the customer file as it stands, made through a connection of its own
+void copy_customer(const QString& cust, const QString& copy)
+{
+    QFile::remove(copy);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("benchcopy"));
+        db.setDatabaseName(cust);
+        db.open();
+        QSqlQuery(db).exec(QStringLiteral("VACUUM INTO '%1'").arg(copy));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("benchcopy"));
+}
+
 void fill_customer(QSqlDatabase db, int measurements)
 {
     db.transaction();
@@ -165,19 +178,20 @@ int main(int argc, char** argv)
         fill.setDatabaseName(cust);
         fill.open();
         fill_customer(fill, prefill);
-        // the baseline's copy of the file as it stands before the import
-        QSqlQuery(fill).exec(QStringLiteral("VACUUM INTO '%1'").arg(raw_copy));
     }
     QSqlDatabase::removeDatabase(QStringLiteral("benchfill"));
     QSqlDatabase customer = dbconnections::database(QStringLiteral("customer"));
-    const qint64 accounts_before = max_id(customer, QStringLiteral("accounts"));
-    const qint64 measurements_before = max_id(customer, QStringLiteral("measurements"));
 
     out << "older import of " << k_customers << " customers x " << k_values << " values into " << prefill
         << " stored measurements\n";
     for (const char* round : {"new records", "same file again"}) {
         const QString copy = dir.filePath(QStringLiteral("import.sqlite"));
         QFile::copy(older, copy); // the import deletes the file it read
+        // the baseline's copy of the file as it stands before this round, and
+        // the ids above which this round's rows will lie
+        copy_customer(cust, raw_copy);
+        const qint64 accounts_before = max_id(customer, QStringLiteral("accounts"));
+        const qint64 measurements_before = max_id(customer, QStringLiteral("measurements"));
         stopwatch w(CLOCK_PROCESS_CPUTIME_ID);
         db->import_legacy_database(copy);
         const timing import = taken(w);

@@ -1,112 +1,98 @@
-// Commit of 10,000 new measurements through the store (prepare_commit +
-// write_data) beside a plain insert of the same rows in one transaction.
-// Run by hand: build with -DTELLAMO_BUILD_BENCH=ON, then ./bench/bench_udb_commit
+// The worker's commit of 10,000 new measurements (prepare_commit against the
+// loaded master, then merge_data: one transaction) into a file that already
+// holds the given number of measurements, beside a raw insert of the same rows
+// into a copy of the same file, in the same round. Every round starts from
+// fresh copies of the file and a master loaded from it; the two alternate in
+// which goes first, and the ratio is taken per round.
+// Run by hand: build with -DTELLAMO_BUILD_BENCH=ON, then
+// ./bench/bench_udb_commit [stored measurements ...]   (default 0 100000)
+#include "udbbenchfile.h"
 
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QSqlDatabase>
-#include <QSqlQuery>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
+using namespace udbbench;
+
 const int k_rows = 10000;
-const int k_runs = 5;
+const int k_rounds = 5;
 
-d_measurement* new_measurement(int n)
+// the store's way, as the worker commits a batch: ms
+double store_commit(udbcontainer* master, const QString& path, int first_id)
 {
-    auto* m = new d_measurement;
-    m->set("measurement_id", n);
-    m->set("revision_id", 1);
-    m->set("revision_time", qint64(1700000000) + n);
-    m->set("revision_comment", QStringLiteral("import"));
-    m->set("delete_state", 0);
-    m->set("sync_state", 0);
-    m->set("account_id", 1);
-    m->set("timestamp", qint64(1700000000) + n);
-    m->set("device_type", 1);
-    m->set("device_serial", QStringLiteral("VX-000123456789012"));
-    m->set("scenario_id", 12);
-    m->set("parameter_id", 3);
-    m->set("value", 7.2 + (n % 10) / 100.0);
-    m->set("idealrange_low", 7.0);
-    m->set("idealrange_high", 7.4);
-    m->set("operator_name", QStringLiteral("Ben"));
-    m->set("comment_text", QStringLiteral(""));
-    return m;
-}
-
-void fill_batch(udbcontainer* batch)
-{
-    for (int i = 1; i <= k_rows; ++i)
-        batch->mdl_measurements.append(new_measurement(i));
-}
-
-// the store's way: numbering against the master, then one transaction
-qint64 store_commit(const QString& path, int master_measurements)
-{
-    udbcontainer master;
-    for (int i = 1; i <= master_measurements; ++i)
-        master.mdl_measurements.append(new_measurement(i));
-    { udbsqlite create(&master, path, true); }
     udbcontainer batch;
-    fill_batch(&batch);
-
+    for (int i = 0; i < k_rows; ++i)
+        batch.mdl_measurements << row(first_id + i, 1);
     QElapsedTimer t;
     t.start();
-    master.prepare_commit(&batch);
-    udbsqlite file(&master, path, false);
-    file.write_data(&batch);
-    return t.nsecsElapsed();
+    master->prepare_commit(&batch);
+    batch.set_sync_state(0);
+    udbsqlite file(master, path, false);
+    file.merge_data(&batch);
+    return t.nsecsElapsed() / 1e6;
 }
 
-// the baseline: one prepared INSERT, the same rows, one transaction
-qint64 raw_insert(const QString& path)
+double median(std::vector<double> v)
 {
-    { udbcontainer scratch; udbsqlite create(&scratch, path, true); }
-    udbcontainer batch;
-    fill_batch(&batch);
-    const QString statement = batch.mdl_measurements.first()->sql_insert_str();
-    qint64 elapsed = 0;
-    {
-        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "raw");
-        db.setDatabaseName(path);
-        db.open();
-        QElapsedTimer t;
-        t.start();
-        db.transaction();
-        QSqlQuery q(db);
-        q.prepare(statement);
-        for (d_measurement* m : batch.mdl_measurements) {
-            const QStringList keys = m->keys();
-            for (int i = 0; i < keys.size(); ++i)
-                q.bindValue(i, m->get(keys.at(i)));
-            q.exec();
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+QString num(double v, int decimals = 1)
+{
+    return QString::number(v, 'f', decimals);
+}
+
+void run(int stored, QTextStream& out)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("udb.sqlite"));
+    if (!build_file(path, stored)) {
+        out << "file of " << stored << " measurements not built\n";
+        return;
+    }
+    out << "commit of " << k_rows << " new measurements into a file of " << stored << " measurements ("
+        << k_accounts << " accounts), " << k_rounds << " rounds\n";
+    std::vector<double> store, raw, ratio;
+    for (int r = 0; r < k_rounds; ++r) {
+        const QString store_path = dir.filePath(QStringLiteral("store.sqlite"));
+        const QString raw_path = dir.filePath(QStringLiteral("raw.sqlite"));
+        synced_copy(path, store_path);
+        synced_copy(path, raw_path);
+        udbcontainer master;
+        {
+            udbsqlite load(&master, store_path, false);
+            load.load_data();
         }
-        db.commit();
-        elapsed = t.nsecsElapsed();
-        q.clear();
-        db.close();
+        double s = 0;
+        double b = 0;
+        if (r % 2 == 0) {
+            s = store_commit(&master, store_path, stored + 1);
+            b = raw_insert(raw_path, stored + 1, k_rows);
+        } else {
+            b = raw_insert(raw_path, stored + 1, k_rows);
+            s = store_commit(&master, store_path, stored + 1);
+        }
+        store.push_back(s);
+        raw.push_back(b);
+        ratio.push_back(s / b);
+        out << "  round " << r + 1 << ": commit " << num(s) << " ms, raw insert " << num(b) << " ms, ratio "
+            << num(s / b, 2) << '\n';
     }
-    QSqlDatabase::removeDatabase("raw");
-    return elapsed;
-}
-
-template <class F>
-double best_ms(F run)
-{
-    qint64 best = std::numeric_limits<qint64>::max();
-    for (int i = 0; i < k_runs; ++i) {
-        QTemporaryDir dir;
-        best = std::min(best, run(dir.filePath("udb.sqlite")));
-    }
-    return best / 1e6;
+    out << "  median: commit " << num(median(store)) << " ms, raw SQLite insert of the rows " << num(median(raw))
+        << " ms, per-round ratio " << num(median(ratio), 2) << " (least " << num(*std::min_element(ratio.begin(), ratio.end()), 2)
+        << ", most " << num(*std::max_element(ratio.begin(), ratio.end()), 2) << ")\n";
+    out.flush();
 }
 
 } // namespace
@@ -118,17 +104,13 @@ int main(int argc, char** argv)
         if (type != QtDebugMsg && type != QtWarningMsg)
             QTextStream(stderr) << msg << '\n';
     });
-
-    const double raw = best_ms(raw_insert);
-    const double store = best_ms([](const QString& p) { return store_commit(p, 0); });
-    const double store_big = best_ms([](const QString& p) { return store_commit(p, 100000); });
-
     QTextStream out(stdout);
-    out << "commit of " << k_rows << " new measurements, best of " << k_runs << " runs\n";
-    out << "  raw SQLite insert, one transaction:            " << QString::number(raw, 'f', 1) << " ms\n";
-    out << "  prepare_commit + write_data, empty master:     " << QString::number(store, 'f', 1)
-        << " ms  (ratio " << QString::number(store / raw, 'f', 2) << ")\n";
-    out << "  prepare_commit + write_data, 100,000 in master: " << QString::number(store_big, 'f', 1)
-        << " ms  (ratio " << QString::number(store_big / raw, 'f', 2) << ")\n";
+    QList<int> counts;
+    for (int i = 1; i < argc; ++i)
+        counts << QString::fromLocal8Bit(argv[i]).toInt();
+    if (counts.isEmpty())
+        counts = {0, 100000};
+    for (int n : counts)
+        run(n, out);
     return 0;
 }

@@ -6,7 +6,8 @@
 // - time from the load request to the proxy's ready state and its first read,
 //   beside that read;
 // - the worker's commit of 10,000 new measurements into the loaded master,
-//   first after the load and warm, beside a raw insert of the same rows;
+//   first after the load and warm, each beside a raw insert of the same rows
+//   made right after it (the first into its file, too), as a per-round ratio;
 // - one edit on the GUI proxy to its database_updated, less the fixed delays
 //   (debounce and refresh pause), beside a raw one-row commit.
 // Each time is given as elapsed time and as the process's CPU time, which a
@@ -198,24 +199,35 @@ int run_commit(const QString& path, const QString& raw_path, int measurements, Q
         sql.load_data();
     }
     const auto least = [](const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); };
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v[v.size() / 2];
+    };
+    // each commit beside the raw insert of the same rows right after it: the
+    // first of each into its file, then three warm rounds
     int next = measurements + 1;
     double cpu = 0;
-    out << "first_commit_ms " << store_commit(&master, path, next, &cpu) << '\n';
+    double raw_cpu_one = 0;
+    const double first = store_commit(&master, path, next, &cpu);
+    const double raw_first = raw_insert(raw_path, next, k_batch, &raw_cpu_one);
+    out << "first_commit_ms " << first << '\n';
     out << "first_commit_cpu_ms " << cpu << '\n';
+    out << "raw_first_ms " << raw_first << '\n';
+    out << "raw_first_cpu_ms " << raw_cpu_one << '\n';
+    out << "first_ratio " << first / raw_first << '\n';
     next += k_batch;
-    std::vector<double> warm, warm_cpu;
+    std::vector<double> warm, warm_cpu, raw, raw_cpu, warm_ratio;
     for (int r = 0; r < 3; ++r, next += k_batch) {
         warm.push_back(store_commit(&master, path, next, &cpu));
         warm_cpu.push_back(cpu);
+        raw.push_back(raw_insert(raw_path, next, k_batch, &cpu));
+        raw_cpu.push_back(cpu);
+        warm_ratio.push_back(warm.back() / raw.back());
     }
     out << "warm_commit_ms " << least(warm) << '\n';
     out << "warm_commit_cpu_ms " << least(warm_cpu) << '\n';
-    std::vector<double> raw, raw_cpu, raw_one, raw_one_cpu;
-    next = measurements + 1;
-    for (int r = 0; r < 3; ++r, next += k_batch) {
-        raw.push_back(raw_insert(raw_path, next, k_batch, &cpu));
-        raw_cpu.push_back(cpu);
-    }
+    out << "warm_ratio " << median(warm_ratio) << '\n';
+    std::vector<double> raw_one, raw_one_cpu;
     for (int r = 0; r < k_edits; ++r) {
         raw_one.push_back(raw_insert(raw_path, next++, 1, &cpu));
         raw_one_cpu.push_back(cpu);
@@ -269,19 +281,23 @@ void run_count(int n, QTextStream& out)
     const int runs = n >= 1000000 ? 2 : 3;
     const auto read = child({QStringLiteral("read"), path}, runs);
     QMap<QString, double> proxy, commit;
+    std::vector<double> first_ratios, warm_ratios;
     for (int r = 0; r < runs; ++r) {
         // fresh copies: a run's commits must not grow the next run's master
         const QString proxy_path = dir.filePath(QStringLiteral("proxy%1.sqlite").arg(r));
         const QString commit_path = dir.filePath(QStringLiteral("commit%1.sqlite").arg(r));
         const QString raw_path = dir.filePath(QStringLiteral("raw%1.sqlite").arg(r));
         for (const QString& copy : {proxy_path, commit_path, raw_path})
-            QFile::copy(path, copy);
+            synced_copy(path, copy);
         const auto least = [](QMap<QString, double>& into, const QMap<QString, double>& from) {
             for (auto it = from.cbegin(); it != from.cend(); ++it)
                 into.insert(it.key(), into.contains(it.key()) ? std::min(into.value(it.key()), *it) : *it);
         };
         least(proxy, child({QStringLiteral("proxy"), proxy_path, QString::number(n)}));
-        least(commit, child({QStringLiteral("commit"), commit_path, raw_path, QString::number(n)}));
+        const auto round = child({QStringLiteral("commit"), commit_path, raw_path, QString::number(n)});
+        first_ratios.push_back(round.value(QStringLiteral("first_ratio")));
+        warm_ratios.push_back(round.value(QStringLiteral("warm_ratio")));
+        least(commit, round);
         for (const QString& copy : {proxy_path, commit_path, raw_path})
             QFile::remove(copy);
     }
@@ -293,12 +309,17 @@ void run_count(int n, QTextStream& out)
         << num(proxy["proxy_heap_per_row"] / read["read_heap_per_row"], 2) << '\n';
     out << "  load, proxy ready, first read: " << num(proxy["load_ms"]) << " ms   QSqlQuery read: "
         << num(read["read_ms"]) << " ms   ratio " << num(proxy["load_ms"] / read["read_ms"], 2) << '\n';
-    out << "  commit 10,000, first:     " << num(commit["first_commit_ms"]) << " ms   raw insert: "
-        << num(commit["raw_insert_ms"]) << " ms   ratio "
-        << num(commit["first_commit_ms"] / commit["raw_insert_ms"], 2) << '\n';
+    const auto per_round = [&](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        QStringList each;
+        for (double x : v)
+            each << num(x, 2);
+        return QStringLiteral("per-round ratio, median %1 (%2)").arg(num(v[v.size() / 2], 2), each.join(QStringLiteral(" ")));
+    };
+    out << "  commit 10,000, first:     " << num(commit["first_commit_ms"]) << " ms   raw insert, first: "
+        << num(commit["raw_first_ms"]) << " ms   " << per_round(first_ratios) << '\n';
     out << "  commit 10,000, warm:      " << num(commit["warm_commit_ms"]) << " ms   raw insert: "
-        << num(commit["raw_insert_ms"]) << " ms   ratio "
-        << num(commit["warm_commit_ms"] / commit["raw_insert_ms"], 2) << '\n';
+        << num(commit["raw_insert_ms"]) << " ms   " << per_round(warm_ratios) << '\n';
     out << "  edit -> updated, beyond fixed delays: first " << num(proxy["first_edit_work_ms"]) << " ms, warm "
         << num(proxy["warm_edit_work_ms"]) << " ms   raw one-row commit: " << num(commit["raw_one_row_ms"])
         << " ms   ratio (warm) " << num(proxy["warm_edit_work_ms"] / commit["raw_one_row_ms"], 2) << '\n';
@@ -307,7 +328,7 @@ void run_count(int n, QTextStream& out)
             << '\n';
     };
     cpu_line("load, ready, first read:", proxy["load_cpu_ms"], "QSqlQuery read: ", read["read_cpu_ms"]);
-    cpu_line("commit 10,000, first: ", commit["first_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
+    cpu_line("commit 10,000, first: ", commit["first_commit_cpu_ms"], "raw insert, first: ", commit["raw_first_cpu_ms"]);
     cpu_line("commit 10,000, warm:  ", commit["warm_commit_cpu_ms"], "raw insert: ", commit["raw_insert_cpu_ms"]);
     cpu_line("edit -> updated, first: ", proxy["first_edit_cpu_ms"], "raw one-row commit: ", commit["raw_one_row_cpu_ms"]);
     cpu_line("edit -> updated, warm:  ", proxy["warm_edit_cpu_ms"], "raw one-row commit: ", commit["raw_one_row_cpu_ms"]);

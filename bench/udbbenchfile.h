@@ -7,12 +7,15 @@
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 #include <QElapsedTimer>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QMap>
 #include <functional>
 #include <memory>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 #include <vector>
 
 namespace udbbench {
@@ -142,6 +145,22 @@ inline bool build_file(const QString& path, int measurements)
     sql.insert(QStringLiteral("account_id"), QStringLiteral("1 + id % %1").arg(k_accounts));
     return append_rows(
         path, through_store + 1, measurements, [](int id) { return row(id, 1 + id % k_accounts); }, sql);
+}
+
+// A copy of the file whose content is on the disk before it is used: a
+// commit's fsync would otherwise write out the whole copy still in the page
+// cache, a cost that only the copy made. False when it could not be made.
+inline bool synced_copy(const QString& from, const QString& to)
+{
+    QFile::remove(to);
+    if (!QFile::copy(from, to))
+        return false;
+    const int fd = ::open(QFile::encodeName(to).constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced;
 }
 
 // CPU time of the whole process, in ms

@@ -567,6 +567,60 @@ const udbcontainer::id_index& udbcontainer::indexed(const QList<T*>& list, int b
     return index;
 }
 
+QList<d_measurement*> udbcontainer::current_measurements_at(qint64 timestamp)
+{
+    static const QString k_timestamp = QStringLiteral("timestamp");
+    static const QString k_delete_state = QStringLiteral("delete_state");
+    const id_index& ids = indexed(mdl_measurements, 4, k_measurement_id);
+    time_index& index = m_times;
+    if (index.generation != generation(4) || index.size > mdl_measurements.size())
+        index = time_index{generation(4), 0, {}};
+    if (index.size < mdl_measurements.size()) {
+        // the records appended since the last look-up, sorted, then merged in:
+        // a commit costs its own records, not a sort of every revision
+        const auto earlier = [](const auto& a, const auto& b) { return a.first < b.first; };
+        const size_t sorted = index.entries.size();
+        index.entries.reserve(size_t(mdl_measurements.size()));
+        const mdl_layout* layout = nullptr;
+        int place = -1;
+        for (int i = index.size; i < mdl_measurements.size(); ++i) {
+            const mdl_fields& fields = *mdl_measurements.at(i)->get_fields();
+            if (fields.layout() != layout) {
+                layout = fields.layout();
+                place = fields.index_of(k_timestamp);
+            }
+            const qint64 time = place >= 0 ? fields.at(place).toLongLong()
+                                           : mdl_measurements.at(i)->get_int64(k_timestamp);
+            index.entries.emplace_back(time, i);
+        }
+        const auto middle = index.entries.begin() + std::ptrdiff_t(sorted);
+        // read in id order, the times mostly ascend already
+        const auto unsorted = std::is_sorted_until(middle, index.entries.end(), earlier);
+        std::sort(unsorted, index.entries.end(), earlier);
+        std::inplace_merge(middle, unsorted, index.entries.end(), earlier);
+        std::inplace_merge(index.entries.begin(), middle, index.entries.end(), earlier);
+        index.size = mdl_measurements.size();
+    }
+    // (id, place) of each current revision; of two records with the same id
+    // and revision the first in the list counts, as in the screens' objects
+    std::vector<std::pair<int, int>> current;
+    const auto at = std::equal_range(index.entries.cbegin(), index.entries.cend(), std::make_pair(timestamp, 0),
+                                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto it = at.first; it != at.second; ++it) {
+        const d_measurement* r = mdl_measurements.at(it->second);
+        const int id = r->get_int(k_measurement_id);
+        if (r->get_int(k_delete_state) == 0 && r->get_int(k_revision_id) == ids.revisions.value(id))
+            current.emplace_back(id, it->second);
+    }
+    std::sort(current.begin(), current.end());
+    QList<d_measurement*> found;
+    for (size_t i = 0; i < current.size(); ++i) {
+        if (i == 0 || current[i].first != current[i - 1].first)
+            found << mdl_measurements.at(current[i].second);
+    }
+    return found;
+}
+
 bool udbcontainer::account_id_exists(int id) const
 {
     return std::any_of(mdl_accounts.cbegin(), mdl_accounts.cend(),

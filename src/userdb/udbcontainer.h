@@ -12,6 +12,9 @@
 #include <QString>
 #include <QVariant>
 
+#include <utility>
+#include <vector>
+
 // The in-memory store of the user database: five owning record lists.
 // Accounts, measurements and products keep every revision ever stored.
 // Serves as the worker's master, a proxy's copy, a proxy's pending batch and
@@ -75,6 +78,13 @@ public:
     // how many records of the list named by the repomask bit the index covers
     int indexed_records(int repomask_bit) const;
 
+    // The current measurements (the newest revision of their id, not deleted)
+    // taken at timestamp, ascending measurement_id. Found through an index of
+    // every revision by time, built at the first look-up and brought up to date
+    // with the records appended since at each later one; the records stay the
+    // container's.
+    QList<d_measurement*> current_measurements_at(qint64 timestamp);
+
     // next id above every id in use
     int get_accounts_nfid();
     int get_measurements_nfid();
@@ -134,6 +144,16 @@ private:
                                       bool appended_only);
 
     quint64 m_generation[5];
+    // every measurement revision by time: (timestamp, place in the list),
+    // sorted; covers the first `size` records of the list's generation
+    struct time_index
+    {
+        quint64 generation = 0;
+        int size = 0;
+        std::vector<std::pair<qint64, int>> entries;
+    };
+
     copy_mark m_copied[5];
     id_index m_ids[5] = {};
+    time_index m_times;
 };

@@ -91,8 +91,10 @@ udbproxy::~udbproxy()
 
 // --- binding and state -----------------------------------------------------
 
-void udbproxy::proxy_init()
+void udbproxy::proxy_init(copy_scope scope)
 {
+    if (m_state == ups_new)
+        m_scope = scope;
     m_worker = ucontroller::get_backend();
     if (!m_worker) {
         set_proxy_error(udb_exception(udb_ex_internal, QStringLiteral("udbproxy: ubackend not ready")));
@@ -215,6 +217,7 @@ void udbproxy::set_proxy_error(const udb_exception& error)
 void udbproxy::drop_data()
 {
     // the objects point into the copy, so they go first
+    drop_looked_up();
     delete m_objects;
     m_objects = nullptr;
     delete m_copy;
@@ -403,7 +406,12 @@ void udbproxy::copy_data()
         udbcontainer* master = m_worker->get_data();
         if (!master)
             throw udb_exception(udb_ex_internal, QStringLiteral("udbqdata: udbcontainer null"));
-        m_copy = new udbcontainer(master);
+        if (m_scope == cs_everything) {
+            m_copy = new udbcontainer(master);
+        } else {
+            m_copy = new udbcontainer();
+            m_copy->reload_partial(master, copied_lists());
+        }
         m_pending = new udbcontainer();
         m_renumber_mark = m_worker->renumber_generation();
         settle_handed_over(rm_all);
@@ -435,9 +443,10 @@ void udbproxy::ubackend_database_updated(int repomask)
         // appended records and the objects of their ids are rebuilt. A reset or
         // a cloud rewrite (mask 31) replaces everything: recopied whole.
         if (repomask == rm_all)
-            m_copy->reload_partial(m_worker->get_data(), repomask);
+            m_copy->reload_partial(m_worker->get_data(), copied_lists());
         else
-            m_copy->refresh_partial(m_worker->get_data(), repomask);
+            m_copy->refresh_partial(m_worker->get_data(), repomask & copied_lists());
+        drop_looked_up();
         pacing::sleep_ms(delta_pause_ms);
         qDebug() << "qdata reload";
         m_objects->refresh_partial(m_copy, repomask);
@@ -584,8 +593,64 @@ q_measurement* udbproxy::find_measurement(const QMap<QString, QVariant>& match) 
 
 QList<q_measurement*> udbproxy::get_measurements_at(qint64 timestamp) const
 {
+    if (m_scope == cs_no_measurements)
+        return const_cast<udbproxy*>(this)->master_measurements_at(timestamp);
     udbqdata* objects = settled_objects();
     return objects ? objects->measurements_at(timestamp) : QList<q_measurement*>();
+}
+
+int udbproxy::copied_lists() const
+{
+    return m_scope == cs_everything ? int(rm_all) : rm_all & ~rm_measurements;
+}
+
+// The look-up runs on the master under the copy guard and takes copies of the
+// records it finds, so that the objects never point into the worker's data.
+// A master whose measurements a load still reads is waited for, as a copy of
+// it would be (settle_measurements).
+QList<q_measurement*> udbproxy::master_measurements_at(qint64 timestamp)
+{
+    if (!m_copy || !m_worker)
+        return {};
+    const auto known = m_looked_up.constFind(timestamp);
+    if (known != m_looked_up.cend())
+        return *known;
+    QList<d_measurement*> records;
+    udbbackend::measurement_stage stage = udbbackend::ms_whole;
+    const bool read = guarded_copy([&] {
+        udbcontainer* master = m_worker->get_data();
+        if (master && master->pending_measurements)
+            stage = m_worker->await_measurements(master->pending_measurements);
+        master = m_worker->get_data();
+        if (!master || stage != udbbackend::ms_whole)
+            return;
+        for (const d_measurement* r : master->current_measurements_at(timestamp))
+            records << shared_copy(r);
+    });
+    if (!read)
+        return {};
+    if (stage == udbbackend::ms_failed) {
+        if (m_state != ups_backend_error)
+            enter_backend_error();
+        return {};
+    }
+    QList<q_measurement*> found;
+    for (d_measurement* r : qAsConst(records))
+        found << new q_measurement(r);
+    // a master replaced meanwhile gives none: the new load reaches this proxy
+    // through its states and drops what was looked up
+    m_looked_up_records << records;
+    m_looked_up.insert(timestamp, found);
+    return found;
+}
+
+void udbproxy::drop_looked_up()
+{
+    for (const QList<q_measurement*>& objects : qAsConst(m_looked_up))
+        qDeleteAll(objects);
+    m_looked_up.clear();
+    qDeleteAll(m_looked_up_records);
+    m_looked_up_records.clear();
 }
 
 QList<d_measurement*> udbproxy::get_measurement_history(int measurement_id) const

@@ -5,6 +5,7 @@
 #include "udbenums.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -48,11 +49,21 @@ public:
         ups_proxy_error = 8,
     };
 
+    // What a proxy copies of the worker's master. A thread that reads
+    // measurements only by their time (a device session checking for readings
+    // it has stored before) copies everything but the measurements: its
+    // account objects then list none, get_measurements_at answers from the
+    // worker's master, and the other reads of measurements find none.
+    enum copy_scope {
+        cs_everything = 0,
+        cs_no_measurements = 1,
+    };
+
     udbproxy();
     ~udbproxy() override;
 
     // binding and control
-    void proxy_init();
+    void proxy_init(copy_scope scope = cs_everything);
     void source_sqlite(const QString& path);
     void create_database(const QString& path);
     uproxystate state() const { return m_state; }
@@ -87,7 +98,9 @@ public:
     q_measurement* get_measurement(int measurement_id) const;
     q_measurement* find_measurement(const QMap<QString, QVariant>& match) const;
     // the current measurement objects taken at timestamp (the measurement
-    // time), ascending measurement_id; found by index, not by a scan
+    // time), ascending measurement_id; found by index, not by a scan. Without
+    // a copy of the measurements, objects of the master's current revisions,
+    // kept until the next refresh.
     QList<q_measurement*> get_measurements_at(qint64 timestamp) const;
     QList<d_measurement*> get_measurement_history(int measurement_id) const;
     QList<d_measurement*> get_measurement_history(q_measurement* measurement) const;
@@ -232,8 +245,14 @@ private:
     // the worker's failure: the writes it will never store stop showing
     void enter_backend_error();
     bool cloud_ready() const;
+    // the lists the copy holds
+    int copied_lists() const;
+    // get_measurements_at without a copy of the measurements
+    QList<q_measurement*> master_measurements_at(qint64 timestamp);
+    void drop_looked_up();
 
     uproxystate m_state = ups_new;
+    copy_scope m_scope = cs_everything;
     // the worker ends before a queued refresh of this proxy may arrive (flush and
     // stop at quit): a guarded pointer turns that late refresh into a no-op
     QPointer<udbbackend> m_worker;
@@ -247,4 +266,9 @@ private:
     quint64 m_renumber_mark = 0;
     // handed over, committing or kept by the worker, oldest first
     QList<handed_batch> m_handed_over;
+    // Without a copy of the measurements: the objects looked up by time since
+    // the last refresh, by time, and the copies of the master's records they
+    // were built from.
+    QHash<qint64, QList<q_measurement*>> m_looked_up;
+    QList<d_measurement*> m_looked_up_records;
 };

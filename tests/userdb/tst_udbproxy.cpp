@@ -87,6 +87,7 @@ private slots:
     void sorted_reads();
     void search_matches_every_pair();
     void measurements_by_time_follow_every_change();
+    void measurements_by_time_without_a_copy_answer_like_a_copy();
     void refresh_matches_a_fresh_copy();
     void import_links_new_and_existing_accounts();
     void imports_in_one_handover_keep_their_accounts();
@@ -396,6 +397,103 @@ void tst_udbproxy::measurements_by_time_follow_every_change()
     QVERIFY(commit());
     QVERIFY(p->get_measurements_at(100).isEmpty());
     QVERIFY(times_match_scan(p));
+}
+
+namespace {
+
+// what a proxy's look-ups by time give for each time used: ids, revisions, values
+QString by_time(udbproxy* p)
+{
+    QStringList out;
+    for (qint64 t : {100, 200, 300, 400, 999}) {
+        QStringList found;
+        for (q_measurement* m : p->get_measurements_at(t))
+            found << QStringLiteral("%1/%2=%3").arg(m->get_measurement_id()).arg(m->get_revision_id()).arg(m->get_value());
+        out << QStringLiteral("%1: %2").arg(t).arg(found.join(QLatin1Char(' ')));
+    }
+    return out.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// A proxy that copies no measurement (a device session's) answers the look-up
+// by time as a proxy with the whole copy does: after the load, and after
+// commits that add, move, revise and delete measurements, looked up before and
+// after each commit. It builds no measurement objects of its own.
+void tst_udbproxy::measurements_by_time_without_a_copy_answer_like_a_copy()
+{
+    udbworkerfixture f;
+    {
+        udbcontainer c;
+        c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
+        c.mdl_measurements << measurement(1, 1, 1, 100) << measurement(2, 1, 1, 200) << measurement(3, 1, 1, 100)
+                           << measurement(3, 2, 1, 300) // a newer revision moved it
+                           << measurement(4, 1, 1, 100, 421, 1); // deleted
+        f.write_file(&c);
+    }
+    QVERIFY(f.load_main_proxy());
+    udbproxy* p = UDB();
+    proxythread session;
+    QString lean;
+    int lean_objects = -1;
+    int listed = -1;
+    auto look = [&] {
+        session.run([&] {
+            lean = by_time(UDB());
+            lean_objects = UDB()->get_measurements(-1).size();
+            listed = 0;
+            for (q_account* a : UDB()->get_accounts())
+                listed += a->get_measurements().size();
+        });
+    };
+    session.run([] {
+        ucontroller::exit();
+        UDB()->proxy_init(udbproxy::cs_no_measurements);
+    });
+    QVERIFY(wait_until([&] {
+        udbproxy::uproxystate s = udbproxy::ups_new;
+        session.run([&] { s = UDB()->state(); });
+        return s == udbproxy::ups_ready;
+    }));
+    look();
+    QCOMPARE(lean, by_time(p));
+    QCOMPARE(lean, QStringLiteral("100: 1/1=7.2\n200: 2/1=7.2\n300: 3/2=7.2\n400: \n999: "));
+    QCOMPARE(lean_objects, 0);
+    QCOMPARE(listed, 0);
+
+    QSignalSpy updates(p, &udbproxy::database_updated);
+    auto commit = [&] {
+        const int n = updates.size();
+        p->flush_pending();
+        return wait_until([&] { return updates.size() > n && p->state() == udbproxy::ups_ready; });
+    };
+    // a look-up of every time is cached by the session's proxy: the commits
+    // below must reach it all the same
+    QScopedPointer<q_measurement> added(new_measurement(1, QStringLiteral("new")));
+    added->set_timestamp(100);
+    p->add_measurement(added.data());
+    q_measurement* first = p->get_measurement(1);
+    first->set_timestamp(400);
+    first->set_value(7.5);
+    p->edit_measurement(first);
+    QVERIFY(commit());
+    QVERIFY(wait_until([&] {
+        look();
+        return lean == by_time(p);
+    }));
+    QCOMPARE(lean, QStringLiteral("100: 5/1=0\n200: 2/1=7.2\n300: 3/2=7.2\n400: 1/2=7.5\n999: "));
+
+    p->delete_measurement(p->get_measurement(5));
+    q_measurement* third = p->get_measurement(3);
+    third->set_value(1.25);
+    p->edit_measurement(third);
+    QVERIFY(commit());
+    QVERIFY(wait_until([&] {
+        look();
+        return lean == by_time(p);
+    }));
+    QCOMPARE(lean, QStringLiteral("100: \n200: 2/1=7.2\n300: 3/3=1.25\n400: 1/2=7.5\n999: "));
+    QCOMPARE(lean_objects, 0);
 }
 
 namespace {

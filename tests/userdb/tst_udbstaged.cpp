@@ -58,9 +58,24 @@ QString ids(const QList<q_measurement*>& list)
     return join(list, [](q_measurement* m) { return QString::number(m->get_measurement_id()); });
 }
 
-// each kind of read of accounts and measurements, as text
-QString read(udbproxy* p, const QString& kind)
+// A kind ending in " without a copy" runs on a new proxy of the calling
+// thread that copies no measurement (a device session's); the rest of the
+// kind names what it does.
+udbproxy* proxy_for(udbproxy* p, QString& kind)
 {
+    const QString lean = QStringLiteral(" without a copy");
+    if (!kind.endsWith(lean))
+        return p;
+    kind.chop(lean.size());
+    ucontroller::exit();
+    UDB()->proxy_init(udbproxy::cs_no_measurements);
+    return UDB();
+}
+
+// each kind of read of accounts and measurements, as text
+QString read(udbproxy* p, QString kind)
+{
+    p = proxy_for(p, kind);
     if (kind == QLatin1String("accounts"))
         return join(p->get_accounts(), [](q_account* a) {
             return QStringLiteral("%1:%2").arg(a->get_account_id()).arg(a->get_measurements().size());
@@ -108,8 +123,9 @@ QString read(udbproxy* p, const QString& kind)
 }
 
 // each kind of write of accounts and measurements, handed over at once
-void write(udbproxy* p, const QString& kind)
+void write(udbproxy* p, QString kind)
 {
+    p = proxy_for(p, kind);
     if (kind == QLatin1String("new measurement")) {
         std::unique_ptr<d_measurement> r(udbrecords::measurement(0, 1, 2, k_time + 500));
         q_measurement m(r.get());
@@ -228,7 +244,8 @@ void tst_udbstaged::reads_while_the_measurements_are_read_data()
     QTest::addColumn<QString>("kind");
     for (const char* kind : {"accounts", "accounts by count", "account", "find account", "all measurements",
                              "measurements of an account by time", "measurement", "find measurement",
-                             "measurements at a time", "history", "used scenarios"})
+                             "measurements at a time", "measurements at a time without a copy", "history",
+                             "used scenarios"})
         QTest::newRow(kind) << QString::fromLatin1(kind);
 }
 
@@ -274,6 +291,7 @@ void tst_udbstaged::writes_while_the_measurements_are_read_data()
     QTest::newRow("deleted account") << "deleted account" << "A3/2";
     // of three readings two are stored already
     QTest::newRow("device import") << "device import" << "M121/1@1";
+    QTest::newRow("device import without a copy") << "device import without a copy" << "M121/1@1";
     QTest::newRow("import with a new account") << "import with a new account" << "A5/1 M121/1@5 M122/1@5";
 }
 

@@ -342,6 +342,23 @@ void tst_vxsession::import_into_the_user_database()
     }
     QCOMPARE(found, 2);
 
+    // the session reads the stored accounts and looks up measurements by time,
+    // but builds no measurement objects of the stored data
+    int session_accounts = -1;
+    int session_measurements = -1;
+    int session_at_time = -1;
+    QVERIFY(QMetaObject::invokeMethod(
+        d,
+        [&] {
+            session_accounts = UDB()->get_accounts().size();
+            session_measurements = UDB()->get_measurements(-1).size();
+            session_at_time = UDB()->get_measurements_at(device_stamp_to_utc(1577880000)).size();
+        },
+        Qt::BlockingQueuedConnection));
+    QCOMPARE(session_accounts, 2);
+    QCOMPARE(session_measurements, 0);
+    QCOMPARE(session_at_time, 1);
+
     // the measurement without its account was not stored, so the device was not
     // cleared; a second session start offers only that measurement
     QVERIFY(!f.sim.received().contains(QStringLiteral("h2odmd 0")));

@@ -263,7 +263,10 @@ void vexametdevice::thread_init()
     QObject::connect(battery_timer, SIGNAL(timeout()), this, SLOT(timerTick_()));
     battery_timer->setInterval(pacing::scaled(150000));
     udbproxy* udb = UDB();
-    udb->proxy_init();
+    // The session reads the stored accounts and looks up measurements by
+    // their time: a copy of every measurement would cost far more than those
+    // look-ups, which go to the worker's master.
+    udb->proxy_init(udbproxy::cs_no_measurements);
     // The thread's user-database proxy holds the saved language only once its
     // copy is loaded, which may be after this thread's event loop has started;
     // read before that, it would give English whatever the user chose.
