@@ -2,6 +2,7 @@
 
 #include "ui/rowfiller.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -15,12 +16,32 @@ QVBoxLayout* tight_column(QWidget* w)
     return column;
 }
 
+// removes the widget from whichever layout of its parent holds it
+bool take_out(QLayout* layout, QWidget* widget)
+{
+    if (!layout)
+        return false;
+    if (layout->indexOf(widget) >= 0) {
+        layout->removeWidget(widget);
+        return true;
+    }
+    for (int i = 0; i < layout->count(); ++i) {
+        if (take_out(layout->itemAt(i)->layout(), widget))
+            return true;
+    }
+    return false;
+}
+
+// time given to each turn of deleting a retired box
+constexpr int delete_slice_ms = 8;
+
 } // namespace
 
 pagedrows::pagedrows(QWidget* parent)
     : QWidget(parent)
     , m_shower(new rowfiller(this))
 {
+    setAttribute(Qt::WA_StaticContents);
     tight_column(this);
 }
 
@@ -29,13 +50,24 @@ void pagedrows::add(QWidget* row)
     if (m_page && m_in_page == page_rows)
         show_added();
     if (!m_page) {
-        m_page = new QWidget(this);
+        if (!m_section || m_in_section == section_pages) {
+            // A box or section that grows repaints only what it gained: the
+            // rows already there are not painted again for every batch.
+            m_section = new QWidget(this);
+            m_section->setAttribute(Qt::WA_StaticContents);
+            tight_column(m_section);
+            layout()->addWidget(m_section);
+            m_in_section = 0;
+        }
+        m_page = new QWidget(m_section);
         m_page->hide();
         tight_column(m_page);
-        layout()->addWidget(m_page);
+        m_section->layout()->addWidget(m_page);
+        ++m_in_section;
         m_in_page = 0;
     }
     m_page->layout()->addWidget(row);
+    m_rows.append(row);
     ++m_in_page;
 }
 
@@ -44,8 +76,13 @@ void pagedrows::show_added()
     // showing the page lays out and styles its rows now, within the caller's
     // batch; later rows go to a new page (a row added to a shown page would be
     // laid out on its own)
-    if (m_page)
+    if (m_page) {
+        // laid out at once at the width it gets: the rows are not laid out
+        // again when the box places the page
+        if (width() > 0)
+            m_page->resize(width(), m_page->sizeHint().height());
         m_page->show();
+    }
     m_page = nullptr;
 }
 
@@ -91,19 +128,36 @@ void pagedrows::show_group(int index)
 void pagedrows::retire()
 {
     m_shower->stop();
-    hide();
     m_page = nullptr;
+    m_section = nullptr;
+    m_rows.clear();
+    // Hiding the box would visit every row at once. Out of the parent's layout
+    // and shrunk to nothing, it is neither laid out nor painted, and its pages
+    // go one by one.
+    if (parentWidget())
+        take_out(parentWidget()->layout(), this);
+    delete layout();
+    setGeometry(QRect());
     // later: the call may come from a signal of one of the rows
-    QTimer::singleShot(0, this, &pagedrows::delete_next_page);
+    QTimer::singleShot(0, this, &pagedrows::delete_some);
 }
 
-void pagedrows::delete_next_page()
+void pagedrows::delete_some()
 {
-    const QList<QWidget*> pages = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-    if (pages.isEmpty()) {
-        deleteLater();
-        return;
-    }
-    delete pages.last();
-    QTimer::singleShot(0, this, &pagedrows::delete_next_page);
+    QElapsedTimer t;
+    t.start();
+    do {
+        const QList<QWidget*> sections = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (sections.isEmpty()) {
+            deleteLater();
+            return;
+        }
+        QWidget* section = sections.last();
+        const QList<QWidget*> pages = section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+        if (pages.isEmpty())
+            delete section;
+        else
+            delete pages.last();
+    } while (t.elapsed() < delete_slice_ms);
+    QTimer::singleShot(0, this, &pagedrows::delete_some);
 }
