@@ -3,8 +3,12 @@
 #include "ui/rowfiller.h"
 
 #include <QElapsedTimer>
+#include <QEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -37,6 +41,78 @@ constexpr int delete_slice_ms = 8;
 
 } // namespace
 
+// A column of pages placed by hand. Qt lays out every shown ancestor that has
+// a layout, at once, whenever a widget is shown; with no layout here, showing a
+// page lays out that page alone, and the box above follows once per turn of
+// the event loop (on the posted layout request), not once per page.
+class pagedrows_section : public QWidget
+{
+public:
+    explicit pagedrows_section(QWidget* parent)
+        : QWidget(parent)
+    {
+        // a section that grows repaints only what it gained
+        setAttribute(Qt::WA_StaticContents);
+    }
+
+    void add(QWidget* page) { m_pages.append(page); }
+    int pages() const { return m_pages.size(); }
+
+    // places the page below the others at the section's width, then shows it
+    void show_page(QWidget* page)
+    {
+        const int w = width() > 0 ? width() : parentWidget()->width();
+        if (w > 0)
+            page->setGeometry(0, m_height, w, page->sizeHint().height());
+        page->show();
+        place();
+    }
+
+    QSize sizeHint() const override { return QSize(m_width, m_height); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        // a page whose rows were shown or hidden asks for a new layout
+        if (e->type() == QEvent::LayoutRequest)
+            place();
+        return QWidget::event(e);
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QWidget::resizeEvent(e);
+        place();
+    }
+
+private:
+    void place()
+    {
+        int y = 0;
+        int widest = 0;
+        for (const QPointer<QWidget>& page : qAsConst(m_pages)) {
+            // a retired box deletes its pages one by one
+            if (!page || page->isHidden())
+                continue;
+            const QSize hint = page->sizeHint();
+            const QRect r(0, y, width(), hint.height());
+            if (page->geometry() != r)
+                page->setGeometry(r);
+            y += hint.height();
+            widest = std::max(widest, hint.width());
+        }
+        if (y != m_height || widest != m_width) {
+            m_height = y;
+            m_width = widest;
+            updateGeometry();
+        }
+    }
+
+    QVector<QPointer<QWidget>> m_pages;
+    int m_height = 0;
+    int m_width = 0;
+};
+
 pagedrows::pagedrows(QWidget* parent)
     : QWidget(parent)
     , m_shower(new rowfiller(this))
@@ -50,20 +126,14 @@ void pagedrows::add(QWidget* row)
     if (m_page && m_in_page == page_rows)
         show_added();
     if (!m_page) {
-        if (!m_section || m_in_section == section_pages) {
-            // A box or section that grows repaints only what it gained: the
-            // rows already there are not painted again for every batch.
-            m_section = new QWidget(this);
-            m_section->setAttribute(Qt::WA_StaticContents);
-            tight_column(m_section);
+        if (!m_section || m_section->pages() == section_pages) {
+            m_section = new pagedrows_section(this);
             layout()->addWidget(m_section);
-            m_in_section = 0;
         }
         m_page = new QWidget(m_section);
         m_page->hide();
         tight_column(m_page);
-        m_section->layout()->addWidget(m_page);
-        ++m_in_section;
+        m_section->add(m_page);
         m_in_page = 0;
     }
     m_page->layout()->addWidget(row);
@@ -76,13 +146,9 @@ void pagedrows::show_added()
     // showing the page lays out and styles its rows now, within the caller's
     // batch; later rows go to a new page (a row added to a shown page would be
     // laid out on its own)
-    if (m_page) {
-        // laid out at once at the width it gets: the rows are not laid out
-        // again when the box places the page
-        if (width() > 0)
-            m_page->resize(width(), m_page->sizeHint().height());
-        m_page->show();
-    }
+    // the page is laid out at the width it keeps: its rows are laid out once
+    if (m_page)
+        m_section->show_page(m_page);
     m_page = nullptr;
 }
 

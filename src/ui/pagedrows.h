@@ -5,6 +5,7 @@
 #include <QVector>
 #include <QWidget>
 
+class pagedrows_section;
 class rowfiller;
 
 // The box of a long list's rows, kept in pages of a few rows and the pages in
@@ -52,11 +53,10 @@ private:
     void delete_some();
     void show_group(int index);
 
-    QWidget* m_section = nullptr;
+    pagedrows_section* m_section = nullptr;
     QWidget* m_page = nullptr;
     rowfiller* m_shower;
     QVector<QPointer<QWidget>> m_rows;
     QList<QList<QWidget*>> m_to_show; // rows to show, by page
     int m_in_page = 0;
-    int m_in_section = 0;
 };
