@@ -1,8 +1,6 @@
 // The baseline of bench_startup: a program of Qt alone that shows an empty
-// window and reports its first paint, then its resident memory, and ends.
-// Started by bench_startup; not run on its own.
-#include "startupclock.h"
-
+// window. Started by bench_startup, which times it as it times the application
+// (see startupprobe.cpp); not run on its own.
 #include <QApplication>
 #include <QWidget>
 
@@ -13,10 +11,6 @@ int main(int argc, char** argv)
     QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
     QApplication app(argc, argv);
     QWidget w;
-    new startupclock::first_paint([&w](QObject* o) { return o == &w; }, [] {
-        startupclock::out() << "RSS " << startupclock::rss_mb() << Qt::endl;
-        QCoreApplication::quit();
-    });
     w.resize(800, 600);
     w.show();
     return app.exec();

@@ -1,26 +1,21 @@
 // Start-up, per round: the time from just before the process is started to
-// the main window's first paint, and the CPU the process spent until then, on
-// a fresh data folder and on a user database of 100 accounts and 100,000
-// measurements, beside a program of Qt alone (bench_barewindow) painting an
-// empty window, started in the same round. Each window is timed at the turn of
-// the event loop after its first paint event, when the user first sees it.
-// The application's resident memory is taken one second after the last
-// screen is created (menu unlocked), when the threads' proxies have settled,
-// beside the bare window's; a raw SQLite read of the same file is the
-// database's own baseline.
+// the main window's first paint, and the CPU the process spent until then, of
+// the application itself (the tellamo executable) on a fresh data folder and
+// on a user database of 100 accounts and 100,000 measurements, beside a
+// program of Qt alone (bench_barewindow) painting an empty window, started
+// before and after it in the same round. Both are timed by the same probe
+// loaded into them (startupprobe.cpp), at the turn of the event loop after
+// their first paint, when the user first sees the window. The application's
+// resident memory is taken two seconds after its paint, beside the bare
+// window's; a raw SQLite read of the same file is the database's own baseline.
 // Run by hand, pinned to two cores: taskset -c 4,5 bench_startup [measurements] [rounds]
-#include "app/zarp.h"
 #include "startupclock.h"
 #include "support/udbworkerfixture.h"
-#include "ui/centralwidget.h"
-#include "ui/fragmentcontroller.h"
-#include "ui/mainwindow.h"
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -31,7 +26,6 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -39,37 +33,6 @@
 namespace {
 
 using namespace startupclock;
-
-bool child_mode(const char* mode)
-{
-    const QStringList args = QCoreApplication::arguments();
-    return args.size() > 1 && args.at(1) == QLatin1String(mode);
-}
-
-// In the application child: reports the window and the last screen, then closes.
-void watch_start()
-{
-    if (!child_mode("app"))
-        return;
-    new first_paint([](QObject* o) { return zarp::instance() && o == zarp::instance()->get_mainwindow(); },
-                    nullptr);
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
-        mainwindow* w = zarp::instance() ? zarp::instance()->get_mainwindow() : nullptr;
-        if (!w)
-            return;
-        fragmentcontroller* c = w->get_centralwidget()->controller();
-        if (c && c->fragments().size() > 2 && !c->is_menu_locked()) {
-            out() << "SCREENS " << monotonic_ns() << Qt::endl;
-            poll->stop();
-            QTimer::singleShot(1000, w, [w] {
-                out() << "RSS " << rss_mb() << Qt::endl;
-                w->close();
-            });
-        }
-    });
-    poll->start(1);
-}
 
 void build_file(const QString& path, int accounts, int measurements)
 {
@@ -116,13 +79,12 @@ struct start_times
 {
     double window = -1; // ms from just before the start to the first paint
     double cpu = -1;    // CPU ms of the process until then
-    double screens = -1;
     double rss = -1;
 };
 
-// One child, a program and its argument; a HOME of its own, the user database
-// copied in when given.
-start_times run_child(const QString& program, const QStringList& args, const QString& udb_source)
+// One child with the probe loaded; a HOME of its own, the user database copied
+// in when given; the probe ends it linger_ms after the paint.
+start_times run_child(const QString& program, const QString& udb_source, int linger_ms)
 {
     QTemporaryDir home;
     const QString folder = home.path() + QStringLiteral("/Documents/Tellamo");
@@ -135,9 +97,11 @@ start_times run_child(const QString& program, const QStringList& args, const QSt
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TELLAMO_PROBE));
+    env.insert(QStringLiteral("BENCH_PROBE_LINGER_MS"), QString::number(linger_ms));
     p.setProcessEnvironment(env);
     const qint64 started = monotonic_ns();
-    p.start(program, args);
+    p.start(program, QStringList());
     p.waitForFinished(120000);
     start_times r;
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
@@ -145,8 +109,6 @@ start_times run_child(const QString& program, const QStringList& args, const QSt
         if (f.size() == 3 && f.at(0) == QLatin1String("PAINTED")) {
             r.window = (f.at(1).toLongLong() - started) / 1e6;
             r.cpu = f.at(2).toDouble();
-        } else if (f.size() == 2 && f.at(0) == QLatin1String("SCREENS")) {
-            r.screens = (f.at(1).toLongLong() - started) / 1e6;
         } else if (f.size() == 2 && f.at(0) == QLatin1String("RSS")) {
             r.rss = f.at(1).toDouble();
         }
@@ -167,18 +129,8 @@ QString num(double v, int decimals = 1)
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watch_start)
-
 int main(int argc, char** argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "app") {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-        QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-        return zarp::run(argc, argv);
-    }
-
     QCoreApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const int measurements = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
@@ -194,24 +146,24 @@ int main(int argc, char** argv)
           << QFileInfo(big).size() / 1024 << " KiB) written in " << t.elapsed() << " ms" << Qt::endl;
 
     const QString bare_program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_barewindow");
-    const QString self = QCoreApplication::applicationFilePath();
+    const QString app_program = QStringLiteral(TELLAMO_APP);
+    constexpr int settle_ms = 2000;
     out() << "round | bare window: painted ms, CPU ms | application, fresh folder: painted ms, CPU ms | "
              "application, "
           << measurements << " measurements: painted ms, CPU ms, ratio of time, ratio of CPU" << Qt::endl;
-    std::vector<double> ratio, cpu_ratio, fresh_ratio, screens, rss, bare_rss, raw;
+    std::vector<double> ratio, cpu_ratio, fresh_ratio, rss, bare_rss, raw;
     for (int r = 0; r < runs; ++r) {
         // the bare window before and after the application's, so that both
         // see the same load; the round's baseline is the mean of the two
-        const start_times bare1 = run_child(bare_program, {}, QString());
-        const start_times fresh = run_child(self, {QStringLiteral("app")}, QString());
-        const start_times loaded = run_child(self, {QStringLiteral("app")}, big);
-        const start_times bare2 = run_child(bare_program, {}, QString());
+        const start_times bare1 = run_child(bare_program, QString(), 0);
+        const start_times fresh = run_child(app_program, QString(), 0);
+        const start_times loaded = run_child(app_program, big, settle_ms);
+        const start_times bare2 = run_child(bare_program, QString(), 0);
         const double bare_ms = (bare1.window + bare2.window) / 2;
         const double bare_cpu = (bare1.cpu + bare2.cpu) / 2;
         ratio.push_back(loaded.window / bare_ms);
         cpu_ratio.push_back(loaded.cpu / bare_cpu);
         fresh_ratio.push_back(fresh.window / bare_ms);
-        screens.push_back(loaded.screens);
         rss.push_back(loaded.rss);
         bare_rss.push_back(bare1.rss);
         raw.push_back(raw_read_ms(big));
@@ -224,8 +176,8 @@ int main(int argc, char** argv)
           << num(median(cpu_ratio), 2) << "x, highest " << num(*std::max_element(cpu_ratio.begin(), cpu_ratio.end()), 2)
           << "x; fresh folder / bare window: median " << num(median(fresh_ratio), 2) << "x (" << runs << " rounds)"
           << Qt::endl;
-    out() << "last screen created median " << num(median(screens)) << " ms after the start; RSS a second later median "
-          << num(median(rss)) << " MB (bare window " << num(median(bare_rss)) << " MB)" << Qt::endl;
+    out() << "RSS two seconds after the paint, " << measurements << " measurements: median " << num(median(rss))
+          << " MB (bare window " << num(median(bare_rss)) << " MB)" << Qt::endl;
     out() << "raw SQLite read of every row of the same file: median " << num(median(raw)) << " ms" << Qt::endl;
     return 0;
 }
