@@ -193,10 +193,14 @@ void scroll_through(fragmeasurements* s, int n, qint64 base_painted)
     int mark_rows = built_rows(s);
     qint64 mark_ms = 0;
     int next_mark = 1000;
-    while (built_rows(s) < s->row_count() && t.elapsed() < 300000) {
+    int stuck = 0;
+    while (built_rows(s) < s->row_count() && t.elapsed() < 300000 && stuck < 50) {
+        const int before = built_rows(s);
         bar->setValue(bar->value() + s->getScrollArea()->viewport()->height());
         p.until([s] { return !s->building(); });
+        QCoreApplication::processEvents();
         const int built = built_rows(s);
+        stuck = built == before && bar->value() == bar->maximum() ? stuck + 1 : 0;
         if (built >= next_mark || built == s->row_count()) {
             const qint64 now = t.elapsed();
             stretches << QStringLiteral("%1-%2: %3 us/row")
@@ -209,7 +213,7 @@ void scroll_through(fragmeasurements* s, int n, qint64 base_painted)
         }
     }
     out() << QStringLiteral("scrolled to the end").leftJustified(34) << QString::number(n).rightJustified(6)
-          << "  filled " << t.elapsed() << " ms, longest stretch " << p.stall() << " ms | "
+          << "  " << built_rows(s) << " rows built, filled in " << t.elapsed() << " ms, longest stretch " << p.stall() << " ms | "
           << stretches.join(QStringLiteral(", ")) << " | baseline "
           << QString::number(1000.0 * base_painted / std::max(1, n), 'f', 0) << " us/label\n";
     out().flush();

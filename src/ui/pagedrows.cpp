@@ -152,25 +152,22 @@ void pagedrows::show_added()
     m_page = nullptr;
 }
 
-void pagedrows::set_shown(const QList<QWidget*>& rows, const QList<bool>& shown)
+void pagedrows::set_shown(const QList<QWidget*>& rows, const QList<bool>& shown, std::function<void(int)> on_shown)
 {
     m_shower->stop();
-    m_to_show.clear();
+    m_groups.clear();
+    m_group_rows = rows;
+    m_group_shown = shown;
+    m_on_shown = std::move(on_shown);
     QWidget* page = nullptr;
     for (int i = 0; i < rows.size(); ++i) {
-        QWidget* row = rows.at(i);
-        if (!shown.at(i)) {
-            if (!row->isHidden())
-                row->hide();
-        } else if (row->isHidden()) {
-            if (row->parentWidget() != page) {
-                page = row->parentWidget();
-                m_to_show.append(QList<QWidget*>());
-            }
-            m_to_show.last().append(row);
+        if (rows.at(i)->parentWidget() != page) {
+            page = rows.at(i)->parentWidget();
+            m_groups.append(QVector<int>());
         }
+        m_groups.last().append(i);
     }
-    m_shower->start(m_to_show.size(), [this](int i) { show_group(i); });
+    m_shower->start(m_groups.size(), [this](int i) { show_group(i); });
 }
 
 bool pagedrows::showing() const
@@ -180,13 +177,27 @@ bool pagedrows::showing() const
 
 void pagedrows::show_group(int index)
 {
-    const QList<QWidget*>& rows = m_to_show.at(index);
-    QWidget* page = rows.first()->parentWidget();
-    const bool page_shown = !page->isHidden();
+    // A row shown or hidden in a shown page lays out the page each time: the
+    // page is hidden while its rows change and shown again once.
+    const QVector<int>& group = m_groups.at(index);
+    QWidget* page = m_group_rows.at(group.first())->parentWidget();
+    bool changes = false;
+    for (int i : group)
+        changes = changes || m_group_rows.at(i)->isHidden() == m_group_shown.at(i);
+    const bool page_shown = changes && !page->isHidden();
     if (page_shown)
         page->hide();
-    for (QWidget* row : rows)
-        row->show();
+    for (int i : group) {
+        QWidget* row = m_group_rows.at(i);
+        if (m_group_shown.at(i)) {
+            if (m_on_shown)
+                m_on_shown(i);
+            if (row->isHidden())
+                row->show();
+        } else if (!row->isHidden()) {
+            row->hide();
+        }
+    }
     if (page_shown)
         page->show();
 }
@@ -194,6 +205,7 @@ void pagedrows::show_group(int index)
 void pagedrows::retire()
 {
     m_shower->stop();
+    m_on_shown = nullptr;
     m_page = nullptr;
     m_section = nullptr;
     m_rows.clear();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QList>
+
+#include <functional>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
@@ -36,10 +38,12 @@ public:
         }
         return out;
     }
-    // shows and hides rows (shown[i] for rows[i]): hidden at once, shown a
-    // page at a time (a row shown on its own in a shown box lays out every box
-    // above it), the first pages at once and the rest in slices
-    void set_shown(const QList<QWidget*>& rows, const QList<bool>& shown);
+    // shows and hides rows (shown[i] for rows[i]) a page at a time, in list
+    // order: the first pages (the screenful) at once, the rest in slices, so
+    // that a long list never holds the GUI thread; on_shown(i) is called for
+    // every row that is or stays shown, just before it is
+    void set_shown(const QList<QWidget*>& rows, const QList<bool>& shown,
+                   std::function<void(int)> on_shown = nullptr);
     // true while rows are still to be shown
     bool showing() const;
     // takes the box out of sight and deletes it piece by piece; the caller
@@ -57,6 +61,10 @@ private:
     QWidget* m_page = nullptr;
     rowfiller* m_shower;
     QVector<QPointer<QWidget>> m_rows;
-    QList<QList<QWidget*>> m_to_show; // rows to show, by page
+    // the change under way: the rows by page (indexes into the lists)
+    QVector<QVector<int>> m_groups;
+    QList<QWidget*> m_group_rows;
+    QList<bool> m_group_shown;
+    std::function<void(int)> m_on_shown;
     int m_in_page = 0;
 };

@@ -328,6 +328,7 @@ void fragmeasurements::clear_list()
     m_accounts.clear();
     m_picker_mode = false;
     m_next = 0;
+    m_shown = 0;
     m_alternate = false;
 }
 
@@ -353,6 +354,8 @@ void fragmeasurements::build_next()
         row->set_checked(m_marks.at(m_next));
         layout->addWidget(row);
         row->filter(&m_filter);
+        if (!row->isHidden())
+            ++m_shown;
         m_rows[m_next] = row;
     }
     ++m_next;
@@ -388,14 +391,7 @@ void fragmeasurements::build_for(qint64 budget_ms)
 
 int fragmeasurements::shown_rows() const
 {
-    if (m_picker_mode)
-        return m_picker.size();
-    int shown = 0;
-    for (int i = 0; i < m_next && i < m_rows.size(); ++i) {
-        if (m_rows.at(i) && !m_rows.at(i)->isHidden())
-            ++shown;
-    }
-    return shown;
+    return m_picker_mode ? m_picker.size() : m_shown;
 }
 
 int fragmeasurements::rows_wanted() const
@@ -477,9 +473,12 @@ void fragmeasurements::post_reload_filter()
 {
     m_filter = filtersettings(false);
     m_notice->setVisible(m_filter.active);
+    m_shown = 0;
     for (measurelistitem* row : qAsConst(m_rows)) {
-        if (row)
+        if (row) {
             row->filter(&m_filter);
+            m_shown += row->isHidden() ? 0 : 1;
+        }
     }
     // rows hidden by the filter make room for more
     more_rows();

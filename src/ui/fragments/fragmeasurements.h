@@ -124,6 +124,7 @@ private:
     QVector<measurelistitem*> m_rows;
     QVector<q_measurement*> m_source;
     int m_next = 0;
+    int m_shown = 0; // built rows that the filter shows, counted as they are built
     bool m_alternate = false;
     filtersettings m_filter{true};
 
