@@ -41,77 +41,57 @@ constexpr int delete_slice_ms = 8;
 
 } // namespace
 
-// A column of pages placed by hand. Qt lays out every shown ancestor that has
-// a layout, at once, whenever a widget is shown; with no layout here, showing a
-// page lays out that page alone, and the box above follows once per turn of
-// the event loop (on the posted layout request), not once per page.
-class pagedrows_section : public QWidget
+pagestack::pagestack(QWidget* parent)
+    : QWidget(parent)
 {
-public:
-    explicit pagedrows_section(QWidget* parent)
-        : QWidget(parent)
-    {
-        // a section that grows repaints only what it gained
-        setAttribute(Qt::WA_StaticContents);
-    }
+    // a stack that grows repaints only what it gained
+    setAttribute(Qt::WA_StaticContents);
+}
 
-    void add(QWidget* page) { m_pages.append(page); }
-    int pages() const { return m_pages.size(); }
+void pagestack::show_page(QWidget* page)
+{
+    const int w = width() > 0 ? width() : (parentWidget() ? parentWidget()->width() : 0);
+    if (w > 0)
+        page->setGeometry(0, m_height, w, page->sizeHint().height());
+    page->show();
+    place();
+}
 
-    // places the page below the others at the section's width, then shows it
-    void show_page(QWidget* page)
-    {
-        const int w = width() > 0 ? width() : parentWidget()->width();
-        if (w > 0)
-            page->setGeometry(0, m_height, w, page->sizeHint().height());
-        page->show();
+bool pagestack::event(QEvent* e)
+{
+    // a page whose rows were shown or hidden asks for a new layout
+    if (e->type() == QEvent::LayoutRequest)
         place();
-    }
+    return QWidget::event(e);
+}
 
-    QSize sizeHint() const override { return QSize(m_width, m_height); }
-    QSize minimumSizeHint() const override { return sizeHint(); }
+void pagestack::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    place();
+}
 
-protected:
-    bool event(QEvent* e) override
-    {
-        // a page whose rows were shown or hidden asks for a new layout
-        if (e->type() == QEvent::LayoutRequest)
-            place();
-        return QWidget::event(e);
+void pagestack::place()
+{
+    int y = 0;
+    int widest = 0;
+    for (const QPointer<QWidget>& page : qAsConst(m_pages)) {
+        // a retired list deletes its pages one by one
+        if (!page || page->isHidden())
+            continue;
+        const QSize hint = page->sizeHint();
+        const QRect r(0, y, width(), hint.height());
+        if (page->geometry() != r)
+            page->setGeometry(r);
+        y += hint.height();
+        widest = std::max(widest, hint.width());
     }
-    void resizeEvent(QResizeEvent* e) override
-    {
-        QWidget::resizeEvent(e);
-        place();
+    if (y != m_height || widest != m_width) {
+        m_height = y;
+        m_width = widest;
+        updateGeometry();
     }
-
-private:
-    void place()
-    {
-        int y = 0;
-        int widest = 0;
-        for (const QPointer<QWidget>& page : qAsConst(m_pages)) {
-            // a retired box deletes its pages one by one
-            if (!page || page->isHidden())
-                continue;
-            const QSize hint = page->sizeHint();
-            const QRect r(0, y, width(), hint.height());
-            if (page->geometry() != r)
-                page->setGeometry(r);
-            y += hint.height();
-            widest = std::max(widest, hint.width());
-        }
-        if (y != m_height || widest != m_width) {
-            m_height = y;
-            m_width = widest;
-            updateGeometry();
-        }
-    }
-
-    QVector<QPointer<QWidget>> m_pages;
-    int m_height = 0;
-    int m_width = 0;
-};
+}
 
 pagedrows::pagedrows(QWidget* parent)
     : QWidget(parent)
@@ -127,7 +107,7 @@ void pagedrows::add(QWidget* row)
         show_added();
     if (!m_page) {
         if (!m_section || m_section->pages() == section_pages) {
-            m_section = new pagedrows_section(this);
+            m_section = new pagestack(this);
             layout()->addWidget(m_section);
         }
         m_page = new QWidget(m_section);

@@ -1,14 +1,43 @@
 #pragma once
 
 #include <QList>
-
-#include <functional>
 #include <QPointer>
 #include <QVector>
 #include <QWidget>
 
-class pagedrows_section;
+#include <functional>
+
 class rowfiller;
+
+// A column of pages placed by hand. Qt lays out every shown ancestor that has
+// a layout, at once, whenever a widget is shown; with no layout here, showing a
+// page lays out that page alone, and the layouts above follow once per turn of
+// the event loop (on the posted layout request), not once per page.
+class pagestack : public QWidget
+{
+public:
+    explicit pagestack(QWidget* parent = nullptr);
+
+    // a child page, hidden until show_page()
+    void add(QWidget* page) { m_pages.append(page); }
+    int pages() const { return m_pages.size(); }
+    // places the page below the others at the stack's width, then shows it
+    void show_page(QWidget* page);
+
+    QSize sizeHint() const override { return QSize(m_width, m_height); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void place();
+
+    QVector<QPointer<QWidget>> m_pages;
+    int m_height = 0;
+    int m_width = 0;
+};
 
 // The box of a long list's rows, kept in pages of a few rows and the pages in
 // sections, so that a row or page added lays out its own page and section and
@@ -57,7 +86,7 @@ private:
     void delete_some();
     void show_group(int index);
 
-    pagedrows_section* m_section = nullptr;
+    pagestack* m_section = nullptr;
     QWidget* m_page = nullptr;
     rowfiller* m_shower;
     QVector<QPointer<QWidget>> m_rows;

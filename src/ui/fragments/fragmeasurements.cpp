@@ -13,6 +13,7 @@
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 #include "ui/failurebox.h"
+#include "ui/pagedrows.h"
 #include "ui/reportflow.h"
 #include "ui/views/accselitem.h"
 #include "ui/views/measurelistitem.h"
@@ -308,15 +309,11 @@ void fragmeasurements::clear_list()
         // holder is not hidden here: it shrinks to nothing, which paints nothing
         // and lays out nothing.
         m_listbox->get_inner_layout()->removeWidget(m_host);
-        delete m_host->layout();
         m_host->setGeometry(QRect());
         m_graves.append(m_host);
         m_bury.start();
     }
-    m_host = new QWidget();
-    auto* layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_host = new pagestack();
     m_listbox->addSingleWidget(m_host, 0, Qt::Alignment());
     m_chunk = nullptr;
 
@@ -337,6 +334,7 @@ void fragmeasurements::build_next()
     if (!m_chunk) {
         m_chunk = new QWidget(m_host);
         m_chunk->hide();
+        m_host->add(m_chunk);
         auto* layout = new QVBoxLayout(m_chunk);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -365,8 +363,7 @@ void fragmeasurements::show_chunk()
 {
     if (!m_chunk)
         return;
-    static_cast<QVBoxLayout*>(m_host->layout())->addWidget(m_chunk);
-    m_chunk->show();
+    m_host->show_page(m_chunk);
     m_chunk = nullptr;
 }
 

@@ -15,6 +15,7 @@ class cst_busybox;
 class cst_formwidget;
 class cst_tabbar;
 class measurelistitem;
+class pagestack;
 class q_account;
 class q_measurement;
 
@@ -115,7 +116,8 @@ private:
     // the list: ids and marks of every row, widgets of the rows built so far,
     // and the proxy's objects of the rows still to build (valid until the
     // next database change, which clears them)
-    QWidget* m_host = nullptr;
+    // batches placed by hand: showing one lays out that batch alone
+    pagestack* m_host = nullptr;
     // the widget of the batch being built: filled while hidden, shown once
     // full, so that the list lays itself out once per batch, not once per row
     QWidget* m_chunk = nullptr;
