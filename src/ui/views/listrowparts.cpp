@@ -16,6 +16,8 @@ namespace {
 // it, and the padding around the button's icon
 constexpr int check_frame = 8;
 constexpr int check_spacing = 8;
+// the design's icon button is this much wider than its padded icon
+constexpr int button_extra_width = 4;
 constexpr int button_padding = 5;
 
 QPixmap checked_image(int edge, qreal ratio)
@@ -73,7 +75,7 @@ button::button(const QString& icon, int size, QWidget* parent)
 
 QSize button::sizeHint() const
 {
-    return iconSize() + QSize(2 * button_padding, 2 * button_padding);
+    return iconSize() + QSize(2 * button_padding + button_extra_width, 2 * button_padding);
 }
 
 void button::paintEvent(QPaintEvent*)
