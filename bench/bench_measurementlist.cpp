@@ -1,10 +1,13 @@
-// The measurement list of one account with 100 and 10,000 measurements: time
-// until the first screenful is painted after onView, after a commit and after
-// the selection's option commit when opened from the account list, and the
-// longest stretch the GUI thread spent without returning to its event loop;
-// check all and deleting every row; the move picker over 2,000 accounts. Beside
-// each, a same-run baseline: the same number of plain QLabels built at once in
-// a scroll area. Run by hand: bench_measurementlist [list|picker <count>]
+// The measurement list of one account with 100, 10,000 and 50,000
+// measurements: time until the first screenful is painted after onView, after
+// a commit and after the selection's option commit when opened from the
+// account list, and the longest stretch the GUI thread spent without returning
+// to its event loop; the list scrolled to its end screen by screen, with the
+// cost per row built in each stretch of rows, the time to fill and the longest
+// stretch; check all and deleting every row; the move picker over 2,000
+// accounts. Beside each, a same-run baseline: the same number of plain QLabels
+// built at once in a scroll area. Run by hand, pinned to two cores:
+// taskset -c 4,5 bench_measurementlist [list|picker <count>]
 #include "support/dialoganswerer.h"
 #include "support/screenharness.h"
 #include "support/udbworkerfixture.h"
@@ -22,6 +25,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTextStream>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -165,6 +169,59 @@ void baseline(int n, qint64* painted, qint64* stall)
     p.stop();
 }
 
+int built_rows(const fragmeasurements* s)
+{
+    int built = 0;
+    while (built < s->row_count() && s->row(built))
+        ++built;
+    return built;
+}
+
+// Scrolls the list to its end a screen at a time, each step once the rows it
+// asked for are built, and prints the cost per row built in each stretch of
+// the list (rows 0 to 1,000, 1,000 to 2,000, then doubling), the time to fill
+// it and the longest stretch of the GUI thread, beside the baseline's cost per
+// label. Then scrolls back to the top.
+void scroll_through(fragmeasurements* s, int n, qint64 base_painted)
+{
+    QScrollBar* bar = s->getScrollArea()->verticalScrollBar();
+    probe p;
+    p.start([](QObject*) { return false; });
+    QElapsedTimer t;
+    t.start();
+    QStringList stretches;
+    int mark_rows = built_rows(s);
+    qint64 mark_ms = 0;
+    int next_mark = 1000;
+    int stuck = 0;
+    while (built_rows(s) < s->row_count() && t.elapsed() < 300000 && stuck < 50) {
+        const int before = built_rows(s);
+        bar->setValue(bar->value() + s->getScrollArea()->viewport()->height());
+        p.until([s] { return !s->building(); });
+        QCoreApplication::processEvents();
+        const int built = built_rows(s);
+        stuck = built == before && bar->value() == bar->maximum() ? stuck + 1 : 0;
+        if (built >= next_mark || built == s->row_count()) {
+            const qint64 now = t.elapsed();
+            stretches << QStringLiteral("%1-%2: %3 us/row")
+                             .arg(mark_rows)
+                             .arg(built)
+                             .arg(1000.0 * (now - mark_ms) / std::max(1, built - mark_rows), 0, 'f', 0);
+            mark_rows = built;
+            mark_ms = now;
+            next_mark = next_mark < 2000 ? next_mark + 1000 : next_mark * 2;
+        }
+    }
+    out() << QStringLiteral("scrolled to the end").leftJustified(34) << QString::number(n).rightJustified(6)
+          << "  " << built_rows(s) << " rows built, filled in " << t.elapsed() << " ms, longest stretch " << p.stall() << " ms | "
+          << stretches.join(QStringLiteral(", ")) << " | baseline "
+          << QString::number(1000.0 * base_painted / std::max(1, n), 'f', 0) << " us/label\n";
+    out().flush();
+    p.stop();
+    bar->setValue(0);
+    QCoreApplication::processEvents();
+}
+
 void run_list(int n)
 {
     qint64 bp = 0, bs = 0;
@@ -185,6 +242,7 @@ void run_list(int n)
     h.controller()->showfragment(fc_measurements, 0, nullptr);
     p.until([&] { return p.painted() && !s->building(); });
     line("onView", n, p.painted_ms(), p.stall(), bp, bs);
+    scroll_through(s, n, bp);
 
     // a commit (one new measurement)
     QWidget* host = s->row(0)->parentWidget()->parentWidget();
@@ -283,6 +341,7 @@ int main(int argc, char** argv)
     }
     run_list(100);
     run_list(10000);
+    run_list(50000);
     run_picker(2000);
     return 0;
 }

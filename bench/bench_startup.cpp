@@ -1,27 +1,23 @@
-// Start-up: time from constructing the application object to the main window's
-// first paint and to the last screen created (menu unlocked), on a fresh data
-// folder and on a user database of 100 accounts and 100,000 measurements, beside
-// a bare QApplication painting an empty window and a raw SQLite read of the
-// same file. Both windows are timed alike: at the turn of the event loop after
-// their first paint event, when the user first sees them.
-// The whole process's RSS is taken one second after the last screen, when the
-// threads' proxies have settled, beside the bare window's. Every start runs in
-// a child process of its own (one application object per process).
-// Run by hand: bench_startup [measurements] [runs]
-#include "app/zarp.h"
+// Start-up, per round: the time from just before the process is started to
+// the main window's first paint, and the CPU the process spent until then, of
+// the application itself (the tellamo executable) on a fresh data folder and
+// on a user database of 100 accounts and 100,000 measurements, beside a
+// program of Qt alone (bench_barewindow) painting an empty window, started
+// before and after it in the same round. Both are timed by the same probe
+// loaded into them (startupprobe.cpp), at the turn of the event loop after
+// their first paint, when the user first sees the window. The application's
+// resident memory is taken two seconds after its paint, beside the bare
+// window's; a raw SQLite read of the same file is the database's own baseline.
+// Run by hand, pinned to two cores: taskset -c 4,5 bench_startup [measurements] [rounds]
+#include "startupclock.h"
 #include "support/udbworkerfixture.h"
-#include "ui/centralwidget.h"
-#include "ui/fragmentcontroller.h"
-#include "ui/mainwindow.h"
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -30,123 +26,13 @@
 #include <QSqlRecord>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QTimer>
-#include <QWidget>
 
 #include <algorithm>
-#include <functional>
 #include <vector>
 
 namespace {
 
-QElapsedTimer& clock_since_start()
-{
-    static QElapsedTimer t;
-    return t;
-}
-
-QTextStream& out()
-{
-    static QTextStream s(stdout);
-    return s;
-}
-
-double rss_mb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
-}
-
-bool child_mode(const char* mode)
-{
-    const QStringList args = QCoreApplication::arguments();
-    return args.size() > 1 && args.at(1) == QLatin1String(mode);
-}
-
-double elapsed_ms()
-{
-    return clock_since_start().nsecsElapsed() / 1e6;
-}
-
-// Reports "WINDOW" after the first paint of the window that `is_window` picks:
-// the first paint event of any widget in it (a window covered by its children
-// gets none itself); the rest of that paint and the flush follow within the
-// same turn of the event loop.
-class first_paint : public QObject
-{
-public:
-    first_paint(std::function<bool(QObject*)> is_window, std::function<void()> then)
-        : QObject(qApp)
-        , m_is_window(std::move(is_window))
-        , m_then(std::move(then))
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && m_is_window(static_cast<QWidget*>(watched)->window())) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                out() << "WINDOW " << elapsed_ms() << Qt::endl;
-                if (m_then)
-                    m_then();
-            });
-        }
-        return false;
-    }
-
-private:
-    std::function<bool(QObject*)> m_is_window;
-    std::function<void()> m_then;
-};
-
-// In the application child: reports the window and the last screen, then closes.
-void watch_start()
-{
-    if (!child_mode("app"))
-        return;
-    new first_paint(
-        [](QObject* o) { return zarp::instance() && o == zarp::instance()->get_mainwindow(); }, nullptr);
-    auto* poll = new QTimer(qApp);
-    QObject::connect(poll, &QTimer::timeout, qApp, [poll] {
-        mainwindow* w = zarp::instance() ? zarp::instance()->get_mainwindow() : nullptr;
-        if (!w)
-            return;
-        fragmentcontroller* c = w->get_centralwidget()->controller();
-        if (c && c->fragments().size() > 2 && !c->is_menu_locked()) {
-            out() << "SCREENS " << elapsed_ms() << Qt::endl;
-            poll->stop();
-            QTimer::singleShot(1000, w, [w] {
-                out() << "RSS " << rss_mb() << Qt::endl;
-                w->close();
-            });
-        }
-    });
-    poll->start(1);
-}
-
-int run_bare(int argc, char** argv)
-{
-    clock_since_start().start();
-    QApplication app(argc, argv);
-    QWidget w;
-    new first_paint([&w](QObject* o) { return o == &w; }, [] {
-        out() << "RSS " << rss_mb() << Qt::endl;
-        QCoreApplication::quit();
-    });
-    w.resize(800, 600);
-    w.show();
-    return app.exec();
-}
+using namespace startupclock;
 
 void build_file(const QString& path, int accounts, int measurements)
 {
@@ -191,13 +77,14 @@ double raw_read_ms(const QString& path)
 
 struct start_times
 {
-    double window = -1;
-    double screens = -1;
+    double window = -1; // ms from just before the start to the first paint
+    double cpu = -1;    // CPU ms of the process until then
     double rss = -1;
 };
 
-// one child; a HOME of its own, the user database copied in when given
-start_times run_child(const QString& mode, const QString& udb_source)
+// One child with the probe loaded; a HOME of its own, the user database copied
+// in when given; the probe ends it linger_ms after the paint.
+start_times run_child(const QString& program, const QString& udb_source, int linger_ms)
 {
     QTemporaryDir home;
     const QString folder = home.path() + QStringLiteral("/Documents/Tellamo");
@@ -210,17 +97,21 @@ start_times run_child(const QString& mode, const QString& udb_source)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
     if (!env.contains(QStringLiteral("QT_QPA_PLATFORM")))
         env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(TELLAMO_PROBE));
+    env.insert(QStringLiteral("BENCH_PROBE_LINGER_MS"), QString::number(linger_ms));
     p.setProcessEnvironment(env);
-    p.start(QCoreApplication::applicationFilePath(), {mode});
+    const qint64 started = monotonic_ns();
+    p.start(program, QStringList());
     p.waitForFinished(120000);
     start_times r;
     for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("WINDOW ")))
-            r.window = line.mid(7).toDouble();
-        else if (line.startsWith(QLatin1String("SCREENS ")))
-            r.screens = line.mid(8).toDouble();
-        else if (line.startsWith(QLatin1String("RSS ")))
-            r.rss = line.mid(4).toDouble();
+        const QStringList f = line.split(QLatin1Char(' '));
+        if (f.size() == 3 && f.at(0) == QLatin1String("PAINTED")) {
+            r.window = (f.at(1).toLongLong() - started) / 1e6;
+            r.cpu = f.at(2).toDouble();
+        } else if (f.size() == 2 && f.at(0) == QLatin1String("RSS")) {
+            r.rss = f.at(1).toDouble();
+        }
     }
     return r;
 }
@@ -231,40 +122,19 @@ double median(std::vector<double> v)
     return v.empty() ? -1 : v[v.size() / 2];
 }
 
-void report(const QString& what, const std::vector<start_times>& runs)
+QString num(double v, int decimals = 1)
 {
-    std::vector<double> window, screens, rss;
-    for (const start_times& r : runs) {
-        window.push_back(r.window);
-        screens.push_back(r.screens);
-        rss.push_back(r.rss);
-    }
-    out() << what << ": window painted median " << median(window) << " ms, last screen created median "
-          << median(screens) << " ms, RSS a second later median " << median(rss) << " MB (" << runs.size()
-          << " runs)" << Qt::endl;
+    return QString::number(v, 'f', decimals);
 }
 
 } // namespace
 
-Q_COREAPP_STARTUP_FUNCTION(watch_start)
-
 int main(int argc, char** argv)
 {
-    if (argc > 1 && QByteArray(argv[1]) == "app") {
-        qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-        QCoreApplication::setAttribute(Qt::AA_EnableHighDpiScaling);
-        QCoreApplication::setAttribute(Qt::AA_UseHighDpiPixmaps);
-        QCoreApplication::setAttribute(Qt::AA_Use96Dpi);
-        clock_since_start().start();
-        return zarp::run(argc, argv);
-    }
-    if (argc > 1 && QByteArray(argv[1]) == "bare")
-        return run_bare(argc, argv);
-
     QCoreApplication app(argc, argv);
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
     const int measurements = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 100000;
-    const int runs = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
+    const int runs = std::max(1, argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 7);
     const int accounts = 100;
 
     QTemporaryDir dir;
@@ -275,23 +145,39 @@ int main(int argc, char** argv)
     out() << "udb.sqlite with " << accounts << " accounts and " << measurements << " measurements ("
           << QFileInfo(big).size() / 1024 << " KiB) written in " << t.elapsed() << " ms" << Qt::endl;
 
-    std::vector<start_times> fresh, loaded, bare;
-    std::vector<double> raw;
+    const QString bare_program = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_barewindow");
+    const QString app_program = QStringLiteral(TELLAMO_APP);
+    constexpr int settle_ms = 2000;
+    out() << "round | bare window: painted ms, CPU ms | application, fresh folder: painted ms, CPU ms | "
+             "application, "
+          << measurements << " measurements: painted ms, CPU ms, ratio of time, ratio of CPU" << Qt::endl;
+    std::vector<double> ratio, cpu_ratio, fresh_ratio, rss, bare_rss, raw;
     for (int r = 0; r < runs; ++r) {
-        bare.push_back(run_child(QStringLiteral("bare"), QString()));
-        fresh.push_back(run_child(QStringLiteral("app"), QString()));
-        loaded.push_back(run_child(QStringLiteral("app"), big));
+        // the bare window before and after the application's, so that both
+        // see the same load; the round's baseline is the mean of the two
+        const start_times bare1 = run_child(bare_program, QString(), 0);
+        const start_times fresh = run_child(app_program, QString(), 0);
+        const start_times loaded = run_child(app_program, big, settle_ms);
+        const start_times bare2 = run_child(bare_program, QString(), 0);
+        const double bare_ms = (bare1.window + bare2.window) / 2;
+        const double bare_cpu = (bare1.cpu + bare2.cpu) / 2;
+        ratio.push_back(loaded.window / bare_ms);
+        cpu_ratio.push_back(loaded.cpu / bare_cpu);
+        fresh_ratio.push_back(fresh.window / bare_ms);
+        rss.push_back(loaded.rss);
+        bare_rss.push_back(bare1.rss);
         raw.push_back(raw_read_ms(big));
+        out() << r + 1 << " | " << num(bare_ms) << ", " << num(bare_cpu) << " | " << num(fresh.window) << ", "
+              << num(fresh.cpu) << " | " << num(loaded.window) << ", " << num(loaded.cpu) << ", "
+              << num(ratio.back(), 2) << "x, " << num(cpu_ratio.back(), 2) << "x" << Qt::endl;
     }
-    report(QStringLiteral("fresh data folder"), fresh);
-    report(QStringLiteral("100 accounts, %1 measurements").arg(measurements), loaded);
-    std::vector<double> bare_window, bare_rss;
-    for (const start_times& b : bare) {
-        bare_window.push_back(b.window);
-        bare_rss.push_back(b.rss);
-    }
-    out() << "bare QApplication, empty window painted: median " << median(bare_window) << " ms, RSS "
-          << median(bare_rss) << " MB" << Qt::endl;
-    out() << "raw SQLite read of every row of the same file: median " << median(raw) << " ms" << Qt::endl;
+    out() << "window painted, " << measurements << " measurements / bare window: median " << num(median(ratio), 2)
+          << "x, highest " << num(*std::max_element(ratio.begin(), ratio.end()), 2) << "x; CPU before the paint: median "
+          << num(median(cpu_ratio), 2) << "x, highest " << num(*std::max_element(cpu_ratio.begin(), cpu_ratio.end()), 2)
+          << "x; fresh folder / bare window: median " << num(median(fresh_ratio), 2) << "x (" << runs << " rounds)"
+          << Qt::endl;
+    out() << "RSS two seconds after the paint, " << measurements << " measurements: median " << num(median(rss))
+          << " MB (bare window " << num(median(bare_rss)) << " MB)" << Qt::endl;
+    out() << "raw SQLite read of every row of the same file: median " << num(median(raw)) << " ms" << Qt::endl;
     return 0;
 }

@@ -1,9 +1,9 @@
 #pragma once
 
 // Timing of a list screen as the user sees it: the first paint of a row after
-// an action, the longest stretch the GUI thread stays busy while the rest of
-// the list fills, and the same-run baseline of as many plain labels shown at
-// once.
+// an action, the time until the whole list is filled, the longest stretch the
+// GUI thread stays busy meanwhile, the heap the rows hold, and the same-run
+// baseline of as many plain labels shown at once.
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -12,6 +12,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <malloc.h>
 
 #include <algorithm>
 #include <functional>
@@ -84,11 +86,62 @@ inline bool wait_painted(const paintwatch& watch, int timeout_ms = 10000)
     return watch.painted();
 }
 
-// Baseline: ms from the start of building as many plain labels of the names
-// in a scrolled box, shown, to their first paint (one stretch of the GUI thread).
-inline double labels_baseline(const QStringList& names)
+// Bytes of the heap in use now.
+inline double heap_bytes()
 {
+    return double(mallinfo2().uordblks);
+}
+
+// What an action on a list costs: ms from its start to the first paint of a
+// row and to the whole list filled, and the longest stretch the GUI thread
+// spent without turning its event loop (the action itself included).
+struct fill_figures
+{
+    double first_ms = -1;
+    double fill_ms = -1;
+    double stretch_ms = -1;
+};
+
+inline fill_figures time_fill(const std::function<void()>& action, const std::function<bool(QObject*)>& is_row,
+                              const std::function<bool()>& filled, int timeout_ms = 120000)
+{
+    paintwatch watch(is_row);
+    QElapsedTimer total, since;
+    double longest = 0;
+    QTimer ticker;
+    ticker.setInterval(0);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        longest = std::max(longest, since.nsecsElapsed() / 1e6);
+        since.restart();
+    });
+    watch.arm();
+    total.start();
+    since.start();
+    ticker.start();
+    action();
+    while (!(watch.painted() && filled()) && total.elapsed() < timeout_ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    fill_figures f;
+    f.fill_ms = total.nsecsElapsed() / 1e6;
+    longest = std::max(longest, since.nsecsElapsed() / 1e6);
+    f.stretch_ms = longest;
+    f.first_ms = watch.painted() ? watch.at_ms() : -1;
+    return f;
+}
+
+// The baseline figures: as many plain labels of the names, built at once in a
+// shown scroll area; ms to their first paint and the heap each label holds.
+struct label_figures
+{
+    double paint_ms = 0;
+    double bytes_per_label = 0;
+};
+
+inline label_figures labels_figures(const QStringList& names)
+{
+    label_figures f;
     paintwatch watch([](QObject* o) { return qobject_cast<QLabel*>(o) != nullptr; });
+    const double heap = heap_bytes();
     watch.arm();
     QScrollArea area;
     area.resize(1000, 700);
@@ -99,7 +152,16 @@ inline double labels_baseline(const QStringList& names)
     area.setWidget(box);
     area.show();
     wait_painted(watch);
-    return watch.at_ms();
+    f.paint_ms = watch.at_ms();
+    f.bytes_per_label = names.isEmpty() ? 0 : (heap_bytes() - heap) / names.size();
+    return f;
+}
+
+// Baseline: ms from the start of building as many plain labels of the names
+// in a scrolled box, shown, to their first paint (one stretch of the GUI thread).
+inline double labels_baseline(const QStringList& names)
+{
+    return labels_figures(names).paint_ms;
 }
 
 } // namespace screenbench

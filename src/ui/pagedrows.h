@@ -1,15 +1,52 @@
 #pragma once
 
 #include <QList>
+#include <QPointer>
+#include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class rowfiller;
 
-// The box of a long list's rows, kept in pages of a few dozen rows. Rows are
-// added to a page that is not shown yet; show_added() shows it in one step, so
-// the layouts above lay out once per batch, not once per row. A list that is
-// replaced is retired: hidden at once and deleted a page per turn of the event
-// loop, so a rebuild never holds the GUI thread for the whole list.
+// A column of pages placed by hand. Qt lays out every shown ancestor that has
+// a layout, at once, whenever a widget is shown; with no layout here, showing a
+// page lays out that page alone, and the layouts above follow once per turn of
+// the event loop (on the posted layout request), not once per page.
+class pagestack : public QWidget
+{
+public:
+    explicit pagestack(QWidget* parent = nullptr);
+
+    // a child page, hidden until show_page()
+    void add(QWidget* page) { m_pages.append(page); }
+    int pages() const { return m_pages.size(); }
+    // places the page below the others at the stack's width, then shows it
+    void show_page(QWidget* page);
+
+    QSize sizeHint() const override { return QSize(m_width, m_height); }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    bool event(QEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void place();
+
+    QVector<QPointer<QWidget>> m_pages;
+    int m_height = 0;
+    int m_width = 0;
+};
+
+// The box of a long list's rows, kept in pages of a few rows and the pages in
+// sections, so that a row or page added lays out its own page and section and
+// the column of sections, never every row. Rows are added to a page that is not
+// shown yet; show_added() shows it in one step, so the layouts above lay out
+// once per batch, not once per row. A list that is replaced is retired: taken
+// out of its parent's layout at once and deleted a page at a time over the
+// following turns of the event loop, so a rebuild never holds the GUI thread
+// for the whole list.
 class pagedrows : public QWidget
 {
     Q_OBJECT
@@ -20,24 +57,43 @@ public:
     // shows the rows added since the last call
     void show_added();
     // the rows of type T, in the order they were added
-    template <class T> QList<T*> rows() const { return findChildren<T*>(); }
-    // shows and hides rows (shown[i] for rows[i]): hidden at once, shown a
-    // page at a time (a row shown on its own in a shown box lays out every box
-    // above it), the first pages at once and the rest in slices
-    void set_shown(const QList<QWidget*>& rows, const QList<bool>& shown);
+    template <class T> QList<T*> rows() const
+    {
+        QList<T*> out;
+        out.reserve(m_rows.size());
+        for (const QPointer<QWidget>& w : m_rows) {
+            if (T* row = qobject_cast<T*>(w.data()))
+                out.append(row);
+        }
+        return out;
+    }
+    // shows and hides rows (shown[i] for rows[i]) a page at a time, in list
+    // order: the first pages (the screenful) at once, the rest in slices, so
+    // that a long list never holds the GUI thread; on_shown(i) is called for
+    // every row that is or stays shown, just before it is
+    void set_shown(const QList<QWidget*>& rows, const QList<bool>& shown,
+                   std::function<void(int)> on_shown = nullptr);
     // true while rows are still to be shown
     bool showing() const;
-    // hides the box and deletes it piece by piece; the caller lets go of it
+    // takes the box out of sight and deletes it piece by piece; the caller
+    // lets go of it
     void retire();
 
     static constexpr int page_rows = 10;
+    static constexpr int section_pages = 20;
 
 private:
-    void delete_next_page();
+    void delete_some();
     void show_group(int index);
 
+    pagestack* m_section = nullptr;
     QWidget* m_page = nullptr;
     rowfiller* m_shower;
-    QList<QList<QWidget*>> m_to_show; // rows to show, by page
+    QVector<QPointer<QWidget>> m_rows;
+    // the change under way: the rows by page (indexes into the lists)
+    QVector<QVector<int>> m_groups;
+    QList<QWidget*> m_group_rows;
+    QList<bool> m_group_shown;
+    std::function<void(int)> m_on_shown;
     int m_in_page = 0;
 };

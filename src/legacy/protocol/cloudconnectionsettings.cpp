@@ -6,18 +6,25 @@
 namespace {
 
 QMutex g_mutex;
-cloudconnectionsettings g_current;
+
+// made at first use: a certificate, even an empty one, loads and sets up the
+// TLS library, which a process start that never reaches the cloud should not pay
+cloudconnectionsettings& settings_now()
+{
+    static cloudconnectionsettings s;
+    return s;
+}
 
 } // namespace
 
 cloudconnectionsettings cloudconnectionsettings::current()
 {
     QMutexLocker lock(&g_mutex);
-    return g_current;
+    return settings_now();
 }
 
 void cloudconnectionsettings::set_current(const cloudconnectionsettings& settings)
 {
     QMutexLocker lock(&g_mutex);
-    g_current = settings;
+    settings_now() = settings;
 }

@@ -181,20 +181,21 @@ void fragaccounts::onFilterChanged(const QString& text)
     if (!m_rowbox)
         return;
     // the rows' own filter test, applied through the box, which shows long
-    // lists page by page
+    // lists page by page and recolours each shown row as it comes to it
     const QList<accountlistitem*> all = rows();
     QList<QWidget*> widgets;
     QList<bool> shown;
+    QVector<bool> alternate(all.size());
     widgets.reserve(all.size());
     shown.reserve(all.size());
-    for (accountlistitem* row : all) {
-        const bool match = accounttexts::matches(row->search_text(), text);
+    for (int i = 0; i < all.size(); ++i) {
+        const bool match = accounttexts::matches(all.at(i)->search_text(), text);
         if (match)
-            row->set_alternate(m_stripe++ % 2 == 1);
-        widgets << row;
+            alternate[i] = m_stripe++ % 2 == 1;
+        widgets << all.at(i);
         shown << match;
     }
-    m_rowbox->set_shown(widgets, shown);
+    m_rowbox->set_shown(widgets, shown, [all, alternate](int i) { all.at(i)->set_alternate(alternate.at(i)); });
 }
 
 void fragaccounts::onFilter()

@@ -13,6 +13,7 @@
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 #include "ui/failurebox.h"
+#include "ui/pagedrows.h"
 #include "ui/reportflow.h"
 #include "ui/views/accselitem.h"
 #include "ui/views/measurelistitem.h"
@@ -308,15 +309,11 @@ void fragmeasurements::clear_list()
         // holder is not hidden here: it shrinks to nothing, which paints nothing
         // and lays out nothing.
         m_listbox->get_inner_layout()->removeWidget(m_host);
-        delete m_host->layout();
         m_host->setGeometry(QRect());
         m_graves.append(m_host);
         m_bury.start();
     }
-    m_host = new QWidget();
-    auto* layout = new QVBoxLayout(m_host);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    m_host = new pagestack();
     m_listbox->addSingleWidget(m_host, 0, Qt::Alignment());
     m_chunk = nullptr;
 
@@ -328,6 +325,7 @@ void fragmeasurements::clear_list()
     m_accounts.clear();
     m_picker_mode = false;
     m_next = 0;
+    m_shown = 0;
     m_alternate = false;
 }
 
@@ -336,6 +334,7 @@ void fragmeasurements::build_next()
     if (!m_chunk) {
         m_chunk = new QWidget(m_host);
         m_chunk->hide();
+        m_host->add(m_chunk);
         auto* layout = new QVBoxLayout(m_chunk);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
@@ -353,6 +352,8 @@ void fragmeasurements::build_next()
         row->set_checked(m_marks.at(m_next));
         layout->addWidget(row);
         row->filter(&m_filter);
+        if (!row->isHidden())
+            ++m_shown;
         m_rows[m_next] = row;
     }
     ++m_next;
@@ -362,8 +363,7 @@ void fragmeasurements::show_chunk()
 {
     if (!m_chunk)
         return;
-    static_cast<QVBoxLayout*>(m_host->layout())->addWidget(m_chunk);
-    m_chunk->show();
+    m_host->show_page(m_chunk);
     m_chunk = nullptr;
 }
 
@@ -388,14 +388,7 @@ void fragmeasurements::build_for(qint64 budget_ms)
 
 int fragmeasurements::shown_rows() const
 {
-    if (m_picker_mode)
-        return m_picker.size();
-    int shown = 0;
-    for (int i = 0; i < m_next && i < m_rows.size(); ++i) {
-        if (m_rows.at(i) && !m_rows.at(i)->isHidden())
-            ++shown;
-    }
-    return shown;
+    return m_picker_mode ? m_picker.size() : m_shown;
 }
 
 int fragmeasurements::rows_wanted() const
@@ -477,9 +470,12 @@ void fragmeasurements::post_reload_filter()
 {
     m_filter = filtersettings(false);
     m_notice->setVisible(m_filter.active);
+    m_shown = 0;
     for (measurelistitem* row : qAsConst(m_rows)) {
-        if (row)
+        if (row) {
             row->filter(&m_filter);
+            m_shown += row->isHidden() ? 0 : 1;
+        }
     }
     // rows hidden by the filter make room for more
     more_rows();

@@ -15,6 +15,7 @@ class cst_busybox;
 class cst_formwidget;
 class cst_tabbar;
 class measurelistitem;
+class pagestack;
 class q_account;
 class q_measurement;
 
@@ -115,7 +116,8 @@ private:
     // the list: ids and marks of every row, widgets of the rows built so far,
     // and the proxy's objects of the rows still to build (valid until the
     // next database change, which clears them)
-    QWidget* m_host = nullptr;
+    // batches placed by hand: showing one lays out that batch alone
+    pagestack* m_host = nullptr;
     // the widget of the batch being built: filled while hidden, shown once
     // full, so that the list lays itself out once per batch, not once per row
     QWidget* m_chunk = nullptr;
@@ -124,6 +126,7 @@ private:
     QVector<measurelistitem*> m_rows;
     QVector<q_measurement*> m_source;
     int m_next = 0;
+    int m_shown = 0; // built rows that the filter shows, counted as they are built
     bool m_alternate = false;
     filtersettings m_filter{true};
 

@@ -109,14 +109,17 @@ void fragselectaccount::on_filter_value(const QString& newvalue)
     const QList<accountselectitem*> all = rows();
     QList<QWidget*> widgets;
     QList<bool> shown;
-    for (accountselectitem* row : all) {
-        const bool match = row->match_filter(newvalue);
+    QVector<bool> alternate(all.size());
+    widgets.reserve(all.size());
+    shown.reserve(all.size());
+    for (int i = 0; i < all.size(); ++i) {
+        const bool match = all.at(i)->match_filter(newvalue);
         if (match)
-            row->recolor(m_stripe++ % 2 == 1);
-        widgets << row;
+            alternate[i] = m_stripe++ % 2 == 1;
+        widgets << all.at(i);
         shown << match;
     }
-    m_rowbox->set_shown(widgets, shown);
+    m_rowbox->set_shown(widgets, shown, [all, alternate](int i) { all.at(i)->recolor(alternate.at(i)); });
 }
 
 void fragselectaccount::on_accountitem_selected(int account_id)

@@ -1,7 +1,7 @@
 #include "accountlistitem.h"
 
 #include "accounttexts.h"
-#include "ui/cst_horizdivider.h"
+#include "listrowparts.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 #include "userdb/q_account.h"
@@ -14,6 +14,8 @@
 #include <QDebug>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,11 +32,16 @@ QLabel* plain_label(const QString& text)
 
 QLabel* caption(const QString& text)
 {
+    // one font and palette for every caption of every row: shared, not copied
+    static const QFont font = dynamic_design::get_font(dyn_fontsize(0));
+    static const QPalette palette = [] {
+        QPalette p = design::basePalette();
+        p.setBrush(QPalette::All, QPalette::WindowText, dynamic_design::icocolor2QColor(dynamic_design::gray));
+        return p;
+    }();
     QLabel* label = plain_label(text);
-    label->setFont(dynamic_design::get_font(dyn_fontsize(0)));
-    QPalette p = design::basePalette();
-    p.setBrush(QPalette::All, QPalette::WindowText, dynamic_design::icocolor2QColor(dynamic_design::gray));
-    label->setPalette(p);
+    label->setFont(font);
+    label->setPalette(palette);
     return label;
 }
 
@@ -104,15 +111,19 @@ accountlistitem::accountlistitem(QWidget* parent, q_account* account, bool alter
     m_ident = plain_label(accounttexts::shortened(ident, text_limit));
     m_count = plain_label(count_text);
     m_date = plain_label(date_text);
-    m_check = dynamic_design::mkCheckBox(QString(), dyn_fontsize(1));
-    m_detail = dynamic_design::mkIconButton(dyn_btn_m, QStringLiteral("measurements"), false);
+    m_check = new listrowparts::check();
+    m_detail = new listrowparts::button(QStringLiteral("measurements"), dyn_btn_m);
     connect(m_detail, &QAbstractButton::released, this, &accountlistitem::onDetailBtn);
+
+    // the two dividers are drawn by the row (paintEvent) into these one-pixel gaps
+    m_inner_divider = new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_top_divider = new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* block = new QVBoxLayout();
     block->setSpacing(0);
     block->setContentsMargins(0, 0, 0, 0);
     block->addLayout(text_line(m_name, m_count_caption, m_count));
-    block->addWidget(new cst_horizdivider(0, 96, design::color_content_divider));
+    block->addItem(m_inner_divider);
     block->addLayout(text_line(m_ident, m_date_caption, m_date));
 
     auto* line = new QHBoxLayout();
@@ -126,11 +137,17 @@ accountlistitem::accountlistitem(QWidget* parent, q_account* account, bool alter
     auto* outer = new QVBoxLayout(this);
     outer->setSpacing(0);
     outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(new cst_horizdivider(0, 128, design::color_content_divider));
+    outer->addItem(m_top_divider);
     outer->addLayout(line);
+}
 
-    if (fragmentcontroller* c = fragmentcontroller::instance())
-        connect(c, &fragmentcontroller::orientationmode_changed, this, &accountlistitem::onScreenOrientationChanged);
+void accountlistitem::paintEvent(QPaintEvent*)
+{
+    if (!m_top_divider)
+        return;
+    QPainter painter(this);
+    listrowparts::divider(painter, m_top_divider, 128);
+    listrowparts::divider(painter, m_inner_divider, 96);
 }
 
 void accountlistitem::paint_background()
@@ -145,7 +162,9 @@ void accountlistitem::paint_background()
 bool accountlistitem::filter(const QString& text)
 {
     const bool shown = accounttexts::matches(m_search, text);
-    setVisible(shown);
+    // a row not yet shown is left alone: showing it here would lay it out alone
+    if (isHidden() == shown)
+        setVisible(shown);
     return !shown;
 }
 
@@ -173,8 +192,4 @@ void accountlistitem::onDetailBtn()
 {
     UDB()->set_option(QStringLiteral("selected_account_id"), QVariant(m_account_id));
     fragmentcontroller::instance()->showfragment(fc_measurements, 0, nullptr);
-}
-
-void accountlistitem::onScreenOrientationChanged(fragmentcontroller::orientationmode)
-{
 }

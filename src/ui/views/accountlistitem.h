@@ -8,6 +8,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QSpacerItem;
 class q_account;
 
 // One customer account in the account list: name, an identifying line, the
@@ -42,7 +43,9 @@ public:
 
 public slots:
     void onDetailBtn();
-    void onScreenOrientationChanged(fragmentcontroller::orientationmode new_mode);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void paint_background();
@@ -59,4 +62,6 @@ private:
     QLabel* m_date_caption = nullptr;
     QCheckBox* m_check = nullptr;
     QAbstractButton* m_detail = nullptr;
+    QSpacerItem* m_top_divider = nullptr;
+    QSpacerItem* m_inner_divider = nullptr;
 };

@@ -6,10 +6,10 @@
 #include "chemdb/cq_scenario.h"
 #include "common/helpers.h"
 #include "reports/valuetexts.h"
-#include "ui/cst_horizdivider.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
 #include "ui/filtersettings.h"
+#include "ui/views/listrowparts.h"
 #include "userdb/q_measurement.h"
 
 #include <QAbstractButton>
@@ -17,6 +17,8 @@
 #include <QDateTime>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QSpacerItem>
 #include <QVBoxLayout>
 
 measurelistitem::measurelistitem(QWidget* parent, q_measurement* measurement, bool alternate)
@@ -33,7 +35,7 @@ measurelistitem::measurelistitem(QWidget* parent, q_measurement* measurement, bo
     m_timestamp = measurement->get_timestamp();
     m_val = measurement->get_value();
 
-    m_detail = dynamic_design::mkIconButton(dyn_btn_m, QStringLiteral("search"), false);
+    m_detail = new listrowparts::button(QStringLiteral("search"), dyn_btn_m);
     connect(m_detail, &QAbstractButton::released, this, &measurelistitem::onDetailBtn);
 
     const QString date = measurement->get_timestamp_dt().toString(QStringLiteral("dd.MM.yyyy"));
@@ -49,7 +51,7 @@ measurelistitem::measurelistitem(QWidget* parent, q_measurement* measurement, bo
         value = helpers::formatMeasValueCorrect2(m_val, p.get());
     }
 
-    m_check = dynamic_design::mkCheckBox(QString(), dyn_fontsize(1));
+    m_check = new listrowparts::check();
     m_method = new QLabel(method);
     m_parameter = new QLabel(parameter);
     m_date = new QLabel(date);
@@ -72,8 +74,11 @@ measurelistitem::measurelistitem(QWidget* parent, q_measurement* measurement, bo
     auto* text = new QVBoxLayout();
     text->setSpacing(0);
     text->setContentsMargins(0, 0, 0, 0);
+    // the two dividers are drawn by the row (paintEvent) into these one-pixel gaps
+    m_inner_divider = new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_top_divider = new QSpacerItem(0, 1, QSizePolicy::Expanding, QSizePolicy::Fixed);
     text->addLayout(first);
-    text->addWidget(new cst_horizdivider(0, 96, design::color_content_divider));
+    text->addItem(m_inner_divider);
     text->addSpacing(1);
     text->addLayout(second);
 
@@ -88,12 +93,15 @@ measurelistitem::measurelistitem(QWidget* parent, q_measurement* measurement, bo
     auto* own = new QVBoxLayout(this);
     own->setContentsMargins(0, 0, 0, 0);
     own->setSpacing(0);
-    own->addWidget(new cst_horizdivider(0, 128, design::color_content_divider));
+    own->addItem(m_top_divider);
     own->addLayout(line);
+}
 
-    if (fragmentcontroller* c = fragmentcontroller::instance())
-        connect(c, &fragmentcontroller::orientationmode_changed, this,
-                &measurelistitem::onScreenOrientationChanged);
+void measurelistitem::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    listrowparts::divider(painter, m_top_divider, 128);
+    listrowparts::divider(painter, m_inner_divider, 96);
 }
 
 bool measurelistitem::is_checked() const
@@ -120,7 +128,9 @@ void measurelistitem::filter(filtersettings* s)
         else if (s->scenarios && !s->scenario_ids.isEmpty() && !s->scenario_ids.contains(m_scenario))
             hide = true;
     }
-    setVisible(!hide);
+    // a row not yet shown is left alone: showing it here would lay it out alone
+    if (isHidden() != hide)
+        setVisible(!hide);
 }
 
 void measurelistitem::onDetailBtn()
@@ -128,5 +138,3 @@ void measurelistitem::onDetailBtn()
     if (fragmentcontroller* c = fragmentcontroller::instance())
         c->showfragment(fc_measurement, unsigned(m_id), nullptr);
 }
-
-void measurelistitem::onScreenOrientationChanged(fragmentcontroller::orientationmode) {}

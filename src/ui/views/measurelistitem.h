@@ -7,6 +7,7 @@
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
+class QSpacerItem;
 class filtersettings;
 class q_measurement;
 
@@ -36,7 +37,9 @@ public:
 
 public slots:
     void onDetailBtn();
-    void onScreenOrientationChanged(fragmentcontroller::orientationmode new_mode);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     q_measurement* m_measurement;
@@ -51,4 +54,6 @@ private:
     QLabel* m_parameter = nullptr;
     QLabel* m_date = nullptr;
     QLabel* m_value = nullptr;
+    QSpacerItem* m_top_divider = nullptr;
+    QSpacerItem* m_inner_divider = nullptr;
 };
