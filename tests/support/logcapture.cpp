@@ -1,8 +1,11 @@
 #include "logcapture.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QPair>
 #include <QVector>
+
+#include <atomic>
 
 namespace {
 
@@ -11,6 +14,8 @@ struct capture_state
     QMutex lock;
     QVector<QPair<QtMsgType, QString>> messages;
     QtMessageHandler previous = nullptr;
+    // read by categories that register on other threads
+    std::atomic<QLoggingCategory::CategoryFilter> previous_filter{nullptr};
     bool pass_on = true;
 };
 
@@ -35,6 +40,15 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
         previous(type, context, msg);
 }
 
+// The application's debug lines are off by default; a capture reads them.
+void debug_on(QLoggingCategory* category)
+{
+    if (const QLoggingCategory::CategoryFilter previous = state().previous_filter)
+        previous(category);
+    if (qstrncmp(category->categoryName(), "tellamo.", 8) == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
 QStringList collect(bool warnings_only)
 {
     capture_state& s = state();
@@ -57,10 +71,12 @@ logcapture::logcapture(bool pass_on)
     s.messages.clear();
     s.pass_on = pass_on;
     s.previous = qInstallMessageHandler(&handler);
+    s.previous_filter = QLoggingCategory::installFilter(&debug_on);
 }
 
 logcapture::~logcapture()
 {
+    QLoggingCategory::installFilter(state().previous_filter);
     qInstallMessageHandler(state().previous);
 }
 
