@@ -16,6 +16,7 @@ struct capture_state
     QtMessageHandler previous = nullptr;
     // read by categories that register on other threads
     std::atomic<QLoggingCategory::CategoryFilter> previous_filter{nullptr};
+    int filter_users = 0; // captures alive; the first installs the filter, the last removes it
     bool pass_on = true;
 };
 
@@ -71,13 +72,19 @@ logcapture::logcapture(bool pass_on)
     s.messages.clear();
     s.pass_on = pass_on;
     s.previous = qInstallMessageHandler(&handler);
-    s.previous_filter = QLoggingCategory::installFilter(&debug_on);
+    if (s.filter_users++ == 0)
+        s.previous_filter = QLoggingCategory::installFilter(&debug_on);
 }
 
 logcapture::~logcapture()
 {
-    QLoggingCategory::installFilter(state().previous_filter);
-    qInstallMessageHandler(state().previous);
+    capture_state& s = state();
+    {
+        QMutexLocker l(&s.lock);
+        if (--s.filter_users == 0)
+            QLoggingCategory::installFilter(s.previous_filter);
+    }
+    qInstallMessageHandler(s.previous);
 }
 
 QStringList logcapture::lines() const { return collect(false); }
