@@ -1,5 +1,6 @@
 #include "appupdate.h"
 
+#include "common/logcategories.h"
 #include "distdownload.h"
 #include "internetprobe.h"
 
@@ -60,5 +61,5 @@ void appupdate::on_distd_update_available(update_information ui)
     m_update_available = true;
     m_latest = ui;
     emit update_available();
-    qDebug() << "update available!";
+    qCDebug(lc_app) << "update available!";
 }

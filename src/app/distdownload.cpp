@@ -1,6 +1,7 @@
 #include "distdownload.h"
 
 #include "app/zarp.h"
+#include "common/logcategories.h"
 #include "filehash.h"
 #include "filesaver.h"
 #include "model/pacing.h"
@@ -106,7 +107,7 @@ void distdownload::process_versioncodes(QNetworkReply* r)
         const update_information offer(versioncode(text.section(QLatin1Char('\n'), 0, 0)),
                                        versioncode(text.section(QLatin1Char('\n'), 1, 1)),
                                        firmware_versioncode(text.section(QLatin1Char('\n'), 2, 2)));
-        qDebug() << "Remote Versions: " << offer.app_version.toString() << offer.second_version.toString()
+        qCDebug(lc_app) << "Remote Versions: " << offer.app_version.toString() << offer.second_version.toString()
                  << offer.firmware_version.toString();
         if (!offer.app_version.valid || !offer.second_version.valid || !offer.firmware_version.valid) {
             qWarning() << "remote version codes invalid!";
@@ -188,7 +189,7 @@ std::vector<fileinfo> distdownload::files_to_download(const QString& list, const
         if (it != local.constEnd() && it.value() == hash)
             continue;
         if (it == local.constEnd())
-            qDebug() << "[UPD] Require: " << name;
+            qCDebug(lc_app) << "[UPD] Require: " << name;
         wanted.emplace_back(name, hash);
     }
     return wanted;
@@ -204,7 +205,7 @@ void distdownload::process_files(QNetworkReply* r)
             return;
         }
         QString text = answer_text(r);
-        qDebug() << "processing files: " << text;
+        qCDebug(lc_app) << "processing files: " << text;
         text.remove(QLatin1Char('\r'));
         text.replace(QLatin1String("\n\n"), QLatin1String("\n"));
         if (text.isEmpty() || !text.contains(QLatin1Char('\n'))) {
@@ -268,7 +269,7 @@ void distdownload::download_complete(QNetworkReply* r)
         return;
     }
     const QString target = download_folder() + QLatin1Char('/') + file->name;
-    qDebug() << "file target: " << target;
+    qCDebug(lc_app) << "file target: " << target;
     QString error;
     if (!file->save(download_folder(), content, &error)) {
         qWarning() << "file download [" << file->name << "] not saved:" << error;
@@ -277,9 +278,9 @@ void distdownload::download_complete(QNetworkReply* r)
     }
     --m_remaining;
     emit download_progress(m_total - m_remaining, m_total);
-    qDebug() << "saved" << file->name << " / remaining: " << m_remaining;
+    qCDebug(lc_app) << "saved" << file->name << " / remaining: " << m_remaining;
     if (m_remaining == 0) {
-        qDebug() << "all downloads complete";
+        qCDebug(lc_app) << "all downloads complete";
         m_status = 5;
         emit download_finished();
     }
@@ -288,7 +289,7 @@ void distdownload::download_complete(QNetworkReply* r)
 void distdownload::install_update()
 {
     if (m_status == 5)
-        qDebug() << "Installing Update....";
+        qCDebug(lc_app) << "Installing Update....";
     else
         qWarning() << "updates must be downloaded first";
 }

@@ -1,3 +1,4 @@
+#include "common/logcategories.h"
 #include "fh_worker.h"
 
 #include <QCryptographicHash>
@@ -57,7 +58,7 @@ void fh_worker::check_dir(const QString& folder)
         if (entry.isDir()) {
             // a linked folder may lead back up the tree: not followed
             if (entry.isSymLink())
-                qDebug() << path << "not hashed: linked folder";
+                qCDebug(lc_app) << path << "not hashed: linked folder";
             else if (!listed(m_skip_dirs, path))
                 check_dir(path);
         } else if (!listed(m_skip_files, path)) {
@@ -70,7 +71,7 @@ QString fh_worker::digest(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly)) {
-        qDebug() << path << "sha256 failed:" << f.errorString();
+        qCDebug(lc_app) << path << "sha256 failed:" << f.errorString();
         return QString();
     }
     QCryptographicHash hash(QCryptographicHash::Sha256);
@@ -80,7 +81,7 @@ QString fh_worker::digest(const QString& path)
             return QString();
         const qint64 n = f.read(block.data(), block_size);
         if (n < 0) {
-            qDebug() << path << "sha256 failed:" << f.errorString();
+            qCDebug(lc_app) << path << "sha256 failed:" << f.errorString();
             return QString();
         }
         if (n == 0)
@@ -96,7 +97,7 @@ void fh_worker::check_file(const QFileInfo& info)
         return;
     const QString path = info.filePath();
     if (!info.exists()) {
-        qDebug() << path << "sha256 failed: file does not exist";
+        qCDebug(lc_app) << path << "sha256 failed: file does not exist";
         return;
     }
     const QString hex = digest(path);

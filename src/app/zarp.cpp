@@ -10,6 +10,7 @@
 #include "cloud/credentialstore.h"
 #include "cloud/keychaincredentialstore.h"
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "common/timestamp.h"
 #include "devices/brivola/ble_device.h"
 #include "devices/brivola/brivolamgr.h"
@@ -96,7 +97,7 @@ int zarp::run(int argc, char** argv)
         qCritical() << "QApplication REINSTANTIATED!!";
         return -1;
     }
-    qDebug().noquote() << "Running QApplication from tid: " + helpers::currentThreadId();
+    qCDebug(lc_app).noquote() << "Running QApplication from tid: " + QString::number(quintptr(QThread::currentThreadId()));
     // QApplication keeps a reference to argc for its whole life
     static int s_argc;
     s_argc = argc;
@@ -180,7 +181,7 @@ void zarp::critical_error_(const QString& msg)
 
 void zarp::model_db_loaded(const QString& dbname, const QString& dblocation)
 {
-    qDebug() << "loaded" << dbname << "from" << dblocation;
+    qCDebug(lc_app) << "loaded" << dbname << "from" << dblocation;
 }
 
 void zarp::gen_sha256()
@@ -217,7 +218,7 @@ void zarp::exit_app(int)
 
 void zarp::app_state_changed(Qt::ApplicationState newstate)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("[QAPP] new Application state:")
+    qCDebug(lc_app).noquote() << timestamp() + QStringLiteral("[QAPP] new Application state:")
                        << QMetaEnum::fromType<Qt::ApplicationState>().valueToKey(newstate);
     if (newstate == Qt::ApplicationActive)
         init();
@@ -289,7 +290,7 @@ void zarp::init_model()
 
     const int language_id = files.language_id > 0 ? files.language_id : 1;
     if (files.chemistry && QFile::exists(cdb_path)) {
-        qDebug() << "removing previous database";
+        qCDebug(lc_app) << "removing previous database";
         QFile old(cdb_path);
         if (!old.remove())
             qWarning() << old.errorString();
@@ -407,7 +408,7 @@ bool zarp::_init_i18n(int language_id)
 {
     const QString code = ucontroller::get_language_code(language_id);
     const QLocale locale(code);
-    qDebug() << code << QLocale::languageToString(locale.language()) << locale.bcp47Name() << locale.name();
+    qCDebug(lc_app) << code << QLocale::languageToString(locale.language()) << locale.bcp47Name() << locale.name();
 
     m_translator_sw = new QTranslator(this);
     if (!m_translator_sw->load(locale, QStringLiteral("sw"), QStringLiteral("."), QStringLiteral(":/i18n"),

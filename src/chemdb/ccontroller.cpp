@@ -3,6 +3,7 @@
 #include "cdb_exception.h"
 #include "cdbloader.h"
 #include "cdbproxy.h"
+#include "common/logcategories.h"
 
 #include <QDebug>
 #include <QFile>
@@ -72,13 +73,13 @@ void ccontroller::exit()
 {
     if (cproxycache.hasLocalData())
         cproxycache.setLocalData(nullptr); // deletes the old proxy
-    qDebug() << "cproxycache.hasLocalData()" << cproxycache.hasLocalData();
+    qCDebug(lc_chemdb) << "cproxycache.hasLocalData()" << cproxycache.hasLocalData();
 }
 
 bool ccontroller::extract_database(const QString& path)
 {
     if (QFile::exists(path))
-        qDebug() << "removing previous database";
+        qCDebug(lc_chemdb) << "removing previous database";
     const std::unique_ptr<QSaveFile> staged = stage_database(path);
     return staged && commit_database(*staged);
 }

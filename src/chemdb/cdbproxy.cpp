@@ -211,9 +211,9 @@ cdblstate cdbproxy::copy_data()
                 m_units.append(std::make_shared<cq_unit>(record));
             for (const cq_unit_ptr& unit : qAsConst(m_units))
                 unit->init_conversions(m_units, m_loader->get_conversions());
-            for (const auto& record : m_loader->get_parameters())
-                m_parameters.append(std::make_shared<cq_parameter>(record, m_units));
             const cq_texts& texts = m_loader->get_ci18n();
+            for (const auto& record : m_loader->get_parameters())
+                m_parameters.append(std::make_shared<cq_parameter>(record, m_units, m_language, texts));
             for (const auto& record : m_loader->get_scenarios())
                 m_scenarios.append(std::make_shared<cq_scenario>(record, m_language, texts, m_groups, m_parameters));
             for (const auto& record : m_loader->get_groups())

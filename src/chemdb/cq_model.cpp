@@ -41,18 +41,22 @@ void cq_model::cpstr(const QString& key, QString* out) const
 bool cq_model::find_i18n(const cq_texts& texts, const QString& type, int model_id, int language,
                          const i18n_msgs& msgs, QString* out) const
 {
-    if (const d_ci18n* t = find_text(texts, type, model_id, language)) {
-        *out = deep_copy(t->get_string(QStringLiteral("i18n")));
+    if (find_i18n_exact(texts, type, model_id, language, out))
         return true;
-    }
-    if (language != english) {
-        if (const d_ci18n* t = find_text(texts, type, model_id, english)) {
-            *out = deep_copy(t->get_string(QStringLiteral("i18n")));
-            qWarning() << msgs.fallback << language << msgs.label << model_id;
-            return true;
-        }
+    if (language != english && find_i18n_exact(texts, type, model_id, english, out)) {
+        qWarning() << msgs.fallback << language << msgs.label << model_id;
+        return true;
     }
     qWarning() << msgs.missing;
     qWarning().noquote() << QString::fromUtf8(m_record->serialize(false));
     return false;
+}
+
+bool cq_model::find_i18n_exact(const cq_texts& texts, const QString& type, int model_id, int language,
+                               QString* out)
+{
+    const d_ci18n* t = find_text(texts, type, model_id, language);
+    if (t)
+        *out = deep_copy(t->get_string(QStringLiteral("i18n")));
+    return t;
 }

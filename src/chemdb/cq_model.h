@@ -47,6 +47,9 @@ protected:
     // neither exists.
     bool find_i18n(const cq_texts& texts, const QString& type, int model_id, int language,
                    const i18n_msgs& msgs, QString* out) const;
+    // The text of (type, model id, language) only: no fallback, no message.
+    static bool find_i18n_exact(const cq_texts& texts, const QString& type, int model_id, int language,
+                                QString* out);
 
     std::shared_ptr<mdl_base> m_record;
 };

@@ -6,7 +6,8 @@
 
 #include <QDebug>
 
-cq_parameter::cq_parameter(std::shared_ptr<d_parameter> record, const QList<cq_unit_ptr>& units)
+cq_parameter::cq_parameter(std::shared_ptr<d_parameter> record, const QList<cq_unit_ptr>& units, int language,
+                           const cq_texts& texts)
     : cq_model(record)
     , id(record->get_int(QStringLiteral("id")))
     , unit_id(record->get_int(QStringLiteral("unit_id")))
@@ -16,7 +17,8 @@ cq_parameter::cq_parameter(std::shared_ptr<d_parameter> record, const QList<cq_u
     , m_units(units)
 {
     cpstr(QStringLiteral("name_short"), &name_short);
-    cpstr(QStringLiteral("name_long"), &name_long);
+    if (!find_i18n_exact(texts, QStringLiteral("parameters"), id, language, &name_long))
+        cpstr(QStringLiteral("name_long"), &name_long);
 }
 
 cq_unit_ptr cq_parameter::get_unit()

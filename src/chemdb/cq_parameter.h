@@ -10,8 +10,10 @@ class cq_parameter : public cq_model
     Q_OBJECT
 
 public:
-    // units: every unit view of the proxy
-    cq_parameter(std::shared_ptr<d_parameter> record, const QList<cq_unit_ptr>& units);
+    // units: every unit view of the proxy. The long name is the record's
+    // (English) one unless texts hold a "parameters" text in language.
+    cq_parameter(std::shared_ptr<d_parameter> record, const QList<cq_unit_ptr>& units, int language = 1,
+                 const cq_texts& texts = {});
 
     cq_unit_ptr get_unit();
     // display decimals from the resolution

@@ -3,6 +3,7 @@
 #include "cloud/netclient.h"
 #include "cloud/netpayload.h"
 #include "cloud/netresponse.h"
+#include "common/logcategories.h"
 #include "model/mdl_exception.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbcolumns.h"
@@ -170,7 +171,7 @@ bool cloudclient::take_sync_answer(bool success, QAbstractSocket::SocketError er
     if (!take_answer())
         return false;
     if (!success) {
-        qDebug() << "netclient request failed (network error):" << error;
+        qCDebug(lc_cloud) << "netclient request failed (network error):" << error;
         finish_sync(ops_network_error, 0);
         return false;
     }
@@ -199,7 +200,7 @@ void cloudclient::account_answer(bool success, QAbstractSocket::SocketError erro
         return;
     m_state = st_answered;
     if (!success) {
-        qDebug() << "netclient request failed (network error):" << error;
+        qCDebug(lc_cloud) << "netclient request failed (network error):" << error;
         emit(this->*finished)(ops_network_error, 0);
         return;
     }
@@ -216,7 +217,7 @@ void cloudclient::account_answer(bool success, QAbstractSocket::SocketError erro
             status = refused_status;
         }
     } catch (const mdl_exception& e) {
-        qDebug() << "model exception during response parsing:" << e.message();
+        qCDebug(lc_cloud) << "model exception during response parsing:" << e.message();
     } catch (...) {
     }
     emit(this->*finished)(status, timestamp);
@@ -242,11 +243,11 @@ void cloudclient::nc_result_getdata(bool success, QAbstractSocket::SocketError e
         const qint64 cloud_timestamp = response.get_int64(k_timestamp);
         const bool newer = cloud_timestamp > m_timestamp;
         if (newer) {
-            qDebug() << "---------------99";
+            qCDebug(lc_cloud) << "---------------99";
             emit_started();
             merge_download(response.get(k_datab64).toByteArray());
         }
-        qDebug() << "---------------150";
+        qCDebug(lc_cloud) << "---------------150";
         if (!m_unsynced->empty()) {
             push_data(std::max(m_timestamp, cloud_timestamp));
         } else if (newer) {
@@ -258,10 +259,10 @@ void cloudclient::nc_result_getdata(bool success, QAbstractSocket::SocketError e
             finish_sync(ops_success, cloud_timestamp);
         }
     } catch (const mdl_exception& e) {
-        qDebug() << "nc_result_getdata" << "model exception during response parsing:" << e.message();
+        qCDebug(lc_cloud) << "nc_result_getdata" << "model exception during response parsing:" << e.message();
         finish_sync(ops_protocol_error, 0);
     } catch (const udb_exception& e) {
-        qDebug() << "nc_result_getdata" << "model exception during response parsing:" << e.message();
+        qCDebug(lc_cloud) << "nc_result_getdata" << "model exception during response parsing:" << e.message();
         finish_sync(ops_protocol_error, 0);
     } catch (...) {
         finish_sync(ops_protocol_error, 0);
@@ -271,18 +272,18 @@ void cloudclient::nc_result_getdata(bool success, QAbstractSocket::SocketError e
 void cloudclient::merge_download(const QByteArray& datab64)
 {
     const netpayload payload = netpayload::from_base64(datab64);
-    qDebug() << "---------------100";
+    qCDebug(lc_cloud) << "---------------100";
     append_downloaded(payload, m_synced->mdl_accounts);
     append_downloaded(payload, m_synced->mdl_measurements);
     append_downloaded(payload, m_synced->mdl_wtps);
-    qDebug() << "---------------101";
-    qDebug() << "unsync data size: " << m_unsynced->mdl_accounts.size()
+    qCDebug(lc_cloud) << "---------------101";
+    qCDebug(lc_cloud) << "unsync data size: " << m_unsynced->mdl_accounts.size()
              << m_unsynced->mdl_measurements.size();
     // local records the cloud holds already (same id, revision and content)
     m_unsynced->remove_duplicates(m_synced.get());
-    qDebug() << "unsync data size: " << m_unsynced->mdl_accounts.size()
+    qCDebug(lc_cloud) << "unsync data size: " << m_unsynced->mdl_accounts.size()
              << m_unsynced->mdl_measurements.size();
-    qDebug() << "---------------102";
+    qCDebug(lc_cloud) << "---------------102";
     mark_new_records();
     // every remaining local record gets its final id and revision against the
     // merged data, as a local commit is numbered against the master
@@ -300,18 +301,18 @@ void cloudclient::mark_new_records()
     const QSet<int> new_wtps = new_ids_of(m_unsynced->mdl_wtps, k_wtp_id);
 
     negate_references(m_unsynced->mdl_measurements, k_account_id, new_accounts, true);
-    qDebug() << "---------------102-1";
+    qCDebug(lc_cloud) << "---------------102-1";
     negate_references(m_unsynced->mdl_wtps, k_wtp_id, new_wtps, false);
-    qDebug() << "---------------102-2";
+    qCDebug(lc_cloud) << "---------------102-2";
     negate_references(m_unsynced->mdl_measurements, k_measurement_id, new_measurements, false);
-    qDebug() << "---------------102-3";
+    qCDebug(lc_cloud) << "---------------102-3";
     negate_references(m_unsynced->mdl_accounts, k_account_id, new_accounts, false);
-    qDebug() << "---------------103";
+    qCDebug(lc_cloud) << "---------------103";
 }
 
 void cloudclient::push_data(qint64 timestamp)
 {
-    qDebug() << "---------------200";
+    qCDebug(lc_cloud) << "---------------200";
     // the final ids and revisions of what goes up
     record_moves(2, m_unsynced->mdl_accounts, k_account_id);
     record_moves(4, m_unsynced->mdl_measurements, k_measurement_id);
@@ -352,7 +353,7 @@ void cloudclient::nc_result_pushdata(bool success, QAbstractSocket::SocketError 
             break;
         }
     } catch (const mdl_exception& e) {
-        qDebug() << "nc_result_pushdata" << "model exception during response parsing:" << e.message();
+        qCDebug(lc_cloud) << "nc_result_pushdata" << "model exception during response parsing:" << e.message();
         finish_sync(ops_protocol_error, 0);
     } catch (...) {
         finish_sync(ops_protocol_error, 0);
@@ -384,11 +385,11 @@ bool cloudclient::commit_data(qint64 timestamp)
         udbsqlite::rewrite_database(m_database_path, m_synced.get());
         return true;
     } catch (const udb_exception& e) {
-        qDebug() << "cloudclient::commit_data() failed to write new DB" << e.message();
+        qCDebug(lc_cloud) << "cloudclient::commit_data() failed to write new DB" << e.message();
     } catch (const mdl_exception& e) {
-        qDebug() << "cloudclient::commit_data() failed to write new DB" << e.message();
+        qCDebug(lc_cloud) << "cloudclient::commit_data() failed to write new DB" << e.message();
     } catch (...) {
-        qDebug() << "cloudclient::commit_data() failed to write new DB";
+        qCDebug(lc_cloud) << "cloudclient::commit_data() failed to write new DB";
     }
     finish_sync(ops_protocol_error, 0);
     return false;

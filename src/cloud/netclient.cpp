@@ -1,6 +1,7 @@
 #include "netclient.h"
 
 #include "cloudsettings.h"
+#include "common/logcategories.h"
 
 #include <QDebug>
 #include <QSslConfiguration>
@@ -71,7 +72,7 @@ bool netclient::peer_matches_pin() const
 
 void netclient::socketStateChanged(QAbstractSocket::SocketState state)
 {
-    qDebug() << "socketStateChanged" << m_state << "to" << state;
+    qCDebug(lc_cloud) << "socketStateChanged" << m_state << "to" << state;
     m_state = state;
 }
 
@@ -100,7 +101,7 @@ void netclient::socketEncrypted()
         m_request.append('\n');
     const qint64 written = m_socket->write(m_request);
     // the request carries the credential digest: its size only
-    qDebug() << "SOCKET TX:" << written;
+    qCDebug(lc_cloud) << "SOCKET TX:" << written;
 }
 
 void netclient::drain()
@@ -109,7 +110,7 @@ void netclient::drain()
         return;
     const QByteArray bytes = m_socket->readAll();
     // answers carry personal data: their size only
-    qDebug() << "socketReadyRead" << "rx: " << bytes.size() << "bytes";
+    qCDebug(lc_cloud) << "socketReadyRead" << "rx: " << bytes.size() << "bytes";
     m_response.append(bytes);
 }
 
@@ -129,7 +130,7 @@ void netclient::socketError(QAbstractSocket::SocketError error)
 
 void netclient::socketDisconnected()
 {
-    qDebug() << "socket disconnected";
+    qCDebug(lc_cloud) << "socket disconnected";
     drain();
     if (!m_reported)
         report(!m_response.isEmpty());

@@ -1,5 +1,6 @@
 #include "dbinterface.h"
 
+#include "common/logcategories.h"
 #include "legacy/account.h"
 #include "legacy/group.h"
 #include "legacy/languages.h"
@@ -51,7 +52,7 @@ dbinterface* dbinterface::instance_ = nullptr;
 
 void dbinterface::initialize(QObject* parent)
 {
-    qDebug() << "[DBi] initializing instance";
+    qCDebug(lc_legacy) << "[DBi] initializing instance";
     instance_ = new dbinterface(parent);
 }
 
@@ -64,7 +65,7 @@ dbinterface* dbinterface::instance()
 
 void dbinterface::deinit()
 {
-    qDebug() << "[DBi] deleting";
+    qCDebug(lc_legacy) << "[DBi] deleting";
     delete instance_;
     instance_ = nullptr;
 }
@@ -72,7 +73,7 @@ void dbinterface::deinit()
 dbinterface::dbinterface(QObject* parent)
     : QObject(parent), m_thread(new QThread), m_worker(new dbworker)
 {
-    qDebug() << "[DBi] constructed";
+    qCDebug(lc_legacy) << "[DBi] constructed";
     m_thread->setObjectName(QStringLiteral("worker:1"));
     m_worker->moveToThread(m_thread);
     connect(m_thread, &QThread::started, m_worker, &dbworker::initialize);
@@ -95,9 +96,9 @@ dbinterface::dbinterface(QObject* parent)
     connect(m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
     connect(m_thread, &QThread::finished, m_thread, &QObject::deleteLater);
     connect(
-        m_thread, &QThread::started, m_worker, [] { qDebug() << "[DB-Worker] worker active"; }, Qt::DirectConnection);
+        m_thread, &QThread::started, m_worker, [] { qCDebug(lc_legacy) << "[DB-Worker] worker active"; }, Qt::DirectConnection);
 
-    qDebug() << "[DBi] starting db-worker";
+    qCDebug(lc_legacy) << "[DBi] starting db-worker";
     m_thread->start(QThread::InheritPriority);
     pacing::sleep_ms(start_pause_ms);
 }
@@ -111,12 +112,12 @@ dbinterface::~dbinterface()
     if (!m_thread->wait(stop_wait_ms))
         qWarning() << "[DBi] dtor timeout";
     reset_result();
-    qDebug() << "[DBi] deleted";
+    qCDebug(lc_legacy) << "[DBi] deleted";
 }
 
 void dbinterface::load_database(const QString& name, const QString& location)
 {
-    qDebug().noquote() << "[SQL] loading database file " + location;
+    qCDebug(lc_legacy).noquote() << "[SQL] loading database file " + location;
     bool ok = false;
     QMetaObject::invokeMethod(m_worker, "load_database", Qt::BlockingQueuedConnection, Q_RETURN_ARG(bool, ok),
                               Q_ARG(QString, name), Q_ARG(QString, location));
@@ -172,7 +173,7 @@ std::optional<cloud_result> dbinterface::wait_for_operation(int timeout_ms)
 
 void dbinterface::on_cloud_operation_started_()
 {
-    qDebug() << "[DBi] SIG operation started";
+    qCDebug(lc_legacy) << "[DBi] SIG operation started";
     if (has_gui())
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     emit on_cloud_operation_started();
@@ -180,7 +181,7 @@ void dbinterface::on_cloud_operation_started_()
 
 void dbinterface::on_cloud_result_(cloud_result c)
 {
-    qDebug() << "[DBi] SIG operation result";
+    qCDebug(lc_legacy) << "[DBi] SIG operation result";
     {
         QMutexLocker lock(&m_result_lock);
         m_result = std::make_unique<cloud_result>(c);
@@ -475,7 +476,7 @@ std::shared_ptr<languages> dbinterface::get_application_language()
         QString id = QStringLiteral("-1");
         if (dbconnections::contains(QStringLiteral("customer"))) {
             id = get_option(application_language, id);
-            qDebug().noquote() << "lang id from DB: " + id;
+            qCDebug(lc_legacy).noquote() << "lang id from DB: " + id;
         }
         repository<languages>* repo = instance()->worker()->get_repository<languages>();
         if (id != QLatin1String("-1"))
@@ -483,7 +484,7 @@ std::shared_ptr<languages> dbinterface::get_application_language()
         if (locale.name().isEmpty() || !locale.name().contains(QLatin1Char('_')))
             throw model_exception<me_not_found>(QStringLiteral("lc name invalid"));
         auto l = repo->find_one_by(languages::LANGUAGE_CODE, locale.name().section(QLatin1Char('_'), 0, 0).toLower());
-        qDebug() << "get_app_language: " << l->language_code << l->id << l->language_name;
+        qCDebug(lc_legacy) << "get_app_language: " << l->language_code << l->id << l->language_name;
         return l;
     } catch (const model_exception<me_not_found>& e) {
         qWarning().noquote() << "No language found for Locale: " + locale.name() + QLatin1Char(' ') + e.message();
@@ -528,7 +529,7 @@ void dbinterface::enable_proxy()
         proxy.setPassword(password);
     }
     QNetworkProxy::setApplicationProxy(proxy);
-    qDebug() << "enabling proxy";
+    qCDebug(lc_legacy) << "enabling proxy";
 }
 
 void dbinterface::load_scenario_idealranges(unsigned int scenario_id, scenario_idealrange* range)

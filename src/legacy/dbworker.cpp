@@ -1,6 +1,7 @@
 #include "dbworker.h"
 
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "legacy/account.h"
 #include "legacy/cloud_account.h"
 #include "legacy/dbconnections.h"
@@ -33,7 +34,7 @@ dbworker::~dbworker()
     if (dbconnections::owned_here(customer))
         close_database(customer);
     qDeleteAll(m_registry);
-    qDebug() << "[dbworker] deleted";
+    qCDebug(lc_legacy) << "[dbworker] deleted";
 }
 
 void dbworker::initialize()
@@ -230,7 +231,7 @@ QString dbworker::b64decode(const QString& text)
 // statements are prepared once for the whole transaction.
 void dbworker::begin_transaction()
 {
-    qDebug() << "begin_transaction()";
+    qCDebug(lc_legacy) << "begin_transaction()";
     QSqlDatabase db = dbconnections::database(customer);
     if (!db.transaction())
         qWarning().noquote() << "[DBWORKER] SQLite Transaction START failed: " + db.lastError().text();
@@ -239,7 +240,7 @@ void dbworker::begin_transaction()
 
 void dbworker::commit_transaction()
 {
-    qDebug() << "commit_transaction()";
+    qCDebug(lc_legacy) << "commit_transaction()";
     dbconnections::release_statements(customer);
     QSqlDatabase db = dbconnections::database(customer);
     if (!db.commit())
@@ -256,7 +257,7 @@ void dbworker::rollback_transaction()
 
 void dbworker::handleException(const cloud_exception& e)
 {
-    qDebug().noquote() << "caught cloud exception: " + QString::number(int(e.type()));
+    qCDebug(lc_legacy).noquote() << "caught cloud exception: " + QString::number(int(e.type()));
 }
 
 } // namespace legacy

@@ -3,6 +3,7 @@
 // and the cloud account operations.
 #include "dbworker.h"
 
+#include "common/logcategories.h"
 #include "legacy/account.h"
 #include "legacy/cloud_account.h"
 #include "legacy/measurement.h"
@@ -202,10 +203,10 @@ void dbworker::sync_offline_measurements(cloudconnection* c)
 
 void dbworker::sync_down_if_needed(cloudconnection* c)
 {
-    qDebug() << "sync_down_if_needed()";
+    qCDebug(lc_legacy) << "sync_down_if_needed()";
     sync_offline_measurements(c);
     if (get_timestamp(c) > var_timestamp_localcopy()) {
-        qDebug() << "sync_down_if_needed() syncing down";
+        qCDebug(lc_legacy) << "sync_down_if_needed() syncing down";
         if (!var_using_shared_account())
             sync_shares(c);
         fullsync_down(c, false);
@@ -492,7 +493,7 @@ void dbworker::select_shared_account(QString username)
                 emit on_cloud_shares_updated();
                 emit on_cloud_result(cloud_result(cloud_result::success, CET_NONE));
             } catch (const model_exception<me_not_found>&) {
-                qDebug() << "selected shared access revoked";
+                qCDebug(lc_legacy) << "selected shared access revoked";
                 set_var_shared_account_username(QString());
                 set_var_timestamp_localcopy(0);
                 var_set_privilege(ST_FULL);

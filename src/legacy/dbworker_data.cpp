@@ -3,6 +3,7 @@
 // is active. User chemicals stay local.
 #include "dbworker.h"
 
+#include "common/logcategories.h"
 #include "legacy/account.h"
 #include "legacy/measurement.h"
 #include "legacy/protocol/cloudconnection.h"
@@ -73,10 +74,10 @@ void dbworker::mirrored_change(share_type level, const std::function<void(cloudc
 void dbworker::init_customer_db()
 {
     if (!get_repository<account>()->find_all().empty()) {
-        qDebug() << "dbworker::init_customer_db() database already initialized";
+        qCDebug(lc_legacy) << "dbworker::init_customer_db() database already initialized";
         return;
     }
-    qDebug() << "dbworker::init_customer_db() initializing database";
+    qCDebug(lc_legacy) << "dbworker::init_customer_db() initializing database";
     auto a = std::make_shared<account>();
     a->forename = QStringLiteral("Default");
     a->surname = QStringLiteral("User");

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/logcategories.h"
 #include "legacy/dbconnections.h"
 #include "legacy/repository_parent.h"
 #include "model/model_exception.h"
@@ -55,7 +56,7 @@ public:
 
     void initialize()
     {
-        qDebug() << "REPOSITORY  <" << typeid(T).name() << ">  INITIALIZED";
+        qCDebug(lc_legacy) << "REPOSITORY  <" << typeid(T).name() << ">  INITIALIZED";
         m_transaction_open = false;
         if (!T::READ_ONLY && !s_initialized.exchange(true))
             create_table();

@@ -1,5 +1,6 @@
 #include "unit.h"
 
+#include "common/logcategories.h"
 #include "legacy/links.h"
 #include "legacy/repository.h"
 
@@ -63,7 +64,7 @@ QList<conversion> unit::get_converted_units(double value) const
         throw model_exception<me_not_found>();
     while (q.next()) {
         auto target = units->find_one_by(ID, QString::number(q.value(QStringLiteral("unit2_id")).toUInt()));
-        qDebug().noquote() << "alt units: " + target->unit_name;
+        qCDebug(lc_legacy).noquote() << "alt units: " + target->unit_name;
         out.append(conversion(q.value(QStringLiteral("factor")).toDouble(), q.value(QStringLiteral("offset")).toDouble(),
                               target, value));
     }

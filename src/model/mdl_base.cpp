@@ -1,5 +1,6 @@
 #include "mdl_base.h"
 
+#include "common/logcategories.h"
 #include "mdl_exception.h"
 
 #include <QDebug>
@@ -135,7 +136,7 @@ QString mdl_base::sql_insert_str_addf(bool add_id, const QStringList& except,
     if (!cols.isEmpty())
         q.chop(2);
     q += QLatin1Char(')');
-    qDebug().noquote() << "MDL crafted QRY: " + q;
+    qCDebug(lc_model).noquote() << "MDL crafted QRY: " + q;
     return q;
 }
 
@@ -155,7 +156,7 @@ QString mdl_base::sql_select_str(bool add_id, const QStringList& except, const Q
         q += QStringLiteral(" ORDER BY ") + order_by + (asc ? QStringLiteral(" ASC") : QStringLiteral(" DESC"));
     if (limit >= 0)
         q += QStringLiteral(" LIMIT ") + QString::number(limit);
-    qDebug().noquote() << "MDL crafted QRY: " + q;
+    qCDebug(lc_model).noquote() << "MDL crafted QRY: " + q;
     return q;
 }
 
@@ -265,7 +266,7 @@ void mdl_base::deserialize(const QByteArray* json)
 void mdl_base::fromVariantMap(const QMap<QString, QVariant>& map)
 {
     if (map.size() != fields().size()) {
-        qDebug() << map.keys() << "vs" << keys();
+        qCDebug(lc_model) << map.keys() << "vs" << keys();
         throw mdl_exception("QVariantMap Parse Error: field count does not match");
     }
     for (auto it = map.constBegin(); it != map.constEnd(); ++it)

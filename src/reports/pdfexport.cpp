@@ -1,6 +1,7 @@
 // PDF rendering, preview, opening, and the text-file writer.
 
 #include "exports.h"
+#include "common/logcategories.h"
 #include "reportcommon.h"
 
 #include "model/model_exception.h"
@@ -97,9 +98,9 @@ void open_pdf(const QString& path)
     // a local file, so blanks, "#" and "?" stay part of the name; a NUL ends it
     const int nul = path.indexOf(QChar(0));
     const QUrl url = QUrl::fromLocalFile(nul < 0 ? path : path.left(nul));
-    qDebug().noquote() << "Opening URL: " + url.toString(QUrl::FullyEncoded) << url.toLocalFile();
+    qCDebug(lc_reports).noquote() << "Opening URL: " + url.toString(QUrl::FullyEncoded) << url.toLocalFile();
     const bool ok = QDesktopServices::openUrl(url);
-    qDebug().noquote() << "OPENURL RV: " + QString::fromLatin1(ok ? "true" : "false");
+    qCDebug(lc_reports).noquote() << "OPENURL RV: " + QString::fromLatin1(ok ? "true" : "false");
 }
 
 void save_raw_text(const QString& text, const QString& fileName)

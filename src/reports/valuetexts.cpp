@@ -2,6 +2,7 @@
 
 #include "chemdb/cq_parameter.h"
 #include "chemdb/cq_unit.h"
+#include "common/logcategories.h"
 #include "devices/vexamet/wp_minmax.h"
 
 #include <QDebug>
@@ -111,7 +112,7 @@ QString formatMeasStatusWp(double value, const wp_minmax& range)
 
 QString formatVexametSN(const QString& serial)
 {
-    qDebug().noquote() << "format S/N: " + serial;
+    qCDebug(lc_reports).noquote() << "format S/N: " + serial;
     QString s = serial;
     s.remove(QLatin1Char('-'));
     if (s.length() >= 28)

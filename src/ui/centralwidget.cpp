@@ -1,6 +1,7 @@
 #include "centralwidget.h"
 
 #include "app/hostinfo.h"
+#include "common/logcategories.h"
 #include "ui/design.h"
 
 #include <QDebug>
@@ -102,10 +103,10 @@ void centralwidget::init()
     layout->addWidget(m_leftpane);
     layout->addWidget(m_mainpane);
 
-    qDebug() << "++++++++++++++++++++++++++++";
-    qDebug() << "Creating fragments........";
+    qCDebug(lc_ui) << "++++++++++++++++++++++++++++";
+    qCDebug(lc_ui) << "Creating fragments........";
     m_controller = new fragmentcontroller(this, mode, m_mainpane, m_mainlayout, m_leftpane, m_leftlayout);
     m_controller->init_ui();
-    qDebug() << "done!";
-    qDebug() << "++++++++++++++++++++++++++++";
+    qCDebug(lc_ui) << "done!";
+    qCDebug(lc_ui) << "++++++++++++++++++++++++++++";
 }

@@ -1,6 +1,7 @@
 #include "dynamic_design.h"
 
 #include "cachedshadow.h"
+#include "common/logcategories.h"
 
 #include <QApplication>
 #include <QDebug>
@@ -75,14 +76,14 @@ void dynamic_design::calculate()
     m_diagonal = unsigned(std::sqrt(double(sum)));
 
     if (screen) {
-        qDebug() << "dynamic_design physical DPI:" << screen->physicalDotsPerInchX() << screen->physicalDotsPerInchY();
-        qDebug() << "dynamic_design Screen geometry:" << screen->virtualGeometry();
-        qDebug() << "dynamic_design Screen AV geometry:" << available;
-        qDebug() << "dynamic_design Desktop DPI:" << screen->devicePixelRatio();
+        qCDebug(lc_ui) << "dynamic_design physical DPI:" << screen->physicalDotsPerInchX() << screen->physicalDotsPerInchY();
+        qCDebug(lc_ui) << "dynamic_design Screen geometry:" << screen->virtualGeometry();
+        qCDebug(lc_ui) << "dynamic_design Screen AV geometry:" << available;
+        qCDebug(lc_ui) << "dynamic_design Desktop DPI:" << screen->devicePixelRatio();
     }
-    qDebug().nospace() << "dynamic_design screenSizeX/Y: " << m_width << "/" << m_height;
-    qDebug() << "dynamic_design screenDPI:" << m_dpr;
-    qDebug() << "dynamic_design diagonal pixel:" << m_diagonal;
+    qCDebug(lc_ui).nospace() << "dynamic_design screenSizeX/Y: " << m_width << "/" << m_height;
+    qCDebug(lc_ui) << "dynamic_design screenDPI:" << m_dpr;
+    qCDebug(lc_ui) << "dynamic_design diagonal pixel:" << m_diagonal;
 
     m_icon_xs = 22;
     m_icon_s = 28;
@@ -105,7 +106,7 @@ QSize dynamic_design::ds_sz_header() const
 QSize dynamic_design::ds_sz_header_banner() const
 {
     const int w = int(qMin(m_width, m_height)) - 100;
-    qDebug() << "scaling header to" << w;
+    qCDebug(lc_ui) << "scaling header to" << w;
     return QSize(w, -1);
 }
 

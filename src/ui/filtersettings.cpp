@@ -1,5 +1,6 @@
 #include "filtersettings.h"
 
+#include "common/logcategories.h"
 #include "userdb/udbproxy.h"
 #include "userdb/ucontroller.h"
 
@@ -77,5 +78,5 @@ void filtersettings::saveFilter()
         u->set_option(k_end, QString::number(span_end_secs));
     }
     u->set_option(k_ids, text);
-    qDebug() << "saving filter as:" << text;
+    qCDebug(lc_ui) << "saving filter as:" << text;
 }

@@ -2,6 +2,7 @@
 
 #include "app/hostinfo.h"
 #include "app/zarp.h"
+#include "common/logcategories.h"
 #include "ui/canvasfilter.h"
 #include "ui/fragment.h"
 #include "ui/screentable.h"
@@ -153,7 +154,7 @@ static void repaint_tree(QWidget* w)
 
 void fragmentcontroller::showfragment(fragclass c, unsigned int a, void* p)
 {
-    qDebug() << "showing fragment id " << int(c);
+    qCDebug(lc_ui) << "showing fragment id " << int(c);
     if (dualpane_active() && c == fc_mainmenu)
         return;
     fragment* next = find_or_log(c);

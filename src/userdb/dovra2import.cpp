@@ -1,5 +1,6 @@
 #include "dovra2import.h"
 
+#include "common/logcategories.h"
 #include "model/mdl_exception.h"
 #include "userdb/d_account.h"
 #include "userdb/d_measurement.h"
@@ -170,7 +171,7 @@ dovra2import::dovra2import(const QString& path)
             open();
             importDB();
         } catch (const udb_exception& e) {
-            qDebug().noquote() << "expetion:" << e.message();
+            qCDebug(lc_userdb).noquote() << "expetion:" << e.message();
             throw;
         } catch (const QString& text) {
             qWarning().noquote() << "QString exception caught:" << text;
@@ -181,7 +182,7 @@ dovra2import::dovra2import(const QString& path)
                                 QStringLiteral("model exception during legacydb import:") + e.message());
         }
     } catch (const udb_exception& e) {
-        qDebug().noquote().nospace() << "dovra2import failed with error: " << e.message();
+        qCDebug(lc_userdb).noquote().nospace() << "dovra2import failed with error: " << e.message();
         cleanup();
         throw;
     } catch (...) {
@@ -207,8 +208,8 @@ void dovra2import::open()
     // the older file is only read, never written
     db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY"));
     if (!db.open()) {
-        qDebug().noquote() << "DOVRA2SQLITE QSqlDatabase::open() failed on:" << m_path;
-        qDebug().noquote() << db.lastError().text();
+        qCDebug(lc_userdb).noquote() << "DOVRA2SQLITE QSqlDatabase::open() failed on:" << m_path;
+        qCDebug(lc_userdb).noquote() << db.lastError().text();
         throw udb_exception(udb_ex_sql, QStringLiteral("DOVRA2SQLITE database file could not be opened: ") + m_path);
     }
 }
@@ -240,7 +241,7 @@ void dovra2import::importDB()
                                     .arg(result.time_impossible)
                                     .arg(result.reference_missing)
                                     .arg(result.gap_times_moved);
-    qDebug().noquote() << QStringLiteral("DOVRA2SQL loaded: %1 accounts, %2 measurements, %3 wtps, %4 options")
+    qCDebug(lc_userdb).noquote() << QStringLiteral("DOVRA2SQL loaded: %1 accounts, %2 measurements, %3 wtps, %4 options")
                               .arg(accounts.size())
                               .arg(measurements.size())
                               .arg(wtps.size())

@@ -4,6 +4,7 @@
 #include "cloud/cloudsettings.h"
 #include "cloud/credentialstore.h"
 #include "cloud/netrequest.h"
+#include "common/logcategories.h"
 #include "model/mdl_exception.h"
 #include "udbcontainer.h"
 #include "udbenums.h"
@@ -159,7 +160,7 @@ udbbackend::measurement_stage udbbackend::await_measurements(quint64 pending)
 
 void udbbackend::_set_state(udbbstate newstate, bool announce)
 {
-    qDebug() << "udbbackend state changed from" << m_state.load() << "to" << int(newstate);
+    qCDebug(lc_userdb) << "udbbackend state changed from" << m_state.load() << "to" << int(newstate);
     m_state.store(newstate);
     if (announce)
         emit state_changed(newstate);
@@ -169,7 +170,7 @@ void udbbackend::_set_state(udbbstate newstate, bool announce)
 
 void udbbackend::_set_err_state(const udb_exception& error, bool announce)
 {
-    qDebug() << "udbbackend error" << error.message();
+    qCDebug(lc_userdb) << "udbbackend error" << error.message();
     {
         QMutexLocker lock(&m_error_lock);
         m_last_error = error;
@@ -238,7 +239,7 @@ void udbbackend::read_pending_measurements(const QString& filepath)
             udbsqlite sql(&measurements, filepath, false);
             sql.read_measurements();
         }
-        qDebug() << "udbbackend: measurements read:" << measurements.mdl_measurements.size();
+        qCDebug(lc_userdb) << "udbbackend: measurements read:" << measurements.mdl_measurements.size();
         QMutexLocker lock(&m_copy_lock);
         measurements.move_data_to(m_master, rm_measurements);
         m_master->index_ids();
@@ -312,7 +313,7 @@ void udbbackend::reload_database(QString filepath)
 
 void udbbackend::commit_data_slot(udbcontainer* newdata)
 {
-    qDebug() << "udbbackend::commit_data_slot()";
+    qCDebug(lc_userdb) << "udbbackend::commit_data_slot()";
     if (!newdata)
         return;
     if (get_state() == ubs_committing || m_cloud_client) {
@@ -354,7 +355,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
     delete newdata;
     if (get_state() == ubs_error)
         return;
-    qDebug() << "udbbackend::commit_data_slot() success";
+    qCDebug(lc_userdb) << "udbbackend::commit_data_slot() success";
     _set_state(ubs_loaded, true);
     emit database_updated(mask);
     if (mask & (rm_accounts | rm_measurements | rm_wtps))
@@ -363,7 +364,7 @@ void udbbackend::commit_data_slot(udbcontainer* newdata)
 
 void udbbackend::keep_batch(udbcontainer* newdata)
 {
-    qDebug() << "udbbackend: batch kept until the cloud operation ends";
+    qCDebug(lc_userdb) << "udbbackend: batch kept until the cloud operation ends";
     m_deferred.append(newdata);
     // the proxy that handed it over empties its pending container and, like
     // every other proxy, goes on collecting writes until the worker is back
@@ -514,7 +515,7 @@ void udbbackend::cancel_cloud_operation()
     if (!m_cloud_client)
         return;
     const cloud_operation operation = m_cloud_operation;
-    qDebug() << "udbbackend: cancelling the running cloud operation";
+    qCDebug(lc_userdb) << "udbbackend: cancelling the running cloud operation";
     m_cloud_client->cancel();
     release_cloud_client();
     if (operation == co_registering || operation == co_logging_in) {
@@ -608,7 +609,7 @@ void udbbackend::cc_sync_started() { _set_state(ubs_committing, true); }
 void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
 {
     Q_UNUSED(timestamp)
-    qDebug() << "sync result:" << opstatus;
+    qCDebug(lc_userdb) << "sync result:" << opstatus;
     if (m_cloud_client) {
         if (opstatus == 0) {
             m_unwritten_upload.clear();
@@ -624,13 +625,13 @@ void udbbackend::cc_sync_finished(int opstatus, qint64 timestamp)
     if (opstatus == 0) {
         // the file was rewritten from the merged data
         reload_database(m_sql_database_path);
-        qDebug() << "emitting database_updated()";
+        qCDebug(lc_userdb) << "emitting database_updated()";
         emit database_updated(rm_all);
         return;
     }
     if (get_state() == ubs_error)
         return;
-    qDebug() << "udbbackend::cc_sync_finished() failed, but recoverable";
+    qCDebug(lc_userdb) << "udbbackend::cc_sync_finished() failed, but recoverable";
     _set_state(ubs_loaded, true);
     emit database_updated(rm_none);
 }
@@ -670,7 +671,7 @@ bool udbbackend::merge_options(QList<d_option*> options)
 {
     for (const d_option* o : qAsConst(options)) {
         const QString key = o->get_string(QStringLiteral("key"));
-        qDebug().noquote() << "inserting raw option: " + key + "="
+        qCDebug(lc_userdb).noquote() << "inserting raw option: " + key + "="
                                   + (d_option::is_secret_key(key) ? QStringLiteral("***")
                                                            : o->get_string(QStringLiteral("value")));
     }
@@ -789,7 +790,7 @@ void udbbackend::export_backup(const QString& target)
         throw get_error();
     udbsqlite sql(m_master, m_sql_database_path, false);
     sql.export_copy(target);
-    qDebug() << "udbbackend: backup written";
+    qCDebug(lc_userdb) << "udbbackend: backup written";
 }
 
 void udbbackend::import_backup(const QString& source)
@@ -853,7 +854,7 @@ void udbbackend::import_backup(const QString& source)
     read_cloud_settings();
     migrate_credential();
     load_credential();
-    qDebug() << "udbbackend: database restored from a backup";
+    qCDebug(lc_userdb) << "udbbackend: database restored from a backup";
     _set_state(ubs_loaded, true);
     emit database_updated(rm_all);
 }

@@ -1,5 +1,6 @@
 #include "udbcontainer.h"
 
+#include "common/logcategories.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbcolumns.h"
 
@@ -96,7 +97,7 @@ template <class T>
 int next_free_id(const QList<T*>& list, const QString& idcol, const char* logname,
                  const char* listname, int max_id)
 {
-    qDebug().noquote() << logname << list.size();
+    qCDebug(lc_userdb).noquote() << logname << list.size();
     if (list.isEmpty())
         return 1;
     if (list.last()->get_int(idcol) != list.size())
@@ -174,7 +175,7 @@ void drop_duplicates(QList<T*>& own, const QList<T*>& other, const QString& idco
         if (index.holds_equal(r)) {
             duplicates.append(r);
         } else {
-            qDebug() << logline;
+            qCDebug(lc_userdb) << logline;
             kept.append(r);
         }
     }
@@ -295,14 +296,14 @@ private:
 udbcontainer::udbcontainer()
 {
     renew(31);
-    qDebug() << "udbcontainer() created";
+    qCDebug(lc_userdb) << "udbcontainer() created";
 }
 
 udbcontainer::udbcontainer(udbcontainer* source)
 {
     renew(31);
     copy_lists(source, 31, false);
-    qDebug() << "udbcontainer() created from copy";
+    qCDebug(lc_userdb) << "udbcontainer() created from copy";
 }
 
 udbcontainer::~udbcontainer()
@@ -348,13 +349,13 @@ int udbcontainer::get_repomask() const
 
 void udbcontainer::reload_partial(udbcontainer* source, int repomask)
 {
-    qDebug() << "udbcontainer::reload_partial() repomask:" << repomask;
+    qCDebug(lc_userdb) << "udbcontainer::reload_partial() repomask:" << repomask;
     copy_lists(source, repomask, false);
 }
 
 void udbcontainer::refresh_partial(udbcontainer* source, int repomask)
 {
-    qDebug() << "udbcontainer::refresh_partial() repomask:" << repomask;
+    qCDebug(lc_userdb) << "udbcontainer::refresh_partial() repomask:" << repomask;
     copy_lists(source, repomask, true);
 }
 

@@ -1,5 +1,6 @@
 #include "udbproxy.h"
 
+#include "common/logcategories.h"
 #include "d_account.h"
 #include "d_measurement.h"
 #include "d_option.h"
@@ -80,7 +81,7 @@ udbproxy::udbproxy()
     : QObject(nullptr)
     , m_worker(ucontroller::get_backend())
 {
-    qDebug() << "udbproxy::udbproxy() created";
+    qCDebug(lc_userdb) << "udbproxy::udbproxy() created";
 }
 
 udbproxy::~udbproxy()
@@ -118,14 +119,14 @@ void udbproxy::proxy_init(copy_scope scope)
 
 void udbproxy::source_sqlite(const QString& path)
 {
-    qDebug() << "sourcing database from" << path;
+    qCDebug(lc_userdb) << "sourcing database from" << path;
     queue_on_worker("load_database", QStringLiteral("udbproxy: failed to invoke() load_database()"),
                     Q_ARG(QString, path));
 }
 
 void udbproxy::create_database(const QString& path)
 {
-    qDebug() << "creating new database at" << path;
+    qCDebug(lc_userdb) << "creating new database at" << path;
     queue_on_worker("create_database", QStringLiteral("udbproxy: failed to invoke() create_database()"),
                     Q_ARG(QString, path));
 }
@@ -155,7 +156,7 @@ void udbproxy::reload()
         proxy_init();
         return;
     }
-    qDebug() << "udbproxy::reload()";
+    qCDebug(lc_userdb) << "udbproxy::reload()";
     drop_data();
     set_state(ups_unloaded);
     if (m_worker)
@@ -164,7 +165,7 @@ void udbproxy::reload()
 
 void udbproxy::ubackend_state_changed(int newstate)
 {
-    qDebug() << "backend state changed to:" << newstate;
+    qCDebug(lc_userdb) << "backend state changed to:" << newstate;
     switch (newstate) {
     case udbbackend::ubs_unloaded:
         if (m_state != ups_unloaded) {
@@ -203,7 +204,7 @@ void udbproxy::set_state(uproxystate newstate)
 {
     if (newstate == m_state && newstate != ups_backend_error && newstate != ups_proxy_error)
         return;
-    qDebug() << "udbproxy changing state from" << int(m_state) << "to" << int(newstate);
+    qCDebug(lc_userdb) << "udbproxy changing state from" << int(m_state) << "to" << int(newstate);
     m_state = newstate;
     emit state_changed();
 }
@@ -400,7 +401,7 @@ template <class F> bool udbproxy::guarded_copy(F step, bool hold_guard)
 
 void udbproxy::copy_data()
 {
-    qDebug() << "udbproxy() copy_data()";
+    qCDebug(lc_userdb) << "udbproxy() copy_data()";
     drop_data();
     const bool ok = guarded_copy([this] {
         udbcontainer* master = m_worker->get_data();
@@ -436,9 +437,9 @@ void udbproxy::ubackend_database_updated(int repomask)
     settle_measurements();
     if (!m_copy)
         return;
-    qDebug() << "udbproxy() copy_data_delta()";
+    qCDebug(lc_userdb) << "udbproxy() copy_data_delta()";
     const bool ok = guarded_copy([this, repomask] {
-        qDebug() << "localdata reload";
+        qCDebug(lc_userdb) << "localdata reload";
         // Between loads the master's lists only grow, so the copy takes the
         // appended records and the objects of their ids are rebuilt. A reset or
         // a cloud rewrite (mask 31) replaces everything: recopied whole.
@@ -448,7 +449,7 @@ void udbproxy::ubackend_database_updated(int repomask)
             m_copy->refresh_partial(m_worker->get_data(), repomask & copied_lists());
         drop_looked_up();
         pacing::sleep_ms(delta_pause_ms);
-        qDebug() << "qdata reload";
+        qCDebug(lc_userdb) << "qdata reload";
         m_objects->refresh_partial(m_copy, repomask);
         // writes collected against ids that a synchronisation has renumbered
         // since follow the records, as the refreshed copy does
@@ -721,9 +722,9 @@ bool udbproxy::set_option(const QString& key, const QVariant& value)
     if (!start_buffer())
         return false;
     if (d_option::is_secret_key(key))
-        qDebug() << "setting" << key;
+        qCDebug(lc_userdb) << "setting" << key;
     else
-        qDebug() << "setting" << key << "to" << stored;
+        qCDebug(lc_userdb) << "setting" << key << "to" << stored;
 
     const QString key_column = QStringLiteral("key");
     const QString value_column = QStringLiteral("value");
@@ -743,7 +744,7 @@ bool udbproxy::set_option(const QString& key, const QVariant& value)
 QVariant udbproxy::get_option(const QString& key, const QVariant& default_value)
 {
     if (!readable()) {
-        qDebug() << "udbproxy::get_option for" << key << "in wrong state" << int(m_state);
+        qCDebug(lc_userdb) << "udbproxy::get_option for" << key << "in wrong state" << int(m_state);
         return QVariant();
     }
     const QVariant current = current_option(key);
@@ -825,7 +826,7 @@ void udbproxy::save_scenario_idealranges(sc_idealrange* range)
 
 dovra2result udbproxy::import_dovra2DB(const QString& path)
 {
-    qDebug() << "importing legacy db at" << path;
+    qCDebug(lc_userdb) << "importing legacy db at" << path;
     admit_record_write();
     // reads everything first, so a failure queues nothing
     const dovra2import reader(path);
@@ -836,7 +837,7 @@ dovra2result udbproxy::import_dovra2DB(const QString& path)
         set_option(o->get_string(key_column), o->get(value_column));
     // the older cloud login is not carried over
     if (reader.cloud_active)
-        qDebug() << "import_dovra2DB() cloud flag is set active";
+        qCDebug(lc_userdb) << "import_dovra2DB() cloud flag is set active";
     return reader.result;
 }
 

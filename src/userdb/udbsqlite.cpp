@@ -1,5 +1,6 @@
 #include "udbsqlite.h"
 
+#include "common/logcategories.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbcolumns.h"
 #include "userdb/udbcontainer.h"
@@ -288,8 +289,8 @@ udbsqlite::udbsqlite(udbcontainer* store, QString path, bool create)
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_connection);
         db.setDatabaseName(path);
         if (!db.open()) {
-            qDebug() << "QSqlDatabase::open() failed on:" << path;
-            qDebug() << driver_error(db.lastError());
+            qCDebug(lc_userdb) << "QSqlDatabase::open() failed on:" << path;
+            qCDebug(lc_userdb) << driver_error(db.lastError());
             throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
         }
     } catch (const udb_exception&) {
@@ -306,7 +307,7 @@ udbsqlite::~udbsqlite()
     try {
         close_connection();
     } catch (...) {
-        qDebug() << "~udbsqlite() exception caught";
+        qCDebug(lc_userdb) << "~udbsqlite() exception caught";
     }
 }
 
@@ -381,7 +382,7 @@ void udbsqlite::create_database()
             _exec(query, text);
         }
     });
-    qDebug() << "udbsqlite::create_database() success";
+    qCDebug(lc_userdb) << "udbsqlite::create_database() success";
 }
 
 template <class T>
@@ -444,11 +445,11 @@ void udbsqlite::check_integers(const mdl_base& record, const QVector<bool>& inte
 
 void udbsqlite::load_data()
 {
-    qDebug() << "udbsqlite::load_data()";
+    qCDebug(lc_userdb) << "udbsqlite::load_data()";
     load_data_but_measurements();
     read_measurements();
     m_store->index_ids();
-    qDebug().noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
+    qCDebug(lc_userdb).noquote() << QStringLiteral("udbsqlite::load_data() loaded: %1 options, %2 accounts, %3 measurements, %4 cloudshares, %5 wtps")
                               .arg(m_store->mdl_options.size())
                               .arg(m_store->mdl_accounts.size())
                               .arg(m_store->mdl_measurements.size())
@@ -694,7 +695,7 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
             db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), k_static_connection);
             db.setDatabaseName(path);
             if (!db.open()) {
-                qDebug() << "QSqlDatabase::open() failed on:" << path << driver_error(db.lastError());
+                qCDebug(lc_userdb) << "QSqlDatabase::open() failed on:" << path << driver_error(db.lastError());
                 throw udb_exception(udb_ex_sql, QStringLiteral("UDB database file could not be opened: ") + path);
             }
         } catch (const udb_exception&) {
@@ -724,7 +725,7 @@ QVariant udbsqlite::get_saved_option(QString path, QString key)
             if (db.isOpen())
                 db.close();
         } catch (...) {
-            qDebug() << "get_saved_option() exception caught closing the file";
+            qCDebug(lc_userdb) << "get_saved_option() exception caught closing the file";
         }
     }
     QSqlDatabase::removeDatabase(k_static_connection);

@@ -33,6 +33,7 @@ private slots:
     void init();
     void cleanup();
     void fresh_home_creates_everything();
+    void debug_lines_only_when_asked();
     void language_at_start_data();
     void language_at_start();
     void fatal_start_errors_data();
@@ -59,8 +60,10 @@ private:
         QString out;
         QString log;
     };
-    // system_locale: LANG and LC_ALL of the child when not empty
-    result start(const QStringList& args, int timeout_ms = 60000, const QString& system_locale = QString());
+    // system_locale: LANG and LC_ALL of the child when not empty; debug_lines:
+    // the application's debug categories on (the tests read those lines)
+    result start(const QStringList& args, int timeout_ms = 60000, const QString& system_locale = QString(),
+                 bool debug_lines = true);
     QString folder() const { return m_home->documents() + QStringLiteral("/Tellamo"); }
     // the saved language option written into a fresh user database by a first run
     void prepare_language(const QString& value);
@@ -82,7 +85,8 @@ void tst_startup::cleanup()
     m_home.reset();
 }
 
-tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms, const QString& system_locale)
+tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms, const QString& system_locale,
+                                       bool debug_lines)
 {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -95,6 +99,9 @@ tst_startup::result tst_startup::start(const QStringList& args, int timeout_ms, 
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_home->path() + QStringLiteral("/.config"));
     // every log line names its level
     env.insert(QStringLiteral("QT_MESSAGE_PATTERN"), QStringLiteral("%{type}: %{message}"));
+    env.remove(QStringLiteral("QT_LOGGING_RULES"));
+    if (debug_lines)
+        env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("tellamo.*.debug=true"));
     p.setProcessEnvironment(env);
     p.start(QCoreApplication::applicationDirPath() + QStringLiteral("/startupdriver"), args);
     result r;
@@ -187,6 +194,26 @@ void tst_startup::fresh_home_creates_everything()
     QVERIFY(!r.out.contains("BOX"));
     QCOMPARE(read_option("var_test_flag"), QString("42"));
     QVERIFY(!r.log.contains("QThread: Destroyed while thread is still running"));
+}
+
+// An ordinary start and end writes no debug line; with the application's
+// debug categories on, the first line names the thread the application runs on.
+void tst_startup::debug_lines_only_when_asked()
+{
+    const result quiet = start({"--close"}, 60000, QString(), false);
+    QVERIFY2(quiet.code == 0, qPrintable(quiet.log));
+    const QRegularExpression debug(QStringLiteral("^debug: .*$"), QRegularExpression::MultilineOption);
+    QVERIFY2(!debug.match(quiet.log).hasMatch(), qPrintable(debug.match(quiet.log).captured()));
+
+    const result asked = start({"--close"});
+    QVERIFY2(asked.code == 0, qPrintable(asked.log));
+    QVERIFY(asked.log.count(debug) > 10);
+    const QRegularExpressionMatch first = debug.match(asked.log);
+    QVERIFY(first.hasMatch());
+    QVERIFY2(QRegularExpression(QStringLiteral("^debug: Running QApplication from tid: \\S+$"))
+                 .match(first.captured())
+                 .hasMatch(),
+             qPrintable(first.captured()));
 }
 
 void tst_startup::language_at_start_data()

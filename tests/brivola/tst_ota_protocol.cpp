@@ -3,6 +3,7 @@
 #include "devices/brivola/ota_protocol.h"
 #include "model/model_exception.h"
 
+#include <QLoggingCategory>
 #include <QtTest>
 
 using namespace cyacd_fixture;
@@ -21,6 +22,8 @@ class tst_ota_protocol : public QObject
     Q_OBJECT
 
 private slots:
+    // the tests expect some of the protocol's debug lines
+    void initTestCase() { QLoggingCategory::setFilterRules(QStringLiteral("tellamo.devices.debug=true")); }
     void builds_packets_without_data_data()
     {
         QTest::addColumn<int>("type");

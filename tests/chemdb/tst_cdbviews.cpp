@@ -121,6 +121,15 @@ private slots:
             << QStringList{"cq_vx1state found no state translation!", "{json}"};
         QTest::newRow("step without template") << "step0" << 2 << QStringList{"texttemplates|2|0|Nie"} << ""
             << QStringList();
+        // a parameter's own long name is English: it stands without a text, silently
+        QTest::newRow("parameter in its language") << "parameter" << 2
+            << QStringList{"parameters|1|5|Other", "parameters|2|6|Falsch", "parameters|2|5|Freies Chlor"}
+            << "Freies Chlor" << QStringList();
+        QTest::newRow("parameter keeps its name") << "parameter" << 3
+            << QStringList{"parameters|2|5|Freies Chlor", "Parameters|3|5|Laut", "groups|3|5|Chlore"}
+            << "internal" << QStringList();
+        QTest::newRow("parameter in English") << "parameter" << 1 << QStringList{"parameters|2|5|Freies Chlor"}
+            << "internal" << QStringList();
     }
     void localised_name()
     {
@@ -138,6 +147,11 @@ private slots:
             cq_scenario s(record<d_scenario>({{"id", 5}, {"name_internal", "internal"}}), language,
                           texts_of(texts), {}, {});
             name = s.name;
+        } else if (kind == "parameter") {
+            cq_parameter p(record<d_parameter>({{"id", 5}, {"name_long", "internal"}, {"name_short", "short"}}), {},
+                           language, texts_of(texts));
+            name = p.name_long;
+            QCOMPARE(p.name_short, QStringLiteral("short"));
         } else {
             name = step({{"text_template_id", kind == "step" ? 5 : 0}}, language, texts_of(texts))->text;
         }

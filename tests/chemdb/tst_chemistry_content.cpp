@@ -247,11 +247,12 @@ void tst_chemistry_content::integrity_data()
     QTest::newRow("text languages exist")
         << "SELECT count(*) FROM ci18n WHERE language_id NOT IN (SELECT id FROM languages)";
     QTest::newRow("text types known")
-        << "SELECT count(*) FROM ci18n WHERE type_id NOT IN ('groups', 'scenarios', 'texttemplates')";
+        << "SELECT count(*) FROM ci18n WHERE type_id NOT IN ('groups', 'scenarios', 'texttemplates', 'parameters')";
     QTest::newRow("texts name existing objects")
         << "SELECT count(*) FROM ci18n WHERE (type_id = 'groups' AND model_id NOT IN (SELECT id FROM groups))"
            " OR (type_id = 'scenarios' AND model_id NOT IN (SELECT id FROM scenarios))"
-           " OR (type_id = 'texttemplates' AND model_id NOT IN (SELECT id FROM text_templates))";
+           " OR (type_id = 'texttemplates' AND model_id NOT IN (SELECT id FROM text_templates))"
+           " OR (type_id = 'parameters' AND model_id NOT IN (SELECT id FROM parameters))";
     QTest::newRow("one text per object and language")
         << "SELECT count(*) FROM (SELECT 1 FROM ci18n GROUP BY type_id, model_id, language_id HAVING count(*) > 1)";
     QTest::newRow("texts not empty")
@@ -345,11 +346,13 @@ void tst_chemistry_content::fixedRows()
     // The demo measurements use method 1 with parameter 1, which its program reports.
     QCOMPARE(scalar("SELECT count(*) FROM vx1states WHERE scenario_id = 1 AND parameter_id = 1 AND function IN (5, 26)").toInt(), 2);
 
-    // A German row exists for some objects and not for others, so the English
-    // fallback is reached in both directions.
-    QVERIFY(scalar("SELECT count(*) FROM ci18n WHERE language_id = 2").toInt() > 0);
-    QVERIFY(scalar("SELECT count(*) FROM ci18n e WHERE language_id = 1 AND NOT EXISTS (SELECT 1 FROM ci18n d"
-                   " WHERE d.language_id = 2 AND d.type_id = e.type_id AND d.model_id = e.model_id)").toInt() > 0);
+    // Every English text has a German one; a parameter's own long name is
+    // English, and its German name is a text of type "parameters".
+    QCOMPARE(scalar("SELECT count(*) FROM ci18n e WHERE language_id = 1 AND NOT EXISTS (SELECT 1 FROM ci18n d"
+                    " WHERE d.language_id = 2 AND d.type_id = e.type_id AND d.model_id = e.model_id)").toInt(), 0);
+    QCOMPARE(scalar("SELECT count(*) FROM parameters p WHERE NOT EXISTS (SELECT 1 FROM ci18n"
+                    " WHERE type_id = 'parameters' AND model_id = p.id AND language_id = 2)").toInt(), 0);
+    QCOMPARE(scalar("SELECT count(*) FROM ci18n WHERE type_id = 'parameters' AND language_id <> 2").toInt(), 0);
 
     // Temperature converts both ways with an offset: 25 °C is 77 °F and back.
     QVERIFY(q.exec("SELECT c.factor, c.offset FROM conversions c JOIN units f ON f.id = c.from_id"

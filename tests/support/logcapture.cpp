@@ -1,8 +1,11 @@
 #include "logcapture.h"
 
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QPair>
 #include <QVector>
+
+#include <atomic>
 
 namespace {
 
@@ -11,6 +14,9 @@ struct capture_state
     QMutex lock;
     QVector<QPair<QtMsgType, QString>> messages;
     QtMessageHandler previous = nullptr;
+    // read by categories that register on other threads
+    std::atomic<QLoggingCategory::CategoryFilter> previous_filter{nullptr};
+    int filter_users = 0; // captures alive; the first installs the filter, the last removes it
     bool pass_on = true;
 };
 
@@ -35,6 +41,15 @@ void handler(QtMsgType type, const QMessageLogContext& context, const QString& m
         previous(type, context, msg);
 }
 
+// The application's debug lines are off by default; a capture reads them.
+void debug_on(QLoggingCategory* category)
+{
+    if (const QLoggingCategory::CategoryFilter previous = state().previous_filter)
+        previous(category);
+    if (qstrncmp(category->categoryName(), "tellamo.", 8) == 0)
+        category->setEnabled(QtDebugMsg, true);
+}
+
 QStringList collect(bool warnings_only)
 {
     capture_state& s = state();
@@ -57,11 +72,19 @@ logcapture::logcapture(bool pass_on)
     s.messages.clear();
     s.pass_on = pass_on;
     s.previous = qInstallMessageHandler(&handler);
+    if (s.filter_users++ == 0)
+        s.previous_filter = QLoggingCategory::installFilter(&debug_on);
 }
 
 logcapture::~logcapture()
 {
-    qInstallMessageHandler(state().previous);
+    capture_state& s = state();
+    {
+        QMutexLocker l(&s.lock);
+        if (--s.filter_users == 0)
+            QLoggingCategory::installFilter(s.previous_filter);
+    }
+    qInstallMessageHandler(s.previous);
 }
 
 QStringList logcapture::lines() const { return collect(false); }

@@ -6,6 +6,7 @@
 
 // Captures every log message, from every thread, while it lives, and passes
 // each one on to the handler installed before it unless told to stay quiet.
+// The application's debug categories ("tellamo.*") are on while it lives.
 // One capture at a time.
 class logcapture
 {

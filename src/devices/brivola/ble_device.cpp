@@ -1,5 +1,6 @@
 #include "ble_device.h"
 
+#include "common/logcategories.h"
 #include "common/timestamp.h"
 #include "devices/brivola/brivola_info.h"
 #include "devices/brivola/ota_flash_row.h"
@@ -66,7 +67,7 @@ ble_device::ble_device(QObject* parent, const QBluetoothDeviceInfo& info)
 
 ble_device::~ble_device()
 {
-    qDebug() << "~ble_device";
+    qCDebug(lc_devices) << "~ble_device";
     m_closing = 1;
     if (m_controller) {
         m_controller->blockSignals(true);
@@ -137,7 +138,7 @@ void ble_device::logdbg(const QString& where, const QString& text)
     line += QStringLiteral("]");
     if (!text.trimmed().isEmpty())
         line += QStringLiteral(": ") + text;
-    qDebug().noquote() << line;
+    qCDebug(lc_devices).noquote() << line;
 }
 
 void ble_device::fatal_error(const QString& msg)
@@ -191,11 +192,11 @@ void ble_device::init_controller()
 
 void ble_device::cleanup_controller() { release_all(); }
 
-void ble_device::rxTimeout() { qDebug() << "rxTimeout happened!"; }
+void ble_device::rxTimeout() { qCDebug(lc_devices) << "rxTimeout happened!"; }
 
 void ble_device::connect_()
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("BLE Connecting...");
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("BLE Connecting...");
     m_closing = 0;
     set_state(psConnecting);
     if (!m_controller)
@@ -209,7 +210,7 @@ void ble_device::reconnect_()
         qCritical().noquote() << QStringLiteral("reconnect_() called in invalid state: ") + state_name();
         return;
     }
-    qDebug() << "BLE OTA REConnecting...";
+    qCDebug(lc_devices) << "BLE OTA REConnecting...";
     set_state(psOTA_reconnecting);
     init_controller();
     m_closing = 0;
@@ -219,7 +220,7 @@ void ble_device::reconnect_()
 void ble_device::disconnect_()
 {
     if (m_controller)
-        qDebug().noquote() << QStringLiteral("disconnecting from state ") + enum_text(m_controller->state());
+        qCDebug(lc_devices).noquote() << QStringLiteral("disconnecting from state ") + enum_text(m_controller->state());
     m_closing = 1;
     m_ota_timeout->stop();
     if (m_controller && m_controller->state() != QLowEnergyController::UnconnectedState
@@ -233,7 +234,7 @@ void ble_device::disconnect_()
 
 void ble_device::ble_connected()
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("BLE Connecting");
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("BLE Connecting");
     if (m_state == psConnecting) {
         set_state(psInitiating);
         later(500, [this] {
@@ -243,14 +244,14 @@ void ble_device::ble_connected()
             emit initiated();
         });
     } else if (m_state == psOTA_reconnecting) {
-        qDebug() << "OTA BLE reconnected to device, pairing now.";
+        qCDebug(lc_devices) << "OTA BLE reconnected to device, pairing now.";
         emit device_OTA_progress(4);
         set_state(psOTA_serviceDiscovery);
         later(3500, [this] {
             if (!m_controller)
                 return;
             emit device_OTA_progress(5);
-            qDebug() << "restarting service discovery";
+            qCDebug(lc_devices) << "restarting service discovery";
             m_controller->discoverServices();
         });
     }
@@ -260,9 +261,9 @@ void ble_device::ble_disconnected()
 {
     logdbg(QStringLiteral("ble_disconnected"), QStringLiteral(" errcode %1").arg(m_first_error));
     if (m_state == psOTA_started || m_state == psOTA_waitreboot) {
-        qDebug() << "BLE reconnecting for OTA-Upgrade after timeout...";
-        qDebug() << ".................................................";
-        qDebug().noquote() << QStringLiteral("--->        ") + timestamp();
+        qCDebug(lc_devices) << "BLE reconnecting for OTA-Upgrade after timeout...";
+        qCDebug(lc_devices) << ".................................................";
+        qCDebug(lc_devices).noquote() << QStringLiteral("--->        ") + timestamp();
         emit device_OTA_progress(1);
         release_all();
         set_state(psOTA_waitreconnect);
@@ -301,7 +302,7 @@ void ble_device::ble_error(QLowEnergyController::Error err)
 void ble_device::ble_svcscan_result(const QBluetoothUuid& uuid)
 {
     const QString text = uuid_text(uuid);
-    qDebug().noquote() << timestamp() + QStringLiteral("BLE Service discovered: UUID ") + text;
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("BLE Service discovered: UUID ") + text;
     if (text == uuid_service) {
         release_service(m_poolsvc);
         m_poolsvc = m_controller ? m_controller->createServiceObject(uuid) : nullptr;
@@ -311,8 +312,8 @@ void ble_device::ble_svcscan_result(const QBluetoothUuid& uuid)
             ble_error(QLowEnergyController::UnknownError);
             return;
         }
-        qDebug() << "BLE BrivolaSvc found, reading service...";
-        qDebug().noquote() << QStringLiteral("BLE Service Name:") + m_poolsvc->serviceName();
+        qCDebug(lc_devices) << "BLE BrivolaSvc found, reading service...";
+        qCDebug(lc_devices).noquote() << QStringLiteral("BLE Service Name:") + m_poolsvc->serviceName();
         connect(m_poolsvc, &gatt_service::stateChanged, this, &ble_device::ble_poolsvc_state_changed);
         connect(m_poolsvc, &gatt_service::characteristicWritten, this, &ble_device::ble_write_success);
         connect(m_poolsvc, &gatt_service::errorOccurred, this, &ble_device::ble_poolsvc_error);
@@ -330,8 +331,8 @@ void ble_device::ble_svcscan_result(const QBluetoothUuid& uuid)
             ble_error(QLowEnergyController::UnknownError);
             return;
         }
-        qDebug() << "BLE OTAservice found, reading service...";
-        qDebug().noquote() << QStringLiteral("BLE Service Name:") + m_otasvc->serviceName();
+        qCDebug(lc_devices) << "BLE OTAservice found, reading service...";
+        qCDebug(lc_devices).noquote() << QStringLiteral("BLE Service Name:") + m_otasvc->serviceName();
         connect(m_otasvc, &gatt_service::stateChanged, this, &ble_device::ble_OTAsvc_state_changed);
         connect(m_otasvc, &gatt_service::characteristicWritten, this, &ble_device::ble_OTA_CC_tx_ok);
         connect(m_otasvc, &gatt_service::errorOccurred, this, &ble_device::ble_OTA_CC_error);
@@ -371,7 +372,7 @@ void ble_device::ble_svcscan_finished()
         return;
     }
     if (m_otasvc->state() == QLowEnergyService::DiscoveryRequired) {
-        qDebug() << "OTA_service requires discovery";
+        qCDebug(lc_devices) << "OTA_service requires discovery";
         later(2000, [this] {
             if (!m_otasvc)
                 return;
@@ -415,15 +416,15 @@ void ble_device::ble_poolsvc_discovered()
     }
     for (const QBluetoothUuid& uuid : m_poolsvc->characteristics()) {
         const QString text = uuid_text(uuid);
-        qDebug().noquote() << QStringLiteral("SVC Characteristic found: ") + text;
+        qCDebug(lc_devices).noquote() << QStringLiteral("SVC Characteristic found: ") + text;
         if (text == uuid_cmd) {
-            qDebug() << "SVC cmd MOSI found";
+            qCDebug(lc_devices) << "SVC cmd MOSI found";
             m_cmd_cc = uuid;
         } else if (text == uuid_resp) {
-            qDebug() << "SVC cmd MISO found";
+            qCDebug(lc_devices) << "SVC cmd MISO found";
             m_resp_cc = uuid;
         } else if (text == uuid_resp_signal) {
-            qDebug() << "SVC MISO signal found";
+            qCDebug(lc_devices) << "SVC MISO signal found";
             m_signal_cc = uuid;
         } else {
             qWarning().noquote() << QStringLiteral("SVC Unknown characteristic name: ")
@@ -458,12 +459,12 @@ void ble_device::ble_write_error() { qCritical() << "CCCD Write error"; }
 
 void ble_device::ble_descr_written(const QBluetoothUuid& descriptor, const QByteArray& value)
 {
-    qDebug().noquote() << uuid_text(descriptor) + QStringLiteral("Descriptor write success: ") + hex_pairs(value);
+    qCDebug(lc_devices).noquote() << uuid_text(descriptor) + QStringLiteral("Descriptor write success: ") + hex_pairs(value);
     if (m_state != psInitiating)
         return;
     later(1500, [this] {
         const quint32 now = quint32(QDateTime::currentSecsSinceEpoch());
-        qDebug().noquote() << QStringLiteral("Setting Device Time to %1").arg(now);
+        qCDebug(lc_devices).noquote() << QStringLiteral("Setting Device Time to %1").arg(now);
         QByteArray cmd(1, char(0x40));
         uchar t[4];
         qToLittleEndian<quint32>(now, t);
@@ -476,9 +477,9 @@ void ble_device::ble_descr_written(const QBluetoothUuid& descriptor, const QByte
 
 void ble_device::ble_write_success(const QBluetoothUuid& characteristic, const QByteArray& newValue)
 {
-    qDebug().noquote() << uuid_text(characteristic) + QStringLiteral(" WRITE OK: ") + hex_pairs(newValue);
+    qCDebug(lc_devices).noquote() << uuid_text(characteristic) + QStringLiteral(" WRITE OK: ") + hex_pairs(newValue);
     if (m_state == psOTA_started) {
-        qDebug() << "Start OTA sent. Disconnecting...";
+        qCDebug(lc_devices) << "Start OTA sent. Disconnecting...";
         set_state(psOTA_waitreboot);
         if (m_controller)
             m_controller->disconnectFromDevice();
@@ -487,7 +488,7 @@ void ble_device::ble_write_success(const QBluetoothUuid& characteristic, const Q
 
 void ble_device::ble_miso_signal(const QBluetoothUuid&, const QByteArray& data)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("@state:") + state_name()
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("@state:") + state_name()
             + QStringLiteral(" - received poolcmdmiso signal: ") + hex_pairs(data);
     later(250, [this] { ble_read_again(); });
 }
@@ -500,8 +501,8 @@ void ble_device::ble_read_again()
 
 void ble_device::ble_miso_changed(const QBluetoothUuid& chr, const QByteArray& data)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("ble_miso_changed SLOT @currentstate: ") + state_name();
-    qDebug().noquote() << uuid_text(chr) + QStringLiteral("chr read data: ") + hex_pairs(data);
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("ble_miso_changed SLOT @currentstate: ") + state_name();
+    qCDebug(lc_devices).noquote() << uuid_text(chr) + QStringLiteral("chr read data: ") + hex_pairs(data);
     switch (m_state) {
     case psWaitStatus:
         on_status_reply(data);
@@ -577,11 +578,11 @@ bool ble_device::take_half(const QByteArray& data)
 void ble_device::on_status_reply(const QByteArray& data)
 {
     if (data.isEmpty() || uchar(data.at(0)) != 0x40) {
-        qDebug() << "protocol error (waitstatus)";
+        qCDebug(lc_devices) << "protocol error (waitstatus)";
         return;
     }
     const int mode = data.size() > 1 ? uchar(data.at(1)) : 0;
-    qDebug() << "device mode: " << mode;
+    qCDebug(lc_devices) << "device mode: " << mode;
     if (mode == 0) {
         set_state(psReady);
         QMetaObject::invokeMethod(this, "read_md", Qt::QueuedConnection);
@@ -609,11 +610,11 @@ void ble_device::on_metadata_half(const QByteArray& data, bool second)
     }
     delete m_md;
     m_md = nullptr;
-    qDebug().noquote() << QStringLiteral("received metadata, buffer: ") + QString::fromLatin1(m_rxbuf.toHex());
+    qCDebug(lc_devices).noquote() << QStringLiteral("received metadata, buffer: ") + QString::fromLatin1(m_rxbuf.toHex());
     m_md = new ble_metadata(ble_metadata::from_block(m_rxbuf));
     const QString address = format_bdaddr(m_md->bdaddr);
-    qDebug() << "MN" << m_md->MN << "MV" << m_md->MV << "MP" << m_md->MP << "BT" << m_md->BT;
-    qDebug().noquote() << QStringLiteral("BD ADDR:") + address;
+    qCDebug(lc_devices) << "MN" << m_md->MN << "MV" << m_md->MV << "MP" << m_md->MP << "BT" << m_md->BT;
+    qCDebug(lc_devices).noquote() << QStringLiteral("BD ADDR:") + address;
     m_info->fwversion = m_md->MV;
     m_info->bdaddr = address;
     set_state(psReady);
@@ -638,10 +639,10 @@ void ble_device::on_row_half(const QByteArray& data, bool second)
         request_row_half(m_current_row, true, 1500);
         return;
     }
-    qDebug().noquote() << QStringLiteral("flash row %1 received").arg(m_current_row);
+    qCDebug(lc_devices).noquote() << QStringLiteral("flash row %1 received").arg(m_current_row);
     --m_rows_to_go;
     --m_current_row;
-    qDebug().noquote() << QStringLiteral("%1 more to go").arg(m_rows_to_go);
+    qCDebug(lc_devices).noquote() << QStringLiteral("%1 more to go").arg(m_rows_to_go);
     const QByteArray half = data.mid(1, 128);
     if (half.count('\0') == half.size()) {
         m_rows_to_go = 0;
@@ -673,14 +674,14 @@ void ble_device::parse_measurements()
     qDeleteAll(m_measurements);
     m_measurements.clear();
     const int n = m_rxbuf.size();
-    qDebug() << "me_cnt" << n << "//" << n / ble_measurement::record_size;
+    qCDebug(lc_devices) << "me_cnt" << n << "//" << n / ble_measurement::record_size;
     for (int i = 0; i + ble_measurement::record_size <= n; i += ble_measurement::record_size) {
-        qDebug().noquote() << QStringLiteral("mid #%1 data:").arg(i / ble_measurement::record_size)
+        qCDebug(lc_devices).noquote() << QStringLiteral("mid #%1 data:").arg(i / ble_measurement::record_size)
                 + hex_pairs(m_rxbuf.mid(i, ble_measurement::record_size));
         const ble_measurement m = ble_measurement::from_record(m_rxbuf, i);
         if (m.scenario_index == 0)
             continue;
-        qDebug() << "Importing: " << m.number << m.range_status << m.time << m.scenario_index << m.value;
+        qCDebug(lc_devices) << "Importing: " << m.number << m.range_status << m.time << m.scenario_index << m.value;
         m_measurements.append(new ble_measurement(m));
     }
 }
@@ -695,7 +696,7 @@ QString ble_device::format_bdaddr(const unsigned char* six)
 
 void ble_device::OEM_get_active_ID()
 {
-    qDebug() << "getting ACTIVE ID";
+    qCDebug(lc_devices) << "getting ACTIVE ID";
     m_rxbuf.clear();
     set_state(ps_wait_get_ID);
     write_cmd(QByteArray::fromHex("600600000000"));
@@ -703,7 +704,7 @@ void ble_device::OEM_get_active_ID()
 
 void ble_device::OEM_set_active_ID(int n)
 {
-    qDebug() << "setting ACTIVE ID " << n;
+    qCDebug(lc_devices) << "setting ACTIVE ID " << n;
     m_rxbuf.clear();
     set_state(ps_wait_set_ID);
     QByteArray cmd = QByteArray::fromHex("600400");
@@ -714,7 +715,7 @@ void ble_device::OEM_set_active_ID(int n)
 
 void ble_device::on_get_id_reply(const QByteArray& data)
 {
-    qDebug() << "received active ID";
+    qCDebug(lc_devices) << "received active ID";
     if (!take_half(data))
         return;
     const int id = qFromLittleEndian<quint16>(reinterpret_cast<const uchar*>(m_rxbuf.constData()));
@@ -729,7 +730,7 @@ void ble_device::on_get_id_reply(const QByteArray& data)
 void ble_device::on_set_id_reply()
 {
     m_watchdog->stop();
-    qDebug() << "active ID set OK";
+    qCDebug(lc_devices) << "active ID set OK";
     emit OEM_active_ID_set();
     set_state(psReady);
     later(3500, [this] { emit ready(); });
@@ -782,20 +783,20 @@ void ble_device::on_reset_reply()
 
 void ble_device::pair_dpConf(const QBluetoothAddress& addr, const QString&)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("pair_dpConf SLOT @currentstate: ") + state_name();
-    qDebug().noquote() << QStringLiteral("Address: ") + addr.toString();
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("pair_dpConf SLOT @currentstate: ") + state_name();
+    qCDebug(lc_devices).noquote() << QStringLiteral("Address: ") + addr.toString();
 }
 
 void ble_device::pair_dpPinCode(const QBluetoothAddress& addr, const QString&)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("pair_dpPinCode SLOT @currentstate: ") + state_name();
-    qDebug().noquote() << QStringLiteral("Address: ") + addr.toString();
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("pair_dpPinCode SLOT @currentstate: ") + state_name();
+    qCDebug(lc_devices).noquote() << QStringLiteral("Address: ") + addr.toString();
 }
 
 void ble_device::pair_finished(const QBluetoothAddress& addr, QBluetoothLocalDevice::Pairing pair)
 {
-    qDebug().noquote() << QStringLiteral("pair_finished SLOT @currentstate: ") + state_name();
-    qDebug().noquote() << QStringLiteral("Pairing finished with ") + addr.toString()
+    qCDebug(lc_devices).noquote() << QStringLiteral("pair_finished SLOT @currentstate: ") + state_name();
+    qCDebug(lc_devices).noquote() << QStringLiteral("Pairing finished with ") + addr.toString()
             + QStringLiteral(" PAIRState: %1").arg(int(pair));
 }
 
@@ -866,7 +867,7 @@ void ble_device::ble_OTAsvc_state_changed(QLowEnergyService::ServiceState svcsta
     if (m_state == psOTA_exiting_bootloader || svcstate == QLowEnergyService::DiscoveringServices)
         return;
     if (svcstate == QLowEnergyService::ServiceDiscovered) {
-        qDebug() << "OTA SVC discovered!, connecting characterstics...";
+        qCDebug(lc_devices) << "OTA SVC discovered!, connecting characterstics...";
         ble_OTAsvc_read();
         return;
     }
@@ -890,9 +891,9 @@ void ble_device::ble_OTAsvc_read()
     }
     for (const QBluetoothUuid& uuid : m_otasvc->characteristics()) {
         const QString text = uuid_text(uuid);
-        qDebug().noquote() << QStringLiteral("OTA SVC Characteristic found: ") + text;
+        qCDebug(lc_devices).noquote() << QStringLiteral("OTA SVC Characteristic found: ") + text;
         if (text == uuid_ota_data) {
-            qDebug() << "OTA_dataCC found";
+            qCDebug(lc_devices) << "OTA_dataCC found";
             m_ota_cc = uuid;
         } else {
             qWarning().noquote() << QStringLiteral("OTA_service Unknown characteristic name: ")
@@ -985,7 +986,7 @@ void ble_device::ble_OTA_CC_error(QLowEnergyService::ServiceError svcerror)
 
 void ble_device::ble_OTA_CC_rx(const QBluetoothUuid& chr, const QByteArray& data)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("ble_OTA_CC_rx SLOT @currentstate: ") + state_name()
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("ble_OTA_CC_rx SLOT @currentstate: ") + state_name()
             + QLatin1Char(' ') + uuid_text(chr) + QStringLiteral(" read data: ") + hex_pairs(data);
 }
 
@@ -999,8 +1000,8 @@ void ble_device::ota_failed(const QString& msg)
 
 void ble_device::ble_OTA_CC_rx_signal(const QBluetoothUuid& chr, const QByteArray& data)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("ble_OTA_CC_rx_signal SLOT @currentstate: ") + state_name();
-    qDebug().noquote() << uuid_text(chr) + QStringLiteral(" Data:") + hex_pairs(data);
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("ble_OTA_CC_rx_signal SLOT @currentstate: ") + state_name();
+    qCDebug(lc_devices).noquote() << uuid_text(chr) + QStringLiteral(" Data:") + hex_pairs(data);
     if (m_closing)
         return;
     m_ota_timeout->stop();
@@ -1027,7 +1028,7 @@ void ble_device::handle_ota_reply()
 {
     switch (m_state) {
     case psOTA_entering_bootloader:
-        qDebug().noquote() << QStringLiteral("OTA entered bootldr mode for OTA. Have %1 total packets.")
+        qCDebug(lc_devices).noquote() << QStringLiteral("OTA entered bootldr mode for OTA. Have %1 total packets.")
                                   .arg(m_fwfile->total_packets());
         set_state(psOTA_sending_row_data);
         ble_OTA_CC_write_command(ota_protocol::OTA_CMDTYPE_PRGROWSENDDATACMD, m_fwfile->get_current_row());
@@ -1047,12 +1048,12 @@ void ble_device::handle_ota_reply()
             const int p = int(current * 100.0 / total);
             const uint emitted = uint(qMax(5, qMin(p, 97)));
             const QString rule = QStringLiteral("~~~~~~~~~~~~~~~~~~~~~~~~~~~~");
-            qDebug().noquote() << rule;
-            qDebug().noquote() << rule;
-            qDebug().noquote() << QStringLiteral("~ Progress: %1 / %2 => %3 (adj:) %4")
+            qCDebug(lc_devices).noquote() << rule;
+            qCDebug(lc_devices).noquote() << rule;
+            qCDebug(lc_devices).noquote() << QStringLiteral("~ Progress: %1 / %2 => %3 (adj:) %4")
                                       .arg(current).arg(total).arg(p).arg(emitted);
-            qDebug().noquote() << rule;
-            qDebug().noquote() << rule;
+            qCDebug(lc_devices).noquote() << rule;
+            qCDebug(lc_devices).noquote() << rule;
             emit device_OTA_progress(emitted);
             set_state(psOTA_sending_row_data);
             ble_OTA_CC_write_command(ota_protocol::OTA_CMDTYPE_PRGROWSENDDATACMD, m_fwfile->get_current_row());
@@ -1068,7 +1069,7 @@ void ble_device::handle_ota_reply()
         ble_OTA_CC_write_command(ota_protocol::OTA_CMDTYPE_EXITBOOTLDRCMD);
         break;
     case psOTA_exiting_bootloader:
-        qDebug() << "OTA exited bootldr mode.";
+        qCDebug(lc_devices) << "OTA exited bootldr mode.";
         break;
     default:
         qWarning().noquote() << QStringLiteral("ble_OTA_CC_rx_signal RX at unexpected state:") + state_name();

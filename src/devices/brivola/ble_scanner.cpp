@@ -1,5 +1,6 @@
 #include "ble_scanner.h"
 
+#include "common/logcategories.h"
 #include "common/timestamp.h"
 #include "devices/port/le_discovery.h"
 #include "model/pacing.h"
@@ -38,7 +39,7 @@ QString ble_scanner::device_key(const QBluetoothDeviceInfo& info)
 void ble_scanner::scan()
 {
     m_target.clear();
-    qDebug().noquote() << timestamp() + QStringLiteral(" - BLE Scan invoked");
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral(" - BLE Scan invoked");
     m_finished = 0;
     m_accepted.clear();
     m_run = run_starting;
@@ -53,7 +54,7 @@ void ble_scanner::scan_for(const QString& name)
 {
     m_target = name;
     m_accepted.clear();
-    qDebug().noquote() << QStringLiteral("scanning for ") + name;
+    qCDebug(lc_devices).noquote() << QStringLiteral("scanning for ") + name;
     m_agent->start();
 }
 
@@ -102,14 +103,14 @@ void ble_scanner::delayed_auxtimeout()
 
 void ble_scanner::device_discovered(const QBluetoothDeviceInfo& info)
 {
-    qDebug().noquote() << timestamp() + QStringLiteral("Device discovered: ") + info.address().toString();
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral("Device discovered: ") + info.address().toString();
     const QString key = device_key(info);
     if (m_accepted.contains(key)) {
-        qDebug().noquote() << timestamp() + QStringLiteral(" - known BLE device found - ") + info.name()
+        qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral(" - known BLE device found - ") + info.name()
                 + QStringLiteral(" (") + key + QStringLiteral(")");
         return;
     }
-    qDebug().noquote() << timestamp() + QStringLiteral(" - new BLE device found - ") + info.name()
+    qCDebug(lc_devices).noquote() << timestamp() + QStringLiteral(" - new BLE device found - ") + info.name()
             + QStringLiteral(" (") + key + QStringLiteral(")");
     if (info.name().contains(QLatin1String("Brivola")) || info.name().contains(QLatin1String("Morlent"))) {
         m_accepted.append(key);

@@ -1,5 +1,6 @@
 #include "brivolamgr.h"
 
+#include "common/logcategories.h"
 #include "devices/brivola/ble_device.h"
 #include "devices/brivola/brivola_info.h"
 #include "model/pacing.h"
@@ -125,11 +126,11 @@ void brivolamgr::connect_device(QBluetoothDeviceInfo info)
     m_dev->connect_();
 }
 
-void brivolamgr::dev_connected() { qDebug() << "BLE device connected (RAW)"; }
+void brivolamgr::dev_connected() { qCDebug(lc_devices) << "BLE device connected (RAW)"; }
 
 void brivolamgr::dev_ready()
 {
-    qDebug() << "BLE device ready";
+    qCDebug(lc_devices) << "BLE device ready";
     emit device_connected(true);
 }
 
@@ -161,7 +162,7 @@ void brivolamgr::release_device(const QString& cause)
 
 void brivolamgr::dev_disconnected()
 {
-    qDebug() << "dev_disconnected SLOT";
+    qCDebug(lc_devices) << "dev_disconnected SLOT";
     release_device(QStringLiteral("Device disconnected"));
 }
 
@@ -173,15 +174,15 @@ void brivolamgr::dev_error(QString msg)
 
 void brivolamgr::dev_connected_to_bootldr()
 {
-    qDebug() << "Device is in bootldr mode!";
+    qCDebug(lc_devices) << "Device is in bootldr mode!";
     emit device_OTA_bootldrmode();
 }
 
-void brivolamgr::dev_measures_received() { qDebug() << "measures received!"; }
+void brivolamgr::dev_measures_received() { qCDebug(lc_devices) << "measures received!"; }
 
 void brivolamgr::dev_OTA_progress(uint percent)
 {
-    qDebug() << "OTA Progress " << percent;
+    qCDebug(lc_devices) << "OTA Progress " << percent;
     // the device leaves its bootloader: the disconnect that follows is the end
     if (percent >= 100)
         m_ota_started = false;
@@ -218,7 +219,7 @@ void brivolamgr::start_waiting_OTA()
 void brivolamgr::start_OTA()
 {
     if (import_busy()) {
-        qDebug() << "OTA waits for the import to end";
+        qCDebug(lc_devices) << "OTA waits for the import to end";
         m_ota_waiting = true;
         return;
     }
@@ -272,7 +273,7 @@ void brivolamgr::import_measurements()
             else if (r->range_status == 1)
                 value = -1e11;
             // in UTC: the local-time conversion of every record costs more than the rest of the loop
-            qDebug() << "importing record of" << QDateTime::fromSecsSinceEpoch(r->time, Qt::UTC);
+            qCDebug(lc_devices) << "importing record of" << QDateTime::fromSecsSinceEpoch(r->time, Qt::UTC);
             const record_key key{qint64(r->time), scenario_id, value};
             // already stored (an erase that never reached the device): not again
             if (stored.contains(key) || keys.contains(key))

@@ -1,5 +1,6 @@
 #include "ota_fwfile.h"
 
+#include "common/logcategories.h"
 #include "devices/brivola/ota_flash_row.h"
 #include "devices/brivola/ota_fwfile_header.h"
 #include "model/model_exception.h"
@@ -78,12 +79,12 @@ void ota_fwfile::readFile()
     bool bad_row = false;
     bool readable = false;
     try {
-        qDebug().noquote() << "ota_fwfile reading file";
+        qCDebug(lc_devices).noquote() << "ota_fwfile reading file";
         const QString header = file.atEnd() ? QString() : read_line(file);
         if (header.size() >= min_header_length) {
-            qDebug().noquote() << "ota_fwfile parsing header row";
+            qCDebug(lc_devices).noquote() << "ota_fwfile parsing header row";
             m_header = new ota_fwfile_header(this, header);
-            qDebug().noquote() << "ota_fwfile parsing data rows";
+            qCDebug(lc_devices).noquote() << "ota_fwfile parsing data rows";
             while (!bad_row && !file.atEnd()) {
                 const QString line = read_line(file);
                 if (line.isEmpty()) {

@@ -1,5 +1,6 @@
 #include "ota_protocol.h"
 
+#include "common/logcategories.h"
 #include "devices/brivola/ota_flash_row.h"
 #include "model/model_exception.h"
 
@@ -178,7 +179,7 @@ bool ota_protocol::parse_response_valid(ota_command_type type, QByteArray* reply
     if (type == OTA_CMDTYPE_ENTERBOOTLDRCMD) {
         const quint32 silicon_id = quint32(byte_at(data, 4)) << 24 | quint32(byte_at(data, 5)) << 16
             | quint32(byte_at(data, 6)) << 8 | byte_at(data, 7);
-        qDebug().noquote() << QStringLiteral("Entered Bootloader, Sil.ID: %1 Sil.Rev: %2")
+        qCDebug(lc_devices).noquote() << QStringLiteral("Entered Bootloader, Sil.ID: %1 Sil.Rev: %2")
                                   .arg(QString::number(silicon_id, 16).toUpper())
                                   .arg(byte_at(data, 8));
     } else if (type == OTA_CMDTYPE_VERIFYROWCMD && row) {
@@ -186,7 +187,7 @@ bool ota_protocol::parse_response_valid(ota_command_type type, QByteArray* reply
         // bytes; only logged, the reply is accepted either way
         const quint8 expect = quint8(row->get_line_checksum() + row->get_array_id() + row->get_row_id_high()
                                      + row->get_row_id_low() + 0x00 + 0x01);
-        qDebug().noquote() << QStringLiteral("VERIFY CHECKSUM ::\n XSUM expect/receive: %1 ?= %2")
+        qCDebug(lc_devices).noquote() << QStringLiteral("VERIFY CHECKSUM ::\n XSUM expect/receive: %1 ?= %2")
                                   .arg(QString::number(byte_at(data, 4), 16), QString::number(expect, 16));
     }
     return true;

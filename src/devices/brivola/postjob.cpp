@@ -1,3 +1,4 @@
+#include "common/logcategories.h"
 #include "postjob.h"
 
 #include <QNetworkAccessManager>
@@ -57,7 +58,7 @@ void postjob::post_finished(QNetworkReply* reply)
     const QString text = QString::fromLatin1(body);
     const bool transfer_ok = reply->error() == QNetworkReply::NoError;
     reply->deleteLater();
-    qDebug().noquote() << QStringLiteral("RX:  ") + text;
+    qCDebug(lc_devices).noquote() << QStringLiteral("RX:  ") + text;
     if (transfer_ok && text.trimmed() == QLatin1String("OK"))
         emit post_ok();
 }

@@ -1,5 +1,6 @@
 #include "btscan2.h"
 
+#include "common/logcategories.h"
 #include "devices/port/vx_devicediscovery.h"
 #include "devices/port/vx_portfactory.h"
 #include "devices/port/vx_servicediscovery.h"
@@ -9,7 +10,7 @@
 
 btscan2::btscan2(QObject* parent) : QObject(parent)
 {
-    qDebug() << "creating QBluetoothServiceDiscoveryAgent [MACOS]";
+    qCDebug(lc_devices) << "creating QBluetoothServiceDiscoveryAgent [MACOS]";
     m_dda = vx_portfactory::make_device_discovery(this);
     if (m_dda) {
         connect(m_dda, &vx_devicediscovery::deviceDiscovered, this, &btscan2::dda_device_discovered);
@@ -28,11 +29,11 @@ void btscan2::startScan()
         return;
     m_ended = m_failed = false;
     if (m_dda) {
-        qDebug() << "device discovery started";
+        qCDebug(lc_devices) << "device discovery started";
         m_dda->start();
     }
     if (m_sda) {
-        qDebug() << "service discovery started";
+        qCDebug(lc_devices) << "service discovery started";
         m_sda->start();
     }
     // An agent can fail to start without a word: Qt's agents ignore start()
@@ -78,7 +79,7 @@ void btscan2::dda_device_discovered(QBluetoothDeviceInfo info)
         return;
     QString prefix = info.address().toString().toUpper();
     prefix.chop(9);
-    qDebug() << prefix;
+    qCDebug(lc_devices) << prefix;
     if (prefix == QLatin1String("00:18:DA"))
         emit vexametFound(info);
 }
@@ -98,7 +99,7 @@ void btscan2::dda_scan_finished()
 
 void btscan2::dda_error(QBluetoothDeviceDiscoveryAgent::Error error)
 {
-    qDebug() << dda_get_last_error();
+    qCDebug(lc_devices) << dda_get_last_error();
     switch (error) {
     case QBluetoothDeviceDiscoveryAgent::NoError:
         return;
@@ -123,6 +124,6 @@ void btscan2::dda_error(QBluetoothDeviceDiscoveryAgent::Error error)
 
 void btscan2::dda_svc_error(QBluetoothServiceDiscoveryAgent::Error error)
 {
-    qDebug() << error << (m_sda ? m_sda->errorString() : QString());
+    qCDebug(lc_devices) << error << (m_sda ? m_sda->errorString() : QString());
     fail(bt_unknown);
 }

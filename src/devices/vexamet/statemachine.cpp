@@ -6,6 +6,7 @@
 #include "chemdb/cq_scenario.h"
 #include "chemdb/cq_vx1state.h"
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "mzlib.h"
 #include "vexamet_manager.h"
 #include "vexametdevice.h"
@@ -58,7 +59,7 @@ void statemachine::loadScenario(int scenario_id)
     m_cms.clear();
     m_deltas.clear();
     m_stack.clear();
-    qDebug() << "statemachine::loadScenario(int scenario_id): " << scenario_id;
+    qCDebug(lc_devices) << "statemachine::loadScenario(int scenario_id): " << scenario_id;
     try {
         cq_scenario_ptr scenario = CDB()->get_scenario(scenario_id);
         if (!scenario || !m_device)
@@ -126,7 +127,7 @@ void statemachine::jumpSelected(int jumpid)
         const int b = targets[jumpid];
         need_step_number(b);
         m_position = b - 2;
-        qDebug() << "[JumpSelected] current Step:" << m_position << "JumpID:" << jumpid << "addrvalue:" << b
+        qCDebug(lc_devices) << "[JumpSelected] current Step:" << m_position << "JumpID:" << jumpid << "addrvalue:" << b
                  << "JumpTo:" << b - 2;
     } catch (const fault& f) {
         emit crashed(f.text);
@@ -144,7 +145,7 @@ void statemachine::skip()
 {
     if (!m_loaded || !m_current)
         return;
-    auto log_step = [this](int s) { qDebug() << "s == " << s << " FN ID = " << m_steps[s]->function; };
+    auto log_step = [this](int s) { qCDebug(lc_devices) << "s == " << s << " FN ID = " << m_steps[s]->function; };
     log_step(m_position);
     // a scan that finds no stopping step leaves the position where it was
     for (int s = m_position + 1; s < m_steps.size(); ++s) {
@@ -212,13 +213,13 @@ void statemachine::run()
         if (!m_started) {
             m_started = true;
             InitNewMeasurement();
-            qDebug() << "statemachine::continueExecution() measurement started, step = 0";
+            qCDebug(lc_devices) << "statemachine::continueExecution() measurement started, step = 0";
         } else {
-            qDebug() << "statemachine::continueExecution() step " << m_position << " => " << m_position + 1;
+            qCDebug(lc_devices) << "statemachine::continueExecution() step " << m_position << " => " << m_position + 1;
             ++m_position;
         }
         if (m_position >= m_steps.size()) {
-            qDebug() << m_position << "/" << m_steps.size();
+            qCDebug(lc_devices) << m_position << "/" << m_steps.size();
             emit crashed(QStringLiteral("step overflow"));
             // a program whose last step went on by itself has run out of steps
             if (chained_on && !m_finished)
@@ -261,7 +262,7 @@ void statemachine::run()
 
 void statemachine::InitNewMeasurement()
 {
-    qDebug() << "statemachine::InitNewMeasurement()";
+    qCDebug(lc_devices) << "statemachine::InitNewMeasurement()";
     m_stack.clear();
     m_cms.clear();
     m_deltas.clear();
@@ -291,7 +292,7 @@ statemachine::flow statemachine::execute(cq_vx1state_ptr step)
     case 6:
         return Wait();
     case 7:
-        qDebug() << "statemachine::MeasureInit()";
+        qCDebug(lc_devices) << "statemachine::MeasureInit()";
         return Measure();
     case 8:
         return Measure();
@@ -429,12 +430,12 @@ double statemachine::getVMemAt(int from_top)
 
 double statemachine::read_stack(int from_top)
 {
-    qDebug() << "VMemAt " << from_top;
+    qCDebug(lc_devices) << "VMemAt " << from_top;
     const qint64 index = qint64(m_stack.size()) - 1 - from_top;
     if (index < 0 || index >= qint64(m_stack.size()))
         throw fault{QStringLiteral("memory access out of range: ") + QString::number(index)};
     const double v = m_stack[size_t(index)];
-    qDebug() << "statemachine::getVMemAt(int from_top): from_top = " << from_top << " = " << v;
+    qCDebug(lc_devices) << "statemachine::getVMemAt(int from_top): from_top = " << from_top << " = " << v;
     return v;
 }
 
@@ -442,7 +443,7 @@ double statemachine::read_value(int address)
 {
     if (address >= 2048) {
         const double v = read_stack(address - 2048);
-        qDebug() << "statemachine::GetValue(int address): address = " << address << " = " << v;
+        qCDebug(lc_devices) << "statemachine::GetValue(int address): address = " << address << " = " << v;
         return v;
     }
     if (address < 0)
@@ -464,41 +465,41 @@ double statemachine::read_value(int address)
             fail(QStringLiteral("address %1 reads delta %2, %3 stored").arg(address).arg(list - 31).arg(m_deltas.size()));
         cm = mz_cm(&m_deltas[size_t(list - 32)]);
     }
-    qDebug() << "GetValue: register = " << reg << " listnr = " << list;
+    qCDebug(lc_devices) << "GetValue: register = " << reg << " listnr = " << list;
     double v = 0;
     if (reg <= 5) {
         v = cm.spectra_[reg];
-        qDebug() << QStringLiteral("cm.spectra_[%1];").arg(reg);
+        qCDebug(lc_devices) << QStringLiteral("cm.spectra_[%1];").arg(reg);
     } else if (reg <= 8) {
         v = cm.xyzbig_[reg - 6];
-        qDebug() << QStringLiteral("cm.xyzbig_[%1];").arg(reg - 6);
+        qCDebug(lc_devices) << QStringLiteral("cm.xyzbig_[%1];").arg(reg - 6);
     } else if (reg <= 11) {
         v = cm.yxY_[reg - 9];
-        qDebug() << QStringLiteral("cm.yxY_[%1];").arg(reg - 9);
+        qCDebug(lc_devices) << QStringLiteral("cm.yxY_[%1];").arg(reg - 9);
     } else if (reg <= 14) {
         v = cm.lab_[reg - 12];
-        qDebug() << QStringLiteral("cm.lab_[%1];").arg(reg - 12);
+        qCDebug(lc_devices) << QStringLiteral("cm.lab_[%1];").arg(reg - 12);
     } else if (reg <= 17) {
         v = cm.luv_[reg - 15];
-        qDebug() << QStringLiteral("cm.luv_[%1];").arg(reg - 15);
+        qCDebug(lc_devices) << QStringLiteral("cm.luv_[%1];").arg(reg - 15);
     } else if (reg == 18) {
         v = cm.spectra_[6];
-        qDebug() << "cm.spectra_[6];";
+        qCDebug(lc_devices) << "cm.spectra_[6];";
     }
-    qDebug() << "statemachine::GetValue(int address): address = " << address << " = " << v;
+    qCDebug(lc_devices) << "statemachine::GetValue(int address): address = " << address << " = " << v;
     return v;
 }
 
 void statemachine::pushVMemStack(double value)
 {
     m_stack.push_back(value);
-    qDebug() << "pushing " << value << " to memory stack";
+    qCDebug(lc_devices) << "pushing " << value << " to memory stack";
 }
 
 void statemachine::pushVMemStack(const QString& name, double value)
 {
     m_stack.push_back(value);
-    qDebug().noquote() << name + QStringLiteral(": pushing ") << value << " to memory stack";
+    qCDebug(lc_devices).noquote() << name + QStringLiteral(": pushing ") << value << " to memory stack";
 }
 
 const mz_cm& statemachine::measurement(int number) const
@@ -512,7 +513,7 @@ const mz_cm& statemachine::measurement(int number) const
 
 statemachine::flow statemachine::Result(bool a, bool b)
 {
-    qDebug().noquote() << QStringLiteral("statemachine::Result(bool a, bool b): a/b = %1/%2")
+    qCDebug(lc_devices).noquote() << QStringLiteral("statemachine::Result(bool a, bool b): a/b = %1/%2")
                               .arg(a ? QStringLiteral("true") : QStringLiteral("false"),
                                    b ? QStringLiteral("true") : QStringLiteral("false"));
     if (m_cms.empty())
@@ -542,7 +543,7 @@ statemachine::flow statemachine::Result(bool a, bool b)
     emit result(int(results.size()) - 1);
     if (b || m_position == m_steps.size() - 1 || !in_range) {
         m_finished = true;
-        qDebug() << "statemachine finished";
+        qCDebug(lc_devices) << "statemachine finished";
         emit finished();
     }
     return flow::wait;
@@ -561,7 +562,7 @@ statemachine::flow statemachine::Wait()
 
 statemachine::flow statemachine::Measure()
 {
-    qDebug() << "statemachine::Measure()";
+    qCDebug(lc_devices) << "statemachine::Measure()";
     if (!device_ready())
         return stop_with(QStringLiteral("Vexamet connection lost!"));
     connect(m_device, &vexametdevice::onMeasurementComplete, this, &statemachine::onMeasureDone, queued_once);
@@ -591,7 +592,7 @@ statemachine::flow statemachine::Curve(int function)
     const QList<int>& addresses = m_current->addresses;
     const QList<double>& coefficients = m_current->coefficients;
     if (function == 17) {
-        qDebug() << "POLYINTERPOLATION";
+        qCDebug(lc_devices) << "POLYINTERPOLATION";
         need_coefficients(1);
     } else {
         need_coefficients(1 + 3 * addresses.size());
@@ -613,7 +614,7 @@ statemachine::flow statemachine::InitCalc()
     need_addresses(2);
     const int m0 = m_current->addresses[0];
     const int m1 = m_current->addresses[1];
-    qDebug() << "statemachine::InitCalc(), indeces:" << m0 - 1 << ", " << m1 - 1;
+    qCDebug(lc_devices) << "statemachine::InitCalc(), indeces:" << m0 - 1 << ", " << m1 - 1;
     const mz_cm& a = measurement(m0);
     const mz_cm& b = measurement(m1);
     m_deltas.emplace_back(&a, &b, mz_cm_delta::difference);
@@ -633,7 +634,7 @@ statemachine::flow statemachine::First()
 
 statemachine::flow statemachine::OneTimeZero()
 {
-    qDebug() << "statemachine::OneTimeZero()";
+    qCDebug(lc_devices) << "statemachine::OneTimeZero()";
     if (!device_ready())
         return stop_with(QStringLiteral("Vexamet not connected!"));
     const int mode = m_current->addresses.size() == 1 ? m_current->addresses.first() : 1;
@@ -687,9 +688,9 @@ statemachine::flow statemachine::JumpIf()
         const int target = m_current->addresses[2];
         need_step_number(target);
         m_position = target - 2;
-        qDebug() << "statemchine::JumpIf called: jumping to step " << m_position;
+        qCDebug(lc_devices) << "statemchine::JumpIf called: jumping to step " << m_position;
     } else {
-        qDebug() << "statemchine::JumpIf called: not jumping";
+        qCDebug(lc_devices) << "statemchine::JumpIf called: not jumping";
     }
     return flow::next;
 }
@@ -706,7 +707,7 @@ statemachine::flow statemachine::ManualFinish()
 
 statemachine::flow statemachine::CalcCalibration()
 {
-    qDebug() << "statemachine::CalcCalibration";
+    qCDebug(lc_devices) << "statemachine::CalcCalibration";
     if (!device_ready())
         return stop_with(QStringLiteral("Vexamet connection lost!"));
     if (m_current->addresses.size() <= 5)
@@ -726,7 +727,7 @@ void statemachine::onMeasureDone()
 {
     disconnect(m_device, &vexametdevice::onMeasurementComplete, this, &statemachine::onMeasureDone);
     const std::vector<mz_cm> measured = m_device->getInfoCopy().colour_measurements;
-    qDebug() << "Measurement done, saving " << measured.size() << " colormeasurements";
+    qCDebug(lc_devices) << "Measurement done, saving " << measured.size() << " colormeasurements";
     for (const mz_cm& cm : measured) {
         m_cms.push_back(cm);
         helpers::qdbg(cm.toString());

@@ -1,6 +1,7 @@
 #include "vexamet_manager.h"
 
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "model/model_exception.h"
 #include "vexametdevice.h"
 
@@ -89,7 +90,7 @@ QList<firmware_versioncode> vexamet_manager::get_local_fwupdates()
     QList<firmware_versioncode> out;
     const QDir folder(QStringLiteral(":/vexametbin/firmware/"), QString(), QDir::Name);
     for (const QFileInfo& entry : folder.entryInfoList()) {
-        qDebug() << entry.fileName();
+        qCDebug(lc_devices) << entry.fileName();
         if (entry.isFile() && entry.isReadable())
             out.append(firmware_versioncode(entry.fileName()));
     }

@@ -3,6 +3,7 @@
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "model/pacing.h"
 #include "userdb/device_type.h"
 #include "userdb/q_account.h"
@@ -96,13 +97,13 @@ void vexametdevice::queue(const char* slot, Args... args)
 
 void vexametdevice::connect(const QBluetoothDeviceInfo& info)
 {
-    qDebug() << "[VDEVICE] connect" << info.address().toString() << info.deviceUuid().toString();
+    qCDebug(lc_devices) << "[VDEVICE] connect" << info.address().toString() << info.deviceUuid().toString();
     queue("connect_", Q_ARG(QBluetoothDeviceInfo, info));
 }
 
 void vexametdevice::connect(const QBluetoothServiceInfo& info)
 {
-    qDebug() << "[VDEVICE] connect" << info.device().address().toString() << info.device().deviceUuid().toString();
+    qCDebug(lc_devices) << "[VDEVICE] connect" << info.device().address().toString() << info.device().deviceUuid().toString();
     queue("connectsvc_", Q_ARG(QBluetoothServiceInfo, info));
 }
 
@@ -315,9 +316,9 @@ void vexametdevice::drop_link()
 void vexametdevice::handleException(const vexametexception& e)
 {
     if (e.kind == 1)
-        qDebug() << "[VDEVICE] caught requestexception: " << e.message;
+        qCDebug(lc_devices) << "[VDEVICE] caught requestexception: " << e.message;
     else if (e.kind == 0)
-        qDebug() << "[VDEVICE] caught socketexception: " << e.message;
+        qCDebug(lc_devices) << "[VDEVICE] caught socketexception: " << e.message;
     else
         qCritical() << "[VDEVICE] caught undefined exception (vexametdevice)";
     drop_link();
@@ -356,7 +357,7 @@ void vexametdevice::disconnect_()
 
 void vexametdevice::open_link(vx_connection* newLink, const QString& address)
 {
-    qDebug() << "[VDEVICE] connecting to " << address;
+    qCDebug(lc_devices) << "[VDEVICE] connecting to " << address;
     link = newLink;
     QObject::connect(link, &vx_connection::io_ready, this, &vexametdevice::connection_ready);
     // a link that never becomes ready (pairing refused, no connection) is given up
@@ -402,7 +403,7 @@ void vexametdevice::connection_ready()
         QObject::disconnect(source, &vx_connection::io_ready, this, &vexametdevice::connection_ready);
     delete m_connect_timer;
     m_connect_timer = nullptr;
-    qDebug() << "VX CON READY";
+    qCDebug(lc_devices) << "VX CON READY";
     if (link)
         init_device_session();
 }
@@ -469,7 +470,7 @@ void vexametdevice::init_device_session()
             i.device = device;
         });
         pacing::sleep_ms(500);
-        qDebug() << "[VDEVICE] BlueTooth socket connected! Starting Session...";
+        qCDebug(lc_devices) << "[VDEVICE] BlueTooth socket connected! Starting Session...";
         emit onConnectingProgress(10);
 
         QString firstCode;
@@ -481,7 +482,7 @@ void vexametdevice::init_device_session()
                 firstCode = start.rcode;
             if (repetition == 3)
                 throw requestexception(QStringLiteral("cannot start session: ") + firstCode);
-            qDebug().nospace() << "[VDEVICE] session-catch 1 (try #" << repetition + 1 << ")";
+            qCDebug(lc_devices).nospace() << "[VDEVICE] session-catch 1 (try #" << repetition + 1 << ")";
             pacing::sleep_ms(5000);
         }
 
@@ -492,7 +493,7 @@ void vexametdevice::init_device_session()
             if (id.rcode == ok_code) {
                 identity = id.payload;
             } else if (id.rcode == QLatin1String("0x00005002")) {
-                qDebug() << "[VDEVICE] Vexamet session-catch 2";
+                qCDebug(lc_devices) << "[VDEVICE] Vexamet session-catch 2";
                 pacing::sleep_ms(7500);
                 vx_request(link, QStringLiteral("h2osarc"), 10000, QString(), false, true);
                 pacing::sleep_ms(2500);
@@ -516,7 +517,7 @@ void vexametdevice::init_device_session()
                 emit onStatusChanged(vxs_bootloader);
                 _sleepAfterOperation();
                 if (!fw.ok() || !db.ok()) {
-                    qDebug() << "Update required Signal";
+                    qCDebug(lc_devices) << "Update required Signal";
                     emit updateRequired();
                 }
                 return;
@@ -525,7 +526,7 @@ void vexametdevice::init_device_session()
             }
         }
 
-        qDebug() << "[VDEVICE] Session opened! Synchronizing...";
+        qCDebug(lc_devices) << "[VDEVICE] Session opened! Synchronizing...";
         const QString btid = identity.section(QLatin1Char(' '), 0, 0);
         const QString name = helpers::b64decode(identity.section(QLatin1Char(' '), 1));
         write_info([&](vx_info& i) {
@@ -572,7 +573,7 @@ void vexametdevice::init_device_session()
                 write_info([&](vx_info& i) { i.parameters = std::move(parameters); });
                 break;
             }
-            qDebug() << pl.toString();
+            qCDebug(lc_devices) << pl.toString();
             pacing::sleep_ms(250);
         }
 
@@ -600,7 +601,7 @@ void vexametdevice::init_device_session()
         vx_request(link, QStringLiteral("h2ost"), 5000, QString::number(clock), false, true);
 
         const importable fresh = find_importable();
-        qDebug() << "[VDEVICE] Synchronization complete!";
+        qCDebug(lc_devices) << "[VDEVICE] Synchronization complete!";
         emit onConnectingProgress(100);
         m_status = vxs_synchronised;
         emit onStatusChanged(vxs_synchronised);
@@ -727,7 +728,7 @@ void vexametdevice::importData_()
 {
     if (held([=] { importData_(); }))
         return;
-    qDebug() << "[VDEVICE] vexametdevice::importData_";
+    qCDebug(lc_devices) << "[VDEVICE] vexametdevice::importData_";
     m_readings_left_out = 0;
     if (getStatus() != vxs_synchronised) {
         m_last_import = io_refused;
@@ -750,7 +751,7 @@ void vexametdevice::importData_()
     const qint64 now = QDateTime::currentSecsSinceEpoch();
     for (int n : fresh.accounts) {
         const h2oaccount& d = info.accounts[size_t(n)];
-        qDebug() << "one new account importable";
+        qCDebug(lc_devices) << "one new account importable";
         auto* a = new q_account();
         a->set_account_id(d.id);
         a->set_forename(d.forename);
@@ -804,10 +805,10 @@ void vexametdevice::importData_()
             const QString key = account_key(owner.forename, owner.surname, owner.city, owner.street, owner.zipcode,
                                             owner.customerid);
             if (stored_ids.contains(key)) {
-                qDebug() << "new measurement for old account";
+                qCDebug(lc_devices) << "new measurement for old account";
                 m->set_account_id(-stored_ids.value(key));
             } else {
-                qDebug() << "new measurement for new account";
+                qCDebug(lc_devices) << "new measurement for new account";
                 m->set_account_id(owner.id);
             }
             measurements.append(m);
@@ -956,7 +957,7 @@ void vexametdevice::writeToVexamet_(std::vector<h2oaccount> data)
             vx_request r(link, QStringLiteral("h2oau"), 5000, account_fields(a), false, false);
             _sleepAfterOperation();
             if (!r.ok()) {
-                qDebug() << r.toString();
+                qCDebug(lc_devices) << r.toString();
                 emit onWarning(vxw_add_accounts_failed);
                 return;
             }
@@ -988,7 +989,7 @@ void vexametdevice::account_run(const char* slot, const std::vector<h2oaccount>&
             if (!r.ok()) {
                 if (!step.failure.isEmpty())
                     qWarning() << step.failure;
-                qDebug() << r.toString();
+                qCDebug(lc_devices) << r.toString();
                 emit onWarning(step.warning);
                 if (step.pause_after_failure)
                     _sleepAfterOperation();
@@ -1022,7 +1023,7 @@ bool id_and_fields(const h2oaccount& a, QString& argument)
 bool valid_id(const h2oaccount& a, QString& argument)
 {
     if (a.id <= 0) {
-        qDebug() << "[VDEVICE] Invalid ID sent to delete: id = " + QString::number(a.id);
+        qCDebug(lc_devices) << "[VDEVICE] Invalid ID sent to delete: id = " + QString::number(a.id);
         return false;
     }
     argument = QString::number(a.id);
@@ -1034,7 +1035,7 @@ void vexametdevice::addUsers_(std::vector<h2oaccount> users)
 {
     if (held([=] { addUsers_(users); }))
         return;
-    qDebug() << "h2oau";
+    qCDebug(lc_devices) << "h2oau";
     account_run("addUsers_", users, {QStringLiteral("h2oau"), fields_only, QString(), vxw_add_accounts_failed, false});
 }
 
@@ -1182,7 +1183,7 @@ void vexametdevice::measure_()
             }
             const mz_cm cm(values, mode);
             write_info([&](vx_info& i) { i.colour_measurements.push_back(cm); });
-            qDebug() << cm.toString();
+            qCDebug(lc_devices) << cm.toString();
         }
         emit onMeasurementComplete();
     } catch (const vexametexception& e) {
@@ -1232,7 +1233,7 @@ void vexametdevice::calCalibrate_(QList<double> values)
         }
         const mz_cm cm(channels, info.measure_mode);
         write_info([&](vx_info& i) { i.colour_measurements.push_back(cm); });
-        qDebug() << cm.toString();
+        qCDebug(lc_devices) << cm.toString();
         emit onMeasurementComplete();
     } catch (const vexametexception& e) {
         handleException(e);
@@ -1244,7 +1245,7 @@ void vexametdevice::setMeasureMode_(int mode)
 {
     if (held([=] { setMeasureMode_(mode); }))
         return;
-    qDebug() << "[VDEVICE] Setting Sensor Mode: " << mode;
+    qCDebug(lc_devices) << "[VDEVICE] Setting Sensor Mode: " << mode;
     if (isVirtual()) {
         write_info([&](vx_info& i) { i.measure_mode = mode; });
         emit onMeasureModeSet(mode);
@@ -1338,7 +1339,7 @@ void vexametdevice::virtual_measure_mode(int mode)
         qWarning() << "[VDEVICE] virtual vexamet function called on real device: virtual_measure_mode";
         return;
     }
-    qDebug() << "[VDEVICE] New Sensor Mode: " << mode;
+    qCDebug(lc_devices) << "[VDEVICE] New Sensor Mode: " << mode;
     write_info([&](vx_info& i) { i.measure_mode = mode; });
     emit onMeasureModeSet(mode);
 }

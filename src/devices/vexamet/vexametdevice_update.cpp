@@ -5,6 +5,7 @@
 #include "vexametdevice.h"
 
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "model/model_exception.h"
 #include "model/pacing.h"
 #include "vexametexception.h"
@@ -124,7 +125,7 @@ bool vexametdevice::update_firmware(std::unique_ptr<YModem> firmware)
         case vxs_disconnected: // a session start that stopped at updateRequired, link open
         case vxs_connecting_virtual:
         case vxs_synchronised:
-            qDebug() << "starting FW update from raw/session mode";
+            qCDebug(lc_devices) << "starting FW update from raw/session mode";
             changeStatus(vxs_updating, true);
             startUpdateSession();
             pacing::sleep_ms(1000);
@@ -137,7 +138,7 @@ bool vexametdevice::update_firmware(std::unique_ptr<YModem> firmware)
             break;
         case vxs_bootloader:
             changeStatus(vxs_updating, true);
-            qDebug() << "starting FW update from bootldr mode";
+            qCDebug(lc_devices) << "starting FW update from bootldr mode";
             pacing::sleep_ms(2000);
             startUpdateSession();
             pacing::sleep_ms(1000);
@@ -157,10 +158,10 @@ bool vexametdevice::update_firmware(std::unique_ptr<YModem> firmware)
         firmware->transfer();
         firmware.reset();
 
-        qDebug() << "transfer complete, stopping bootloader";
+        qCDebug(lc_devices) << "transfer complete, stopping bootloader";
         stopBootloader();
         pacing::sleep_ms(7500);
-        qDebug() << "entering busy-reconnect-loop";
+        qCDebug(lc_devices) << "entering busy-reconnect-loop";
         wait_for_bootloader_exit();
         vx_request(link, QStringLiteral("h2osarc"), 5000, QString(), false, true);
         return true;
@@ -240,13 +241,13 @@ void vexametdevice::startBootloader()
 // link is closed and rebuilt, and its readiness marks the device as back.
 void vexametdevice::stopBootloader()
 {
-    qDebug() << "stopping bootloader";
+    qCDebug(lc_devices) << "stopping bootloader";
     try {
         vx_request(link, QStringLiteral("h2osob"), 4000, QString(), false, true);
         pacing::sleep_ms(500);
-        qDebug() << "no exception, closing connection manually";
+        qCDebug(lc_devices) << "no exception, closing connection manually";
         link->close();
-        qDebug() << "still no exception, throwing";
+        qCDebug(lc_devices) << "still no exception, throwing";
     } catch (const vexametexception&) {
     } catch (...) {
         qCritical() << "untyped exception during bootloader exit";
@@ -286,7 +287,7 @@ bool vexametdevice::held(std::function<void()> operation)
 {
     if (!m_holding_operations)
         return false;
-    qDebug() << "[VX-UPD] session operation held until the update has ended";
+    qCDebug(lc_devices) << "[VX-UPD] session operation held until the update has ended";
     m_held_operations.push_back(std::move(operation));
     return true;
 }
@@ -308,7 +309,7 @@ void vexametdevice::updateDevice2_(bool, bool)
 
 void vexametdevice::reconnect_after_bootldr()
 {
-    qDebug() << "reconnect_after_bootldr";
+    qCDebug(lc_devices) << "reconnect_after_bootldr";
     m_bootloader_reconnected = true;
 }
 

@@ -1,5 +1,6 @@
 #include "vx_connection.h"
 
+#include "common/logcategories.h"
 #include "devices/port/vx_bytechannel.h"
 #include "devices/port/vx_pairing.h"
 #include "devices/port/vx_portfactory.h"
@@ -75,7 +76,7 @@ void vx_connection::_init()
 {
     const QBluetoothAddress address(m_address);
     const QBluetoothLocalDevice::Pairing state = m_adapter->pairingStatus(address);
-    qDebug() << "[BTCON] Connecting to" << m_address << " (current Pairingstatus:" << state << ")";
+    qCDebug(lc_devices) << "[BTCON] Connecting to" << m_address << " (current Pairingstatus:" << state << ")";
     if (state == QBluetoothLocalDevice::Paired) {
         _btconnect();
         return;
@@ -91,7 +92,7 @@ void vx_connection::_init()
 
 void vx_connection::_btpairing_result(const QBluetoothAddress& address, QBluetoothLocalDevice::Pairing pairing)
 {
-    qDebug() << "[BTCON] Pairing callback from" << address.toString() << ". Pairingstatus" << pairing;
+    qCDebug(lc_devices) << "[BTCON] Pairing callback from" << address.toString() << ". Pairingstatus" << pairing;
     // only the answer to this link's own request counts
     if (!m_pairing_pending || address != QBluetoothAddress(m_address))
         return;
@@ -118,7 +119,7 @@ void vx_connection::_btpairing_displaycode(const QBluetoothAddress& address, con
 
 void vx_connection::_btconnect()
 {
-    qDebug() << "Connecting BTSOCKET";
+    qCDebug(lc_devices) << "Connecting BTSOCKET";
     _clear();
     if (m_socket) {
         delete m_socket.data();
@@ -133,13 +134,13 @@ void vx_connection::_btconnect()
 
 void vx_connection::_btconnected()
 {
-    qDebug() << "[BTCON] Connected to:" << m_address;
+    qCDebug(lc_devices) << "[BTCON] Connected to:" << m_address;
     emit io_ready();
 }
 
 void vx_connection::_btsockerror(const QString& text)
 {
-    qDebug() << "[BTCON] ERROR: " << text;
+    qCDebug(lc_devices) << "[BTCON] ERROR: " << text;
     _releaseSocket();
 }
 
@@ -159,7 +160,7 @@ void vx_connection::_releaseSocket()
 
 void vx_connection::_send_bytes(const QByteArray& bytes)
 {
-    qDebug() << "[BTCON] TX Queued:" << bytes;
+    qCDebug(lc_devices) << "[BTCON] TX Queued:" << bytes;
     if (bytes.isEmpty()) {
         qWarning() << "[BTCON] Tried to send empty data buffer!";
         return;
@@ -178,7 +179,7 @@ void vx_connection::_send_bytes(const QByteArray& bytes)
     else if (r > bytes.size())
         qWarning() << "[BTCON] Write returned MORE than data length:" << r << " of " << bytes.size();
     else
-        qDebug() << "[BTCON] Write success for data:" << bytes;
+        qCDebug(lc_devices) << "[BTCON] Write success for data:" << bytes;
 }
 
 void vx_connection::_send(const QString& line)
@@ -221,11 +222,11 @@ bool vx_connection::_waitfordata(unsigned int ms)
                 m_rxpos = 0;
             }
             m_rx.append(bytes);
-            qDebug() << "[BTCON] RX: " << bytes;
+            qCDebug(lc_devices) << "[BTCON] RX: " << bytes;
             return true;
         }
         if (!m_socket->isOpen()) {
-            qDebug() << "[BTCON] ERROR: " << "peer closed the link";
+            qCDebug(lc_devices) << "[BTCON] ERROR: " << "peer closed the link";
             _releaseSocket();
             return false;
         }
@@ -244,7 +245,7 @@ QString vx_connection::_recvLn()
                 return line;
             if (c == 0) {
                 qCritical() << "_recvLn RX NULL";
-                qDebug() << "_recvLn() returned:" << line;
+                qCDebug(lc_devices) << "_recvLn() returned:" << line;
                 return line;
             }
             if (line.size() >= max_line_bytes)

@@ -1,5 +1,6 @@
 #include "ymodem.h"
 
+#include "common/logcategories.h"
 #include "model/model_exception.h"
 #include "model/pacing.h"
 #include "vexametexception.h"
@@ -76,12 +77,12 @@ QString YModem::transfer()
             const char c = m_link->recvChar();
             if (c == CRC) {
                 emit progress();
-                qDebug() << "[YM] Init PKG success";
+                qCDebug(lc_devices) << "[YM] Init PKG success";
                 break;
             }
-            qDebug() << "YM Init expected CRC16, got " << byteText(c);
+            qCDebug(lc_devices) << "YM Init expected CRC16, got " << byteText(c);
         } else {
-            qDebug() << "YM Init expected ACK, got " << byteText(a);
+            qCDebug(lc_devices) << "YM Init expected ACK, got " << byteText(a);
         }
         if (attempt >= max_failures)
             throw socketexception(QStringLiteral("Init PKG failure"));
@@ -98,13 +99,13 @@ QString YModem::transfer()
             const char a = m_link->recvChar();
             if (a == ACK)
                 break;
-            qDebug() << "YM data expected ACK, got " << byteText(a);
+            qCDebug(lc_devices) << "YM data expected ACK, got " << byteText(a);
             if (++failures >= max_failures)
                 throw socketexception(QStringLiteral("Data PKG failure"));
         }
         emit progress();
     }
-    qDebug() << "[YM] payload transmitted";
+    qCDebug(lc_devices) << "[YM] payload transmitted";
 
     for (int attempt = 1;; ++attempt) {
         send(QByteArray(1, EOT));
@@ -134,11 +135,11 @@ QString YModem::transfer()
             const char second = m_link->recvChar();
             if (second == ACK || closedAfterRequest())
                 break;
-            qDebug() << "YM Stop expected ACK, got " << byteText(second);
+            qCDebug(lc_devices) << "YM Stop expected ACK, got " << byteText(second);
         } else if ((first == ACK && askedForEnd) || closedAfterRequest()) {
             break;
         } else {
-            qDebug() << "YM Stop expected CRC16, got " << byteText(first);
+            qCDebug(lc_devices) << "YM Stop expected CRC16, got " << byteText(first);
         }
         if (++failures >= max_failures)
             throw socketexception(QStringLiteral("Stop PKG failure"));
@@ -163,6 +164,6 @@ QString YModem::transfer()
     if (!complete && result.size() < max_result_chars)
         qWarning() << "YModem result text incomplete:" << result;
     emit progress();
-    qDebug() << "YModem Transmit RCode " << result;
+    qCDebug(lc_devices) << "YModem Transmit RCode " << result;
     return result;
 }

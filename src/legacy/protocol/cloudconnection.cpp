@@ -1,6 +1,7 @@
 #include "cloudconnection.h"
 
 #include "cloudconnectionsettings.h"
+#include "common/logcategories.h"
 #include "legacy/cloud_exception.h"
 #include "protocol.h"
 
@@ -59,7 +60,7 @@ cloudconnection::~cloudconnection()
 
 void cloudconnection::sock_connect()
 {
-    qDebug() << "[cc] connecting";
+    qCDebug(lc_legacy) << "[cc] connecting";
     if (!m_socket)
         throw_socket_error();
     m_socket->connectToHost(m_host, quint16(m_port), QIODevice::ReadWrite, QAbstractSocket::AnyIPProtocol);
@@ -94,7 +95,7 @@ void cloudconnection::start_tls()
 
 void cloudconnection::sock_disconnect()
 {
-    qDebug() << "[cc] disconnecting";
+    qCDebug(lc_legacy) << "[cc] disconnecting";
     if (!m_connected)
         return;
     try {
@@ -173,11 +174,11 @@ QByteArray cloudconnection::read_line_bytes()
         }
         if (!closed_by_host)
             n = m_socket->read(buffer, 2048);
-        qDebug() << "[cc] read:" << n << "bytes";
+        qCDebug(lc_legacy) << "[cc] read:" << n << "bytes";
         if (n < 0)
             throw cloud_exception(CET_READ_FAILED);
         if (n == 0) {
-            qDebug() << "[cc] read returned zero";
+            qCDebug(lc_legacy) << "[cc] read returned zero";
             break;
         }
         if (std::memchr(buffer, '\0', size_t(n))) {
@@ -234,7 +235,7 @@ void cloudconnection::writeByteArray(const QByteArray& bytes)
     }
     if (m_socket->bytesToWrite() > 0 && !m_socket->waitForBytesWritten(int(m_timeout_ms)))
         throw_socket_error();
-    qDebug().noquote() << "[cc] sent:" << QString::fromLatin1(type_field(bytes)) << bytes.size() << "bytes";
+    qCDebug(lc_legacy).noquote() << "[cc] sent:" << QString::fromLatin1(type_field(bytes)) << bytes.size() << "bytes";
     emit onDataIO(unsigned(bytes.size()));
 }
 

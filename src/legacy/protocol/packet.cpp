@@ -1,3 +1,4 @@
+#include "common/logcategories.h"
 #include "packet.h"
 
 #include <QDebug>
@@ -370,7 +371,7 @@ QByteArray packet::build() const
         qCritical() << "building QList<QStringList> packet not supported";
         break;
     default:
-        qDebug() << "packet payload form" << form;
+        qCDebug(lc_legacy) << "packet payload form" << form;
         //% "This should never happen"
         qCritical().noquote() << qtTrId("desktop_model_error_invariant_invalid");
         break;

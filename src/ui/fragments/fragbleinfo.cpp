@@ -1,5 +1,6 @@
 #include "fragbleinfo.h"
 
+#include "common/logcategories.h"
 #include "devices/brivola/ble_device.h"
 #include "devices/brivola/brivola_info.h"
 #include "ui/cst_captionlabel.h"
@@ -347,7 +348,7 @@ void fragbleinfo::device_connected_to_OTA_mode()
 {
     if (!update_wanted())
         return;
-    qDebug() << "starting OTA";
+    qCDebug(lc_ui) << "starting OTA";
     m_bar->setValue(0);
     devicestatus::brivola_start_update_bootloader();
     show_update_started();
@@ -355,7 +356,7 @@ void fragbleinfo::device_connected_to_OTA_mode()
 
 void fragbleinfo::device_OTA_progress(uint percent)
 {
-    qDebug().noquote() << QStringLiteral("OTA progress: %1%").arg(percent);
+    qCDebug(lc_ui).noquote() << QStringLiteral("OTA progress: %1%").arg(percent);
     m_update_panel->show();
     if (m_bar->value() < int(percent))
         m_bar->setValue(int(qMin(percent, 100u)));

@@ -1,6 +1,7 @@
 #include "fragcloud.h"
 
 #include "app/linksettings.h"
+#include "common/logcategories.h"
 #include "reports/clouderrorbox.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_lineedit.h"
@@ -437,7 +438,7 @@ void fragcloud::show_account()
 
 void fragcloud::cloud_login_state()
 {
-    qDebug() << "switching to fragcloudaccount";
+    qCDebug(lc_ui) << "switching to fragcloudaccount";
     show_account();
 }
 

@@ -1,5 +1,6 @@
 #include "fragcloudaccount.h"
 
+#include "common/logcategories.h"
 #include "reports/clouderrorbox.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_iconlabel.h"
@@ -94,7 +95,7 @@ void fragcloudaccount::refresh_ui(int)
         return;
     udbproxy* udb = UDB();
     if (!udb->is_cloud_active()) {
-        qDebug() << "cloud not active, returning to fragcloud";
+        qCDebug(lc_ui) << "cloud not active, returning to fragcloud";
         m_controller->showfragment(fc_cloud, 0, nullptr);
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/zarp.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
+#include "common/logcategories.h"
 #include "ui/cst_busybox.h"
 #include "ui/cst_formwidget.h"
 #include "ui/cst_toolbutton.h"
@@ -129,7 +130,7 @@ void fraginit::last_frag_loaded()
 void fraginit::import_legacy_db()
 {
     const QString path = hostapi::get_dir_path(hostapi::dir_userdata) + QStringLiteral("/userdata.sqlite");
-    qDebug() << path;
+    qCDebug(lc_ui) << path;
     if (!QFileInfo::exists(path))
         return;
 

@@ -3,6 +3,7 @@
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_scenario.h"
+#include "common/logcategories.h"
 #include "ui/cst_horizdivider.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
@@ -185,7 +186,7 @@ void fragmeasfilter::udb_updated(int)
 void fragmeasfilter::filter_item_changed()
 {
     if (m_mute) {
-        qDebug() << "filter_item_changed MUTED - dropped changed() signal";
+        qCDebug(lc_ui) << "filter_item_changed MUTED - dropped changed() signal";
         return;
     }
     m_mute = true;
@@ -232,12 +233,12 @@ void fragmeasfilter::filter_item_changed()
             break;
         }
         case fl_scenarios:
-            qDebug() << "case fl_scenarios";
+            qCDebug(lc_ui) << "case fl_scenarios";
             f.scenarios = row->is_checked();
             for (QCheckBox* box : row->sub_area()->findChildren<QCheckBox*>()) {
                 if (box->isChecked()) {
                     const int id = box->property("scid").toInt();
-                    qDebug() << "scenario" << id;
+                    qCDebug(lc_ui) << "scenario" << id;
                     f.scenario_ids.append(id);
                 }
             }

@@ -7,6 +7,7 @@
 #include "chemdb/cq_scenario.h"
 #include "chemdb/cq_unit.h"
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "devices/vexamet/wp_minmax.h"
 #include "reports/exports.h"
 #include "reports/valuetexts.h"
@@ -343,7 +344,7 @@ void fragmeasurement::on_dsrbtn()
         return;
     const double measured = m->get_value();
     if (!helpers::valueValid(measured)) {
-        qDebug() << measured << " invalid";
+        qCDebug(lc_ui) << measured << " invalid";
         //% "Value out of range"
         info(this, qtTrId("desktop_ui_dsr_error_range_title"),
              //% "Cannot give a dosage recommendation for result values out of range."

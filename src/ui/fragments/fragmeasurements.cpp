@@ -4,6 +4,7 @@
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_scenario.h"
+#include "common/logcategories.h"
 #include "devices/brivola/brivolamgr.h"
 #include "reports/exports.h"
 #include "ui/cst_busybox.h"
@@ -229,14 +230,14 @@ bool fragmeasurements::reload_once()
     if (m_account_id != 0 && m_account_id == id)
         return true;
     if (id == 0) {
-        qDebug() << "invalid account id 0!";
+        qCDebug(lc_ui) << "invalid account id 0!";
         if (m_controller)
             m_controller->showfragment(fc_accounts, 0, nullptr);
         return true;
     }
     q_account* account = UDB()->get_account(id);
     if (!account) {
-        qDebug() << "invalid account id! id = " << id;
+        qCDebug(lc_ui) << "invalid account id! id = " << id;
         if (m_controller)
             m_controller->showfragment(fc_accounts, 0, nullptr);
         return true;

@@ -7,6 +7,7 @@
 #include "chemdb/cq_scenario.h"
 #include "chemdb/cq_unit.h"
 #include "chemdb/cq_vx1state.h"
+#include "common/logcategories.h"
 #include "devices/brivola/brivolamgr.h"
 #include "devices/vexamet/vx_info.h"
 #include "devices/vexamet/wp_minmax.h"
@@ -234,7 +235,7 @@ void fragnewmeasurement::on_parameter_index_changed(int index)
     m_loading = true;
     try {
         const int parameter_id = m_parameter->itemData(index).toInt();
-        qDebug() << "chosen parameter:" << parameter_id;
+        qCDebug(lc_ui) << "chosen parameter:" << parameter_id;
         cq_parameter_ptr parameter = CDB()->get_parameter(parameter_id);
         if (parameter) {
             const bool valid = wp_minmax(parameter->limit_min, parameter->limit_max).isValid();
@@ -247,10 +248,10 @@ void fragnewmeasurement::on_parameter_index_changed(int index)
             fill_ideal_buttons(parameter);
         }
     } catch (const udb_exception& e) {
-        qDebug() << "failed to select parameter (index=" << index << ")";
-        qDebug() << e.message();
+        qCDebug(lc_ui) << "failed to select parameter (index=" << index << ")";
+        qCDebug(lc_ui) << e.message();
     } catch (...) {
-        qDebug() << "failed to select parameter (index=" << index << ")";
+        qCDebug(lc_ui) << "failed to select parameter (index=" << index << ")";
     }
     m_loading = false;
 }
@@ -338,7 +339,7 @@ void fragnewmeasurement::on_manual_btn()
                                           1000000000, parameter->get_format_decimals(), &ok);
         zarp::request_keyboard(false);
         if (!ok) {
-            qDebug() << "manual result: canceled";
+            qCDebug(lc_ui) << "manual result: canceled";
             return;
         }
         q_measurement m;
@@ -355,7 +356,7 @@ void fragnewmeasurement::on_manual_btn()
         //% "New result added."
         failurebox::plain_box(this, QMessageBox::Information, manual_title(), qtTrId("desktop_sw_manual_result_text"));
     } catch (const udb_exception& e) {
-        qDebug() << "failed to manually create result: " << e.message();
+        qCDebug(lc_ui) << "failed to manually create result: " << e.message();
         // a refused write is said, not swallowed: nothing was stored
         failurebox::plain_box(this, QMessageBox::Warning, manual_title(), e.message());
     } catch (...) {

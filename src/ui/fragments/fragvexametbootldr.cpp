@@ -1,6 +1,7 @@
 #include "fragvexametbootldr.h"
 
 #include "app/linksettings.h"
+#include "common/logcategories.h"
 #include "ui/devicestatus.h"
 #include "ui/failurebox.h"
 #include "ui/views/bootldrwidget.h"
@@ -116,7 +117,7 @@ void fragvexametbootldr::onVexametError(vx_error err)
         break;
     default:
         // measurement and colour failures belong to a measurement, not to the update
-        qDebug() << "fragvexametbootldr: error" << int(err) << "not shown";
+        qCDebug(lc_ui) << "fragvexametbootldr: error" << int(err) << "not shown";
         return;
     }
     failurebox::plain_box(this, QMessageBox::Critical, title, text);

@@ -3,6 +3,7 @@
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_group.h"
+#include "common/logcategories.h"
 #include "reports/valuetexts.h"
 #include "ui/cst_combobox.h"
 #include "ui/cst_dblspinbox.h"
@@ -195,7 +196,7 @@ void fragwtpdetail::onGroupValueChanged()
 
 void fragwtpdetail::onTypeChanged()
 {
-    qDebug() << "ontypechanged";
+    qCDebug(lc_ui) << "ontypechanged";
     setupCBUnit(m_unit->currentData().toInt());
     onValueChanged();
 }

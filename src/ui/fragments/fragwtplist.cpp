@@ -1,5 +1,6 @@
 #include "fragwtplist.h"
 
+#include "common/logcategories.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/views/headerbar.h"
 #include "ui/views/wtplistitem.h"
@@ -56,7 +57,7 @@ void fragwtplist::btn_add_wtp()
 
 void fragwtplist::userdata_changed(int)
 {
-    qDebug() << "ui/fragments/fragwtplist" << "refreshing";
+    qCDebug(lc_ui) << "ui/fragments/fragwtplist" << "refreshing";
     unload();
     if (isVisible())
         reload();

@@ -2,6 +2,7 @@
 
 #include "chemdb/cq_group.h"
 #include "chemdb/cq_scenario.h"
+#include "common/logcategories.h"
 #include "ui/cst_horizdivider.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
@@ -57,7 +58,7 @@ chemistry_groupview_group::chemistry_groupview_group(cq_group* group) : m_search
             m_methods.append(method);
             rows->addWidget(method);
         } catch (...) {
-            qDebug() << "exception adding group method item";
+            qCDebug(lc_ui) << "exception adding group method item";
         }
     }
     connect(m_view, &QAbstractButton::released, this, &chemistry_groupview_group::on_view_btn);

@@ -1,6 +1,7 @@
 #include "chemistry_groupview_method.h"
 
 #include "chemdb/cq_scenario.h"
+#include "common/logcategories.h"
 #include "ui/cst_horizdivider.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/cst_toolbutton.h"
@@ -38,7 +39,7 @@ chemistry_groupview_method::chemistry_groupview_method(cq_scenario* scenario)
         name->setTextFormat(Qt::PlainText);
         row->addWidget(name, 1);
     } catch (...) {
-        qDebug() << "exception creating method item";
+        qCDebug(lc_ui) << "exception creating method item";
     }
     row->addStretch();
     //% "Select"

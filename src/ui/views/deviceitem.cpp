@@ -1,5 +1,6 @@
 #include "deviceitem.h"
 
+#include "common/logcategories.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/cst_toolbutton.h"
 #include "ui/design.h"
@@ -63,7 +64,7 @@ void deviceitem::build(const QString& name, const QString& icon)
 
 void deviceitem::conclicked()
 {
-    qDebug() << "devitem clicked" << m_kind;
+    qCDebug(lc_ui) << "devitem clicked" << m_kind;
     if (m_kind == kind_service)
         emit device_selected_svc(m_service);
     else if (m_kind == kind_device)

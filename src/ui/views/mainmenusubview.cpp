@@ -3,6 +3,7 @@
 #include "app/zarp.h"
 #include "chemdb/ccontroller.h"
 #include "chemdb/cdbproxy.h"
+#include "common/logcategories.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/design.h"
 #include "ui/dynamic_design.h"
@@ -115,7 +116,7 @@ void mainmenusubview::updater_update_available()
 
 void mainmenusubview::updater_error(int ecode)
 {
-    qDebug() << "updater_error" << ecode;
+    qCDebug(lc_ui) << "updater_error" << ecode;
     if (ecode == 1) {
         //% "No"
         m_update_status->setText(qtTrId("desktop_ui_updater_available_no"));

@@ -4,6 +4,7 @@
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_scenario.h"
 #include "common/helpers.h"
+#include "common/logcategories.h"
 #include "devices/vexamet/statemachine.h"
 #include "ui/cst_horizdivider.h"
 #include "ui/design.h"
@@ -177,7 +178,7 @@ void remotemeasurement::start()
     }
     const int id = UDB()->get_optioni(opt_method, 5);
     if (!CDB()->get_scenario(id)) {
-        qDebug() << "scenario with id" << id << "not found";
+        qCDebug(lc_ui) << "scenario with id" << id << "not found";
         return;
     }
     m_sm->loadScenario(id);
@@ -225,7 +226,7 @@ void remotemeasurement::onTestNext()
 
 void remotemeasurement::onUiwait(int seconds)
 {
-    qDebug() << "UI wait for" << seconds << "secs";
+    qCDebug(lc_ui) << "UI wait for" << seconds << "secs";
     clearTexts();
     m_skip->hide();
     auto* box = new waitbox(nullptr, seconds);
@@ -268,7 +269,7 @@ void remotemeasurement::onAskReuseZero()
 
 void remotemeasurement::onResult(int rindex)
 {
-    qDebug() << "got a result, value = " << m_sm->results.at(size_t(rindex)).value;
+    qCDebug(lc_ui) << "got a result, value = " << m_sm->results.at(size_t(rindex)).value;
     clearResults();
     clearTexts();
     m_content->addWidget(new resultbox(nullptr, m_sm, rindex, false));

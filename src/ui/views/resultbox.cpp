@@ -4,6 +4,7 @@
 #include "chemdb/cdbproxy.h"
 #include "chemdb/cq_parameter.h"
 #include "chemdb/cq_unit.h"
+#include "common/logcategories.h"
 #include "devices/vexamet/statemachine.h"
 #include "ui/design.h"
 #include "ui/devicestatus.h"
@@ -66,7 +67,7 @@ resultbox::resultbox(QWidget* parent, statemachine* sm, int rindex, bool with_sa
         text = QString::number(r.value, 'f', decimals) + QLatin1Char(' ') + unit_name;
         const wp_minmax range = device_range(r.parameter_id);
         if (range.isValid() && r.value < range.min) {
-            qDebug() << "----------- too low WP MIN MAX -------------";
+            qCDebug(lc_ui) << "----------- too low WP MIN MAX -------------";
             colour = design::color_resultbox_oolimit;
             //% "Too Low"
             text += QStringLiteral(" (") + qtTrId("desktop_ui_remote_too_low") + QLatin1Char(')');
@@ -101,7 +102,7 @@ resultbox::resultbox(QWidget* parent, statemachine* sm, int rindex, bool with_sa
     if (with_save) {
         //% "Save"
         m_save = new QPushButton(qtTrId("desktop_ui_remote_measure_button_save"));
-        qDebug() << "mr saved = " << (r.saved ? "true" : "false");
+        qCDebug(lc_ui) << "mr saved = " << (r.saved ? "true" : "false");
         if (r.saved)
             show_saved();
         else
@@ -126,7 +127,7 @@ void resultbox::recalc()
 {
     if (m_conversions.isEmpty())
         return;
-    qDebug() << "valueindex: " << m_next << "/" << m_conversions.size();
+    qCDebug(lc_ui) << "valueindex: " << m_next << "/" << m_conversions.size();
     const cq_conversion& c = m_conversions.at(m_next);
     m_value->setText(value_caption() + QString::number(c.value, 'f', 2) + QLatin1Char(' ')
                      + (c.unit ? c.unit->get_name() : QString()));
@@ -148,7 +149,7 @@ void resultbox::show_saved()
 
 void resultbox::onSave()
 {
-    qDebug() << "should disable button now";
+    qCDebug(lc_ui) << "should disable button now";
     emit resultSave(m_rindex);
     // "Saved" only once the record went to the user database: a refused or
     // failed save leaves the button to try again
