@@ -19,6 +19,16 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+namespace {
+
+// How long each step of the harness's start may take. The waits end as soon
+// as their condition holds; the limit is generous for sanitizer builds on a
+// loaded machine, where the chemistry load and the first commit of every
+// screen's options take many times their usual time.
+constexpr int k_start_limit_ms = 60000;
+
+} // namespace
+
 screenharness::screenharness(bool build, udbcontainer* content, bool start_managers,
                              std::optional<vexametsim::preset> vexamet, int language)
 {
@@ -37,7 +47,7 @@ screenharness::screenharness(bool build, udbcontainer* content, bool start_manag
     m_cdb = true;
     CDB()->proxy_init(language);
     CDB()->source_sqlite(cdb_path);
-    if (!wait_until([] { return CDB()->loaded(); }, 10000))
+    if (!wait_until([] { return CDB()->loaded(); }, k_start_limit_ms))
         return;
 
     m_udb.reset(new udbworkerfixture());
@@ -57,10 +67,10 @@ screenharness::screenharness(bool build, udbcontainer* content, bool start_manag
     m_window = new mainwindow();
     m_window->resize(1000, 700);
     m_window->show();
-    if (!QTest::qWaitForWindowExposed(m_window))
+    if (!QTest::qWaitForWindowExposed(m_window, k_start_limit_ms))
         return;
     new dynamic_design(m_window, qApp);
-    m_ready = build ? build_screens() : true;
+    m_ready = build ? build_screens(k_start_limit_ms) : true;
 }
 
 screenharness::~screenharness()

@@ -23,7 +23,8 @@ class screenharness
 {
 public:
     // build_screens false: the window shows its start picture and init() is
-    // left to the test; content: what the user database file holds at start;
+    // left to the test; content: what the user database file holds at start
+    // (written to the file before the worker starts; the caller keeps it);
     // start_managers: the Vexamet and Brivola managers run, started before the
     // window as at the application's start (false: the test starts its own or
     // wants none); vexamet: a simulated Vexamet of this preset is installed

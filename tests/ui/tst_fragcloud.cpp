@@ -42,9 +42,9 @@ const QString k_known = QStringLiteral("pool@example.org");
 const QString k_password = QStringLiteral("chlorine");
 
 // accounts with these measurement counts, plus options
-udbcontainer* content(const QList<int>& measurements, const QList<d_option*>& options = {})
+std::unique_ptr<udbcontainer> content(const QList<int>& measurements, const QList<d_option*>& options = {})
 {
-    auto* c = new udbcontainer;
+    auto c = std::make_unique<udbcontainer>();
     int mid = 0;
     for (int a = 0; a < measurements.size(); ++a) {
         c->mdl_accounts << udbrecords::account(a + 1, 1, QStringLiteral("Ann%1").arg(a), QStringLiteral("Pool"));
@@ -83,16 +83,19 @@ struct showcount : QObject
 // The window over a loopback cloud service and an in-memory credential store.
 struct cloud_rig
 {
-    // logged_in: the credential of the known user is stored before the worker
-    // reads it (the data must hold the active cloud's options too)
-    explicit cloud_rig(udbcontainer* data = nullptr, bool logged_in = false)
+    // data: what the user database file holds at start (written by the
+    // harness, freed with the rig); logged_in: the credential of the known
+    // user is stored before the worker reads it (the data must hold the
+    // active cloud's options too)
+    explicit cloud_rig(std::unique_ptr<udbcontainer> data = nullptr, bool logged_in = false)
+        : content(std::move(data))
     {
         server_ok = server.start_as_cloud(2000);
         server.add_user(k_known, netrequest::password_hash(k_password));
         if (logged_in)
             store->write("cloud-credential", netrequest::password_hash(k_password));
         credentialstore::install(store);
-        h = std::make_unique<screenharness>(true, data);
+        h = std::make_unique<screenharness>(true, content.get());
     }
     ~cloud_rig() { credentialstore::install(nullptr); }
     bool ready() const { return server_ok && h->ready(); }
@@ -129,6 +132,7 @@ struct cloud_rig
         return true;
     }
 
+    std::unique_ptr<udbcontainer> content;
     cloudsyncserver server;
     bool server_ok = false;
     std::shared_ptr<memorycredentialstore> store = std::make_shared<memorycredentialstore>();

@@ -73,9 +73,9 @@ private:
     }
 };
 
-udbcontainer* cloud_content(const QList<d_option*>& more = {})
+std::unique_ptr<udbcontainer> cloud_content(const QList<d_option*>& more = {})
 {
-    auto* c = new udbcontainer;
+    auto c = std::make_unique<udbcontainer>();
     c->mdl_options << udbrecords::option("var_cloud_active", 1) << udbrecords::option("var_cloud_account_email", k_own)
                    << more;
     return c;
@@ -87,9 +87,12 @@ const QList<share_spec> k_three_by_me{{"dan@example.org", 1, 1}, {"eve@example.o
 // Every screen created, the cloud active, the sharing screen not yet shown.
 struct sharing_rig
 {
-    explicit sharing_rig(udbcontainer* content = cloud_content())
-        : store(memorycredentialstore::install_logged_in())
-        , h(true, content, false)
+    // content: what the user database file holds at start (written by the
+    // harness, freed with the rig)
+    explicit sharing_rig(std::unique_ptr<udbcontainer> data = cloud_content())
+        : content(std::move(data))
+        , store(memorycredentialstore::install_logged_in())
+        , h(true, content.get(), false)
     {
     }
     ~sharing_rig() { credentialstore::install(nullptr); }
@@ -114,6 +117,7 @@ struct sharing_rig
     QList<row_granted*> granted() const { return screen()->granted_page()->findChildren<row_granted*>(); }
     void pick_tab(int id) const { emit screen()->tab_bar()->tabs().at(id)->activated(id); }
 
+    std::unique_ptr<udbcontainer> content;
     std::shared_ptr<memorycredentialstore> store;
     screenharness h;
     dialoganswerer answers;
@@ -234,7 +238,7 @@ void tst_fragcloudsharing::own_switch()
 
 void tst_fragcloudsharing::cloud_off()
 {
-    sharing_rig r(new udbcontainer);
+    sharing_rig r(std::make_unique<udbcontainer>());
     QVERIFY(r.ready());
     auto source = r.record(k_three_to_me);
     r.h.controller()->showfragment(fc_cloudsharing, 0, nullptr);

@@ -29,6 +29,21 @@
 
 namespace {
 
+// The field's clear button fades in and out through an animation of Qt's own
+// that has no parent: one still running when the field is deleted is never
+// freed. Waits until the fade has reached its end and the animation has
+// deleted itself.
+void let_fade_end(QLineEdit* field)
+{
+    const QToolButton* clear = field->findChild<QToolButton*>();
+    if (!clear)
+        return;
+    const qreal end = field->text().isEmpty() ? 0.0 : 1.0;
+    // a fade that never ends shows as the leak itself
+    static_cast<void>(QTest::qWaitFor([&] { return clear->property("opacity").toReal() == end; }, 5000));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // The window with every screen, screen 25 a counting screen, screen 4 shown.
 struct browser_rig
 {
@@ -36,6 +51,11 @@ struct browser_rig
     {
         counters = screentest::build_counted(h, {fc_newmeasurement});
         ready = !counters.isEmpty() && h.show(fc_parameters);
+    }
+    ~browser_rig()
+    {
+        if (ready)
+            let_fade_end(browser()->search_field());
     }
     fragparameters* screen() const { return qobject_cast<fragparameters*>(h.controller()->find(fc_parameters)); }
     chemistry_groupview* browser() const { return screen()->browser(); }
@@ -333,6 +353,7 @@ void tst_fragparameters::filter_bar()
     QCOMPARE(unfold.size(), 2);
     QCOMPARE(unfold.at(0).at(0).toBool(), true);
     QCOMPARE(unfold.at(1).at(0).toBool(), false);
+    let_fade_end(field);
 }
 
 void tst_fragparameters::screenshot()

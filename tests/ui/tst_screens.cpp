@@ -240,7 +240,8 @@ void tst_screens::back_twice_on_menu()
         }
         c->back_pressed();
     });
-    QCOMPARE(run_event_loop(1000), code);
+    // a quit ends the loop when it comes; the limit that shows none is shorter
+    QCOMPARE(run_event_loop(code == 0 ? 10000 : 1000), code);
     QCOMPARE(ucontroller::get_backend() == nullptr, code == 0);
 }
 
@@ -301,13 +302,15 @@ void tst_screens::orientation_after_resizes()
     QCOMPARE(c->get_orientationmode(), fragmentcontroller::om_unknown);
     QSignalSpy orient(c, &fragmentcontroller::orientationmode_changed);
 
-    // ten resizes within 500 ms, alternating, ending wider than high
+    // ten resizes within 500 ms, alternating, ending wider than high; the
+    // time counts from the last resize itself (a wait on a loaded machine
+    // can last far longer than asked)
+    QElapsedTimer since_last;
     for (int i = 0; i < 10; ++i) {
         h.window()->resize(i % 2 ? QSize(1200, 700) : QSize(820, 1000));
+        since_last.start();
         QTest::qWait(40);
     }
-    QElapsedTimer since_last;
-    since_last.start();
     QTest::qWait(300);
     if (since_last.elapsed() < 540) // nothing measured before 550 ms after the last resize
         QCOMPARE(orient.count(), 0);

@@ -23,31 +23,68 @@ namespace {
 constexpr int line_limit = 32;
 constexpr int notes_limit = 250;
 
-struct text_field
-{
-    QString (q_account::*get)() const;
-    void (q_account::*set)(const QString&);
-};
-
 // the line edits' fields, in the form's order
-const text_field line_fields[] = {
-    {&q_account::get_forename, &q_account::set_forename}, {&q_account::get_surname, &q_account::set_surname},
-    {&q_account::get_customerid, &q_account::set_customerid}, {&q_account::get_street, &q_account::set_street},
-    {&q_account::get_city, &q_account::set_city}, {&q_account::get_zipcode, &q_account::set_zipcode},
-    {&q_account::get_country, &q_account::set_country}, {&q_account::get_canton, &q_account::set_canton},
-    {&q_account::get_email, &q_account::set_email}, {&q_account::get_phone1, &q_account::set_phone1},
-    {&q_account::get_phone2, &q_account::set_phone2}, {&q_account::get_fax, &q_account::set_fax},
+enum line_field {
+    lf_forename,
+    lf_surname,
+    lf_customerid,
+    lf_street,
+    lf_city,
+    lf_zipcode,
+    lf_country,
+    lf_canton,
+    lf_email,
+    lf_phone1,
+    lf_phone2,
+    lf_fax,
+    line_count
 };
-constexpr int line_count = int(sizeof(line_fields) / sizeof(line_fields[0]));
-constexpr int required_lines = 6; // drawn as required: forename to ZIP code
-// checked on saving: forename, surname, street, city, ZIP code
-constexpr int checked_lines[] = {0, 1, 3, 4, 5};
+constexpr int required_lines = lf_country; // drawn as required: forename to ZIP code
+// checked on saving
+constexpr int checked_lines[] = {lf_forename, lf_surname, lf_street, lf_city, lf_zipcode};
+
+QString line_text(const q_account& a, int field)
+{
+    switch (field) {
+    case lf_forename: return a.get_forename();
+    case lf_surname: return a.get_surname();
+    case lf_customerid: return a.get_customerid();
+    case lf_street: return a.get_street();
+    case lf_city: return a.get_city();
+    case lf_zipcode: return a.get_zipcode();
+    case lf_country: return a.get_country();
+    case lf_canton: return a.get_canton();
+    case lf_email: return a.get_email();
+    case lf_phone1: return a.get_phone1();
+    case lf_phone2: return a.get_phone2();
+    case lf_fax: return a.get_fax();
+    }
+    return QString();
+}
+
+void set_line_text(q_account* a, int field, const QString& text)
+{
+    switch (field) {
+    case lf_forename: a->set_forename(text); break;
+    case lf_surname: a->set_surname(text); break;
+    case lf_customerid: a->set_customerid(text); break;
+    case lf_street: a->set_street(text); break;
+    case lf_city: a->set_city(text); break;
+    case lf_zipcode: a->set_zipcode(text); break;
+    case lf_country: a->set_country(text); break;
+    case lf_canton: a->set_canton(text); break;
+    case lf_email: a->set_email(text); break;
+    case lf_phone1: a->set_phone1(text); break;
+    case lf_phone2: a->set_phone2(text); break;
+    case lf_fax: a->set_fax(text); break;
+    }
+}
 
 // every field the form edits, from one account object to another
 void copy_fields(const q_account& from, q_account* to)
 {
-    for (const text_field& f : line_fields)
-        (to->*f.set)((from.*f.get)());
+    for (int i = 0; i < line_count; ++i)
+        set_line_text(to, i, line_text(from, i));
     to->set_notes(from.get_notes());
     to->set_pooltext(from.get_pooltext());
     to->set_volume(from.get_volume());
@@ -92,6 +129,7 @@ fragaccount::fragaccount(QWidget* parent, fragmentcontroller* controller)
         //% "Fax"
         QT_TRID_NOOP("desktop_ui_fax"),
     };
+    static_assert(sizeof(ids) / sizeof(ids[0]) == line_count, "one label per line field");
     for (int i = 0; i < line_count; ++i) {
         const QString text = qtTrId(ids[i]);
         auto* edit = new cst_lineedit(text, i < required_lines, QString(), line_limit, true);
@@ -164,7 +202,7 @@ void fragaccount::onView(unsigned int accountId, void*)
         // a stored text longer than the field takes (from an import, the cloud
         // or a device) is shown and kept whole: the limit is for typing
         for (int i = 0; i < line_count; ++i) {
-            const QString text = (account->*line_fields[i].get)();
+            const QString text = line_text(*account, i);
             m_edits.at(i)->setMaxLength(std::max(line_limit, int(text.size())));
             m_edits.at(i)->setText(text);
         }
@@ -214,7 +252,7 @@ void fragaccount::txe_changed()
 void fragaccount::store_into(q_account* account) const
 {
     for (int i = 0; i < line_count; ++i)
-        (account->*line_fields[i].set)(m_edits.at(i)->text().trimmed());
+        set_line_text(account, i, m_edits.at(i)->text().trimmed());
     account->set_notes(m_notes->toPlainText().trimmed());
     account->set_pooltext(m_poolnotes->toPlainText().trimmed());
     account->set_volume(m_volume->value());
