@@ -109,6 +109,9 @@ void pagedrows::add(QWidget* row)
         if (!m_section || m_section->pages() == section_pages) {
             m_section = new pagestack(this);
             layout()->addWidget(m_section);
+            // shown now, not on the layout's queued show: rows of a box that is
+            // already on screen are visible as soon as their page is
+            m_section->show();
         }
         m_page = new QWidget(m_section);
         m_page->hide();

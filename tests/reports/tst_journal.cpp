@@ -420,7 +420,9 @@ void tst_journal::pdf_failures_keep_old_file()
             exports::save_pdf(html, dir.filePath(target));
         } catch (const model_exception<me_report_write>& e) {
             thrown = true;
-            QCOMPARE(e.message(), QStringLiteral("Document Writer Exception"));
+            // the user reads which file failed and the system's reason
+            const QString lead = QStringLiteral("The file ") + dir.filePath(target) + QStringLiteral(" could not be written: ");
+            QVERIFY2(e.message().startsWith(lead) && e.message().size() > lead.size(), qPrintable(e.message()));
         }
     }
     QVERIFY(thrown);

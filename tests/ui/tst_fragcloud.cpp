@@ -431,7 +431,7 @@ void tst_fragcloud::no_cloud_host()
                                 udbrecords::option("var_cloud_account_email", k_known),
                                 udbrecords::option("var_cloud_timestamp", 0)})
                 : nullptr);
-    cloud_rig r(data.get(), syncing);
+    cloud_rig r(std::move(data), syncing);
     QVERIFY(r.ready());
     QVERIFY(r.h->show(syncing ? fc_cloudaccount : fc_cloud));
     QTest::qWait(200);

@@ -3,6 +3,7 @@
 #include "countingscreen.h"
 #include "screentest.h"
 
+#include "cloud/cloudsettings.h"
 #include "support/dialoganswerer.h"
 #include "support/screenharness.h"
 #include "ui/centralwidget.h"
@@ -23,6 +24,10 @@ struct busy_rig
     busy_rig()
         : h(false, nullptr, false)
     {
+        // a cloud host is set up, so a failed operation reads as the server's fault
+        cloudsettings settings = cloudsettings::current();
+        settings.host = QStringLiteral("cloud.example.org");
+        cloudsettings::set_current(settings);
         counted = screentest::build_counted(h, {fc_cloudaccount, fc_cloud});
     }
     bool ready() const { return counted.size() == 2; }
