@@ -242,8 +242,19 @@ bool journeyharness::wait_screen(fragclass c, int timeout_ms) const
 bool journeyharness::click(QWidget* w, int timeout_ms)
 {
     // a widget just added is shown once control is back in the event loop
+    // and laid out: a press goes where the widget is drawn, so its place in the
+    // window must have settled (the same over two turns of the event loop)
     QPointer<QWidget> guard(w);
-    if (!w || !QTest::qWaitFor([guard] { return guard && guard->isVisible(); }, timeout_ms))
+    QPoint last(-1, -1);
+    const auto settled = [guard, &last] {
+        if (!guard || !guard->isVisible() || guard->size().isEmpty())
+            return false;
+        const QPoint at = guard->mapTo(guard->window(), QPoint(0, 0));
+        const bool same = at == last;
+        last = at;
+        return same;
+    };
+    if (!w || !QTest::qWaitFor(settled, timeout_ms))
         return false;
     // scrolled into view first, as the user scrolls to it: the scroll areas
     // hand a press on to the widget under the pointer, not to the one pressed

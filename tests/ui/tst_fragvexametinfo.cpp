@@ -540,6 +540,10 @@ void tst_fragvexametinfo::update()
         QCOMPARE(rig.current(), fc_vexametinfo);
         return;
     }
+    // connected again after the update, the screen offers the device's records
+    // again: answered whenever it comes, which on a slow machine can be before
+    // the last file is seen here
+    rig.answers.message_titled(import_title, QMessageBox::No);
     QTRY_COMPARE_WITH_TIMEOUT(rig.current(), fc_vexametbootldr, 10000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.vx.files().size(), files.size(), 60000);
     QStringList names;
@@ -552,8 +556,7 @@ void tst_fragvexametinfo::update()
     names.sort();
     QCOMPARE(names, files);
     // connected again: the update screen hands back to this screen, which
-    // offers the device's records again
-    rig.answers.message_titled(import_title, QMessageBox::No);
+    // offers the device's records again (answered above)
     QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 60000);
     QVERIFY(rig.answers.wait_answered(30000));
     QTRY_COMPARE(rig.current(), fc_vexametinfo);
