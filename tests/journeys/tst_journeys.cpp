@@ -700,14 +700,22 @@ void tst_journeys::reports_from_the_lists()
         // the dosage recommendation of Anna's free chlorine
         fragmeasurements* anna = open_measurements(h, list, QStringLiteral("Anna Berg"));
         QVERIFY(anna);
-        int free_chlorine = -1;
-        for (int i = 0; i < anna->row_count(); ++i) {
-            if (anna->row(i)->value_label()->text().contains(QStringLiteral("1.24")))
-                free_chlorine = i;
-        }
-        QVERIFY(free_chlorine >= 0);
-        QVERIFY(journeyharness::click(anna->row(free_chlorine)->detail_button()));
-        QVERIFY(h.wait_screen(fc_measurement));
+        // the list may still be rebuilt once from a late commit, which retires
+        // the row found: found and clicked again then, as the user would
+        const auto open_free_chlorine = [&h, anna] {
+            for (int attempt = 0; attempt < 3; ++attempt) {
+                QTest::qWaitFor([anna] { return !anna->building(); }, 15000);
+                for (int i = 0; i < anna->row_count(); ++i) {
+                    if (anna->row(i)->value_label()->text().contains(QStringLiteral("1.24"))) {
+                        if (journeyharness::click(anna->row(i)->detail_button()) && h.wait_screen(fc_measurement, 5000))
+                            return true;
+                        break;
+                    }
+                }
+            }
+            return false;
+        };
+        QVERIFY(open_free_chlorine());
         h.answers().input(2.0);
         h.answers().file(dosage);
         h.answers().message(QMessageBox::No);

@@ -533,7 +533,9 @@ void tst_fragvexametinfo::update()
     }
     rig.answers.message_titled(import_title, QMessageBox::No);
     QVERIFY(rig.connect());
-    QVERIFY(rig.answers.wait_answered());
+    // the update's own boxes come after its transfer, which a slow (sanitizer)
+    // build takes seconds for
+    QVERIFY(rig.answers.wait_answered(60000));
     if (files.isEmpty()) {
         QTest::qWait(300);
         QVERIFY(rig.vx.files().isEmpty());
