@@ -209,8 +209,14 @@ fragaccounts* open_accounts(journeyharness& h)
 // from the account list: the measurements of this account, built to the last row
 fragmeasurements* open_measurements(journeyharness& h, fragaccounts* list, const QString& full_name)
 {
-    accountlistitem* row = account_row(list, full_name);
-    if (!row || !journeyharness::click(row->detail_button()) || !h.wait_screen(fc_measurements))
+    // a commit just made may still rebuild the list and retire the row found:
+    // found and clicked again then, as the user would
+    bool opened = false;
+    for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
+        accountlistitem* row = account_row(list, full_name);
+        opened = row && journeyharness::click(row->detail_button()) && h.wait_screen(fc_measurements, 5000);
+    }
+    if (!opened)
         return nullptr;
     auto* s = qobject_cast<fragmeasurements*>(h.screen(fc_measurements));
     // the selection is an option: its commit shows the account's rows
