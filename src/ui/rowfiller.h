@@ -26,7 +26,7 @@ public:
 
     // time of the first slice, which also stops after a screenful of rows, and
     // of each later one
-    static constexpr int first_slice_ms = 20;
+    static constexpr int first_slice_ms = 12;
     static constexpr int slice_ms = 10;
     static constexpr int first_rows = 40;
 

@@ -49,3 +49,13 @@ void q_account::d_create_new(d_account* record) { write_record(*this, record, 1)
 void q_account::d_create_revision(d_account* record) { write_record(*this, record, m_revision_id + 1); }
 
 void q_account::show_values(const mdl_base* record) { read_values(*this, record); }
+
+QString q_account::fullname_key() const
+{
+    if (m_fullname_key.isNull() || !m_key_forename.isSharedWith(m_forename) || !m_key_surname.isSharedWith(m_surname)) {
+        m_key_forename = m_forename;
+        m_key_surname = m_surname;
+        m_fullname_key = QString(m_forename + QLatin1Char(' ') + m_surname).toUpper();
+    }
+    return m_fullname_key;
+}

@@ -24,6 +24,9 @@ public:
     void d_create_new(d_account* record);
     void d_create_revision(d_account* record);
     void show_values(const mdl_base* record) override;
+    // "FORENAME SURNAME", upper-cased: the key of the list sorted by name,
+    // built again only once a name has changed
+    QString fullname_key() const;
 
     Q_UMODEL_COLUMN(int, account_id)
     Q_UMODEL_COLUMN(int, revision_id)
@@ -54,4 +57,9 @@ private:
     template <class V> void columns(const V& v);
 
     QList<q_measurement*> m_measurements;
+    // the names the key was built from (shared with the columns while they
+    // hold them unchanged)
+    mutable QString m_key_forename;
+    mutable QString m_key_surname;
+    mutable QString m_fullname_key;
 };

@@ -532,9 +532,7 @@ QList<q_account*> udbproxy::get_accounts(datasort sort) const
         sort_by(list, [](q_account* a) { return a->get_revision_time(); });
         break;
     case ds_fullname:
-        sort_by(list, [](q_account* a) {
-            return QString(a->get_forename() + QLatin1Char(' ') + a->get_surname()).toUpper();
-        });
+        sort_by(list, [](q_account* a) { return a->fullname_key(); });
         break;
     case ds_count:
         sort_by(list, [](q_account* a) { return a->get_measurements().size(); });

@@ -12,6 +12,7 @@
 #include "support/udbworkerfixture.h"
 #include "support/urlrecorder.h"
 #include "support/vexametsim.h"
+#include "ui/cst_formwidget.h"
 #include "ui/cst_iconlabel.h"
 #include "ui/cst_lineedit.h"
 #include "ui/design.h"
@@ -160,6 +161,7 @@ private slots:
     void data_changes_data();
     void data_changes();
     void change_while_hidden_keeps_filter();
+    void first_paint_after_change_shows_rows();
     void change_while_filling();
     void check_all();
     void delete_and_clear_data();
@@ -471,6 +473,66 @@ void tst_fragaccounts::change_while_hidden_keeps_filter()
     QVERIFY(rig.h->show(fc_accounts));
     QVERIFY(wait_until([s] { return s->filled(); }, 30000));
     QTRY_COMPARE(rig.visible_names().size(), 3);
+}
+
+namespace {
+
+// watches the paints in the list's area of a screen: whether one of them
+// showed no row at all, and whether the rows of the current list were painted
+class listpaints : public QObject
+{
+public:
+    explicit listpaints(fragaccounts* screen)
+        : m_screen(screen)
+        , m_area(screen->findChild<cst_formwidget*>())
+    {
+        qApp->installEventFilter(this);
+    }
+    ~listpaints() override { qApp->removeEventFilter(this); }
+    bool empty_paint = false;
+    bool current_painted = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        auto* w = qobject_cast<QWidget*>(o);
+        if (e->type() != QEvent::Paint || !w || !m_area || (w != m_area && !m_area->isAncestorOf(w)))
+            return false;
+        bool any = false;
+        for (const accountlistitem* row : m_area->findChildren<accountlistitem*>())
+            any = any || !row->visibleRegion().isEmpty();
+        empty_paint = empty_paint || !any;
+        const QList<accountlistitem*> current = m_screen->rows();
+        current_painted = current_painted || (!current.isEmpty() && !current.first()->visibleRegion().isEmpty());
+        return false;
+    }
+
+private:
+    fragaccounts* m_screen;
+    QWidget* m_area;
+};
+
+} // namespace
+
+// The list is rebuilt on the turn after a data change. No paint in between
+// shows an empty list, and the old rows no longer take clicks.
+void tst_fragaccounts::first_paint_after_change_shows_rows()
+{
+    list_rig rig(0, 200);
+    QVERIFY(rig.screen);
+    fragaccounts* s = rig.screen;
+    QPointer<accountlistitem> old_row = rig.rows().first();
+    const QPoint at = old_row->mapTo(rig.h->window(), old_row->rect().center());
+    listpaints probe(s);
+    emit UDB()->database_updated(2);
+    QVERIFY(rig.rows().isEmpty()); // the old rows retired at once
+    if (old_row) {
+        QWidget* hit = rig.h->window()->childAt(at);
+        QVERIFY(hit != old_row && !old_row->isAncestorOf(hit));
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(probe.current_painted, 10000);
+    QVERIFY(!probe.empty_paint);
+    QVERIFY(wait_until([s] { return s->filled(); }, 30000));
 }
 
 // A long list fills in slices; a commit in the middle restarts the fill from

@@ -85,6 +85,8 @@ private slots:
     void newest_revision_wins_and_deletes_hide();
     void sorted_reads_data();
     void sorted_reads();
+    void name_order_follows_renames_data();
+    void name_order_follows_renames();
     void search_matches_every_pair();
     void measurements_by_time_follow_every_change();
     void measurements_by_time_without_a_copy_answer_like_a_copy();
@@ -301,6 +303,50 @@ void tst_udbproxy::sorted_reads()
     QCOMPARE(times, (QList<qint64>{10, 20, 30, 40, 50, 60}));
     QCOMPARE(UDB()->get_measurements(3, static_cast<datasort>(sort)).size(), 3);
     QCOMPARE(UDB()->get_used_scenario_ids(), (QList<int>{401, 403, 404}));
+}
+
+void tst_udbproxy::name_order_follows_renames_data()
+{
+    // the list sorted by name, read once, then one account renamed
+    QTest::addColumn<int>("id");
+    QTest::addColumn<bool>("surname");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("committed");
+    QTest::addColumn<QList<int>>("expected");
+    QTest::newRow("forename set on the object") << 2 << false << "Zed" << false << QList<int>{1, 3, 4, 2};
+    QTest::newRow("surname set on the object") << 1 << true << "Aaron" << false << QList<int>{2, 1, 3, 4};
+    QTest::newRow("forename edited and committed") << 4 << false << "aa" << true << QList<int>{2, 4, 1, 3};
+}
+
+void tst_udbproxy::name_order_follows_renames()
+{
+    QFETCH(int, id);
+    QFETCH(bool, surname);
+    QFETCH(QString, name);
+    QFETCH(bool, committed);
+    QFETCH(QList<int>, expected);
+    udbworkerfixture f;
+    write_sort_fixture(f);
+    QVERIFY(f.load_main_proxy());
+    udbproxy* p = UDB();
+    QCOMPARE(account_ids(p->get_accounts(ds_fullname)).size(), 4);
+
+    q_account* a = p->get_account(id);
+    if (surname)
+        a->set_surname(name);
+    else
+        a->set_forename(name);
+    if (committed) {
+        QSignalSpy updates(p, &udbproxy::database_updated);
+        p->edit_account(a);
+        QVERIFY(wait_until([&] { return !updates.isEmpty() && p->state() == udbproxy::ups_ready; }));
+    }
+    QList<int> ids = account_ids(p->get_accounts(ds_fullname));
+    // accounts 1 and 3 carry the same name and may come in either order
+    const int one = ids.indexOf(1), three = ids.indexOf(3);
+    if (one >= 0 && three >= 0 && one > three)
+        ids.swapItemsAt(one, three);
+    QCOMPARE(ids, expected);
 }
 
 void tst_udbproxy::search_matches_every_pair()

@@ -12,6 +12,9 @@
 #include "ui/failurebox.h"
 #include "ui/pagedrows.h"
 #include "ui/rowfiller.h"
+
+#include <QPointer>
+#include <QTimer>
 #include "ui/savedialog.h"
 #include "ui/views/accountlistitem.h"
 #include "ui/views/accounttexts.h"
@@ -21,6 +24,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -124,8 +128,18 @@ void fragaccounts::load_list()
     m_stripe = 0;
     m_rowbox = new pagedrows();
     m_form->addSingleWidget(m_rowbox, 0, Qt::Alignment());
+    // shown now, not on the layout's queued show, so the first screenful is
+    // laid out and painted before the next slice of rows
+    m_rowbox->show();
     m_filler->start(
         m_accounts.size(), [this](int i) { make_row(i); }, [this] { m_rowbox->show_added(); });
+    // Laid out now, up to the window, so that the next paint shows the first
+    // screenful rather than an empty list. Each level asks its parent for a
+    // new layout while it is laid out itself: one round per level, from the
+    // rows' pages up.
+    for (QWidget* w = m_rowbox; w; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void fragaccounts::make_row(int index)
@@ -165,13 +179,27 @@ void fragaccounts::reset_list(int repo)
     // replaced: none of them may be touched again
     m_filler->stop();
     m_accounts.clear();
-    if (m_rowbox)
-        m_rowbox->retire();
+    QPointer<pagedrows> old = m_rowbox;
     m_rowbox = nullptr;
     m_bar->setVisible(!m_field->text().trimmed().isEmpty());
     m_loaded = false;
-    if (isVisible())
-        load_list();
+    if (!isVisible()) {
+        if (old)
+            old->retire();
+        return;
+    }
+    // The new list is read on the next turn: the notice may come at the end of
+    // the proxy's refresh, which has held the GUI thread already. Until then
+    // the old rows stay painted, out of the mouse's reach, so that no empty
+    // list is shown in between.
+    if (old)
+        old->setAttribute(Qt::WA_TransparentForMouseEvents);
+    QTimer::singleShot(0, this, [this, old] {
+        if (old)
+            old->retire();
+        if (isVisible())
+            load_list();
+    });
 }
 
 void fragaccounts::onFilterChanged(const QString& text)
