@@ -71,8 +71,16 @@ void pagestack::resizeEvent(QResizeEvent* e)
     place();
 }
 
+void pagestack::retire()
+{
+    m_retired = true;
+    setGeometry(QRect());
+}
+
 void pagestack::place()
 {
+    if (m_retired)
+        return;
     int y = 0;
     int widest = 0;
     for (const QPointer<QWidget>& page : qAsConst(m_pages)) {

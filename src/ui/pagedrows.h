@@ -23,6 +23,9 @@ public:
     int pages() const { return m_pages.size(); }
     // places the page below the others at the stack's width, then shows it
     void show_page(QWidget* page);
+    // Out of its list for good: shrunk to nothing, and its pages are not laid
+    // out again (at a width of nothing, every row would be) while they go.
+    void retire();
 
     QSize sizeHint() const override { return QSize(m_width, m_height); }
     QSize minimumSizeHint() const override { return sizeHint(); }
@@ -37,6 +40,7 @@ private:
     QVector<QPointer<QWidget>> m_pages;
     int m_height = 0;
     int m_width = 0;
+    bool m_retired = false;
 };
 
 // The box of a long list's rows, kept in pages of a few rows and the pages in

@@ -87,6 +87,7 @@ private slots:
     void rows_shown_are_not_laid_out_again();
     void search_reaches_every_row_in_slices();
     void retired_box_leaves_at_once();
+    void retired_stack_lays_out_no_row();
 };
 
 void tst_pagedrows::rows_shown_are_not_laid_out_again_data()
@@ -169,6 +170,47 @@ void tst_pagedrows::retired_box_leaves_at_once()
     QVERIFY(box->rows<countedrow>().isEmpty());
     QTRY_VERIFY(last.isNull());
     QTRY_VERIFY(box.isNull());
+}
+
+// A stack of pages taken out of its list shrinks to nothing without laying
+// out a single row again, also when its pages are hidden while it goes.
+void tst_pagedrows::retired_stack_lays_out_no_row()
+{
+    QWidget window;
+    auto* column = new QVBoxLayout(&window);
+    auto* stack = new pagestack();
+    column->addWidget(stack);
+    window.resize(400, 300);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QList<countedrow*> rows;
+    QList<QWidget*> pages;
+    for (int p = 0; p < 5; ++p) {
+        auto* page = new QWidget(stack);
+        auto* layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+        page->hide();
+        stack->add(page);
+        for (int i = 0; i < 10; ++i) {
+            rows << new countedrow();
+            layout->addWidget(rows.last());
+        }
+        stack->show_page(page);
+        pages << page;
+    }
+    QTRY_COMPARE(rows.last()->width(), stack->width());
+    for (countedrow* row : rows)
+        row->resizes = 0;
+
+    column->removeWidget(stack);
+    stack->retire();
+    QVERIFY(stack->geometry().isEmpty());
+    pages.first()->hide();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    for (countedrow* row : rows)
+        QCOMPARE(row->resizes, 0);
 }
 
 QTEST_MAIN(tst_pagedrows)

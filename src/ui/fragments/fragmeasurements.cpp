@@ -310,7 +310,7 @@ void fragmeasurements::clear_list()
         // holder is not hidden here: it shrinks to nothing, which paints nothing
         // and lays out nothing.
         m_listbox->get_inner_layout()->removeWidget(m_host);
-        m_host->setGeometry(QRect());
+        m_host->retire();
         m_graves.append(m_host);
         m_bury.start();
     }
