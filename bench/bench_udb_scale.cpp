@@ -25,6 +25,7 @@
 #include "userdb/udbcontainer.h"
 #include "userdb/udbproxy.h"
 #include "userdb/udbsqlite.h"
+#include "memfigures.h"
 #include "udbbenchfile.h"
 
 #include <QCoreApplication>
@@ -47,6 +48,8 @@
 
 namespace {
 
+using namespace memfigures;
+
 using namespace udbbench;
 
 const int k_batch = 10000;
@@ -63,12 +66,6 @@ qint64 rss_bytes()
     return 0;
 }
 
-qint64 heap_bytes()
-{
-    const struct mallinfo2 mi = mallinfo2();
-    return qint64(mi.uordblks + mi.hblkhd);
-}
-
 double ms_since(const QElapsedTimer& t)
 {
     return t.nsecsElapsed() / 1e6;
@@ -79,7 +76,7 @@ double ms_since(const QElapsedTimer& t)
 // every measurement row read into QVector<QVariantList>
 int run_read(const QString& path, QTextStream& out)
 {
-    const qint64 heap0 = heap_bytes();
+    const double heap0 = heap_bytes();
     QElapsedTimer t;
     QVector<QVariantList> rows;
     {
@@ -128,7 +125,7 @@ template <class W> double until_updated(udbproxy* proxy, W write, double* cpu)
 int run_proxy(const QString& path, int measurements, QTextStream& out)
 {
     register_metatypes();
-    const qint64 heap0 = heap_bytes();
+    const double heap0 = heap_bytes();
     ucontroller::initialize();
     udbproxy* proxy = UDB();
     proxy->proxy_init();

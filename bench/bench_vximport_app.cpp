@@ -6,6 +6,7 @@
 // baseline of the second, measured in the same run; each round is a start of
 // its own (a forked process).
 // Run by hand: QT_QPA_PLATFORM=offscreen bench_vximport_app [measurements] [rounds]
+#include "memfigures.h"
 #include "udbbenchfile.h"
 
 #include "support/journeyharness.h"
@@ -30,25 +31,10 @@
 
 namespace {
 
+using namespace memfigures;
+
 const int k_readings = 1000;
 const int k_new_accounts = 10;
-
-double rss_mb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-double heap_mb()
-{
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd) / 1048576;
-}
 
 void settle(int ms)
 {

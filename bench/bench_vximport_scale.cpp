@@ -14,6 +14,7 @@
 // Every count runs three times (rounds); the import's figures are also given
 // as the median of the per-round ratios.
 // Run by hand: bench_vximport_scale [stored measurements ...]
+#include "memfigures.h"
 #include "udbbenchfile.h"
 
 #include "support/udbworkerfixture.h"
@@ -46,6 +47,8 @@
 
 namespace {
 
+using namespace memfigures;
+
 const int k_readings = 1000;
 const int k_new_accounts = 10;
 const double k_commit_delay_ms = 50;
@@ -57,24 +60,6 @@ void quiet(QtMsgType type, const QMessageLogContext&, const QString& msg)
 }
 
 double ms_of(const QElapsedTimer& t) { return t.nsecsElapsed() / 1e6; }
-
-double rss_mb()
-{
-    QFile f(QStringLiteral("/proc/self/status"));
-    f.open(QIODevice::ReadOnly);
-    for (const QByteArray& line : f.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return 0;
-}
-
-double heap_mb()
-{
-    malloc_trim(0);
-    const struct mallinfo2 mi = mallinfo2();
-    return double(mi.uordblks + mi.hblkhd) / 1048576;
-}
 
 // Heap a proxy with the whole copy adds on a thread of its own once it has
 // read the accounts and looked up the times of the readings, as the session's

@@ -13,12 +13,16 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "memfigures.h"
+
 #include <malloc.h>
 
 #include <algorithm>
 #include <functional>
 
 namespace screenbench {
+
+using memfigures::heap_bytes;
 
 // Records the first paint of a widget that the predicate accepts.
 class paintwatch : public QObject
@@ -84,12 +88,6 @@ inline bool wait_painted(const paintwatch& watch, int timeout_ms = 10000)
     while (!watch.painted() && t.elapsed() < timeout_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return watch.painted();
-}
-
-// Bytes of the heap in use now.
-inline double heap_bytes()
-{
-    return double(mallinfo2().uordblks);
 }
 
 // What an action on a list costs: ms from its start to the first paint of a

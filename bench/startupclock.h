@@ -12,12 +12,16 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "memfigures.h"
+
 #include <sys/resource.h>
 #include <time.h>
 
 #include <functional>
 
 namespace startupclock {
+
+using memfigures::rss_mb;
 
 inline qint64 monotonic_ns()
 {
@@ -32,18 +36,6 @@ inline double cpu_ms()
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
-}
-
-inline double rss_mb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
-    }
-    return -1;
 }
 
 inline QTextStream& out()
