@@ -52,7 +52,9 @@ void q_account::show_values(const mdl_base* record) { read_values(*this, record)
 
 QString q_account::fullname_key() const
 {
-    if (m_fullname_key.isNull() || !m_key_forename.isSharedWith(m_forename) || !m_key_surname.isSharedWith(m_surname)) {
+    const bool current = !m_fullname_key.isNull() && m_key_forename.isSharedWith(m_forename)
+                         && m_key_surname.isSharedWith(m_surname);
+    if (!current) {
         m_key_forename = m_forename;
         m_key_surname = m_surname;
         m_fullname_key = QString(m_forename + QLatin1Char(' ') + m_surname).toUpper();

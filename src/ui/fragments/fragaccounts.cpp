@@ -12,9 +12,6 @@
 #include "ui/failurebox.h"
 #include "ui/pagedrows.h"
 #include "ui/rowfiller.h"
-
-#include <QPointer>
-#include <QTimer>
 #include "ui/savedialog.h"
 #include "ui/views/accountlistitem.h"
 #include "ui/views/accounttexts.h"
@@ -24,7 +21,6 @@
 
 #include <QAction>
 #include <QFileDialog>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHash>
@@ -32,6 +28,8 @@
 #include <QInputMethod>
 #include <QLabel>
 #include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
