@@ -11,6 +11,7 @@
 
 #include "support/journeyharness.h"
 #include "support/vexametsim.h"
+#include "vxbenchdevice.h"
 
 #include "devices/vexamet/vexamet_manager.h"
 #include "devices/vexamet/vexametdevice.h"
@@ -47,17 +48,7 @@ void settle(int ms)
 std::shared_ptr<void> device_with_readings()
 {
     auto sim = std::make_shared<vexametsim>(vexametsim::empty);
-    vexametsim::device dev = sim->state();
-    for (int a = 1; a <= k_new_accounts; ++a)
-        dev.accounts.append({a, QStringLiteral("Surname%1").arg(a), QStringLiteral("Forename%1").arg(a),
-                             QStringLiteral("Street"), QStringLiteral("8000"), QStringLiteral("City"), QString()});
-    for (int i = 0; i < k_readings; ++i)
-        dev.measurements.append(QStringLiteral("%1;%2;422;194;7.%3;7.20;7.60")
-                                    .arg(1700000000 + i)
-                                    .arg(1 + i % k_new_accounts)
-                                    .arg(i % 100));
-    sim->set_state(dev);
-    sim->install();
+    install_device_with_readings(*sim, k_new_accounts, k_readings);
     return sim;
 }
 

@@ -13,8 +13,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "memfigures.h"
-
 #include <malloc.h>
 
 #include <algorithm>
@@ -22,7 +20,12 @@
 
 namespace screenbench {
 
-using memfigures::heap_bytes;
+// Bytes of the heap in use in small blocks: what rows and labels hold, without
+// the blocks mapped on their own (a window's backing store among them).
+inline double heap_bytes()
+{
+    return double(mallinfo2().uordblks);
+}
 
 // Records the first paint of a widget that the predicate accepts.
 class paintwatch : public QObject
@@ -59,25 +62,39 @@ private:
     double m_at = 0;
 };
 
-// Runs the event loop until done() holds; returns the longest time between
-// two turns of the loop (a zero timer fires once per turn).
+// The longest time between two turns of the event loop since it was made (a
+// zero timer fires once per turn); the stretch still running counts too.
+class stretchwatch
+{
+public:
+    stretchwatch()
+    {
+        m_ticker.setInterval(0);
+        QObject::connect(&m_ticker, &QTimer::timeout, [this] {
+            m_longest = std::max(m_longest, m_since.nsecsElapsed() / 1e6);
+            m_since.restart();
+        });
+        m_since.start();
+        m_ticker.start();
+    }
+    double longest_ms() const { return std::max(m_longest, m_since.nsecsElapsed() / 1e6); }
+
+private:
+    QTimer m_ticker;
+    QElapsedTimer m_since;
+    double m_longest = 0;
+};
+
+// Runs the event loop until done() holds; returns the longest stretch the
+// GUI thread spent without turning the loop.
 inline double longest_stretch_until(const std::function<bool()>& done, int timeout_ms = 60000)
 {
-    QElapsedTimer total, since;
+    QElapsedTimer total;
     total.start();
-    since.start();
-    double longest = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, since.nsecsElapsed() / 1e6);
-        since.restart();
-    });
-    ticker.start();
+    stretchwatch stretches;
     while (!done() && total.elapsed() < timeout_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    longest = std::max(longest, since.nsecsElapsed() / 1e6);
-    return longest;
+    return stretches.longest_ms();
 }
 
 // Processes events until the watch saw its paint; false on time-out.
@@ -104,25 +121,16 @@ inline fill_figures time_fill(const std::function<void()>& action, const std::fu
                               const std::function<bool()>& filled, int timeout_ms = 120000)
 {
     paintwatch watch(is_row);
-    QElapsedTimer total, since;
-    double longest = 0;
-    QTimer ticker;
-    ticker.setInterval(0);
-    QObject::connect(&ticker, &QTimer::timeout, [&] {
-        longest = std::max(longest, since.nsecsElapsed() / 1e6);
-        since.restart();
-    });
+    QElapsedTimer total;
     watch.arm();
     total.start();
-    since.start();
-    ticker.start();
+    stretchwatch stretches;
     action();
     while (!(watch.painted() && filled()) && total.elapsed() < timeout_ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     fill_figures f;
     f.fill_ms = total.nsecsElapsed() / 1e6;
-    longest = std::max(longest, since.nsecsElapsed() / 1e6);
-    f.stretch_ms = longest;
+    f.stretch_ms = stretches.longest_ms();
     f.first_ms = watch.painted() ? watch.at_ms() : -1;
     return f;
 }

@@ -123,6 +123,18 @@ bool write_all(int fd, const QByteArray& bytes)
     return true;
 }
 
+bool sync_file(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool synced = ::fsync(fd) == 0;
+    const int reason = errno;
+    ::close(fd);
+    errno = reason;
+    return synced;
+}
+
 bool commit(int dirfd, int fd, const QByteArray& temp, const QByteArray& leaf)
 {
     if (::fsync(fd) != 0) {

@@ -32,6 +32,9 @@ int create(int dirfd, const QByteArray& leaf, const char* writer, mode_t mode, Q
 // made no progress).
 bool write_all(int fd, const QByteArray& bytes);
 
+// Forces the content of the file at path onto the disk. False with errno set.
+bool sync_file(const QByteArray& path);
+
 // Puts the temporary file temp of the folder dirfd in place as leaf: syncs its
 // content through fd (closed in every case), renames it over leaf, then syncs
 // the folder, so that after a power loss leaf is the old file or the whole new

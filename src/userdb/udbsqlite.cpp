@@ -1,6 +1,7 @@
 #include "udbsqlite.h"
 
 #include "common/logcategories.h"
+#include "common/partfile.h"
 #include "userdb/udb_exception.h"
 #include "userdb/udbcolumns.h"
 #include "userdb/udbcontainer.h"
@@ -22,7 +23,6 @@
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 using namespace udbcolumns;
@@ -195,17 +195,6 @@ void create_atomically(const QString& path, const std::function<void()>& create_
                                 + path + (errno == EEXIST ? QString() : QStringLiteral(" (") + reason + QLatin1Char(')')));
     }
     QFile::remove(temporary);
-}
-
-// forces the file's content onto the disk before it is renamed into place
-bool sync_file(const QString& path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced;
 }
 
 // the one step that makes a complete file visible at to; from goes on failure
@@ -747,7 +736,8 @@ void udbsqlite::export_copy(const QString& target)
         if (cause.isEmpty() && !query.exec())
             cause = driver_error(query.lastError());
     }
-    if (cause.isEmpty() && !sync_file(temporary))
+    // the content is on the disk before the copy is renamed into place
+    if (cause.isEmpty() && !partfile::sync_file(QFile::encodeName(temporary)))
         cause = QString::fromLocal8Bit(std::strerror(errno));
     if (!cause.isEmpty()) {
         QFile::remove(temporary);

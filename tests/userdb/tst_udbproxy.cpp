@@ -67,6 +67,18 @@ void write_sort_fixture(udbworkerfixture& f)
     f.write_file(&c);
 }
 
+// one account's measurements at times 100, 200 and 300: one moved by a newer
+// revision, one deleted
+void write_time_fixture(udbworkerfixture& f)
+{
+    udbcontainer c;
+    c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
+    c.mdl_measurements << measurement(1, 1, 1, 100) << measurement(2, 1, 1, 200) << measurement(3, 1, 1, 100)
+                       << measurement(3, 2, 1, 300) // a newer revision moved it
+                       << measurement(4, 1, 1, 100, 421, 1); // deleted
+    f.write_file(&c);
+}
+
 bool wait_for_state(udbproxy* p, udbproxy::uproxystate s)
 {
     return wait_until([p, s] { return p->state() == s; });
@@ -401,14 +413,7 @@ bool times_match_scan(udbproxy* p)
 void tst_udbproxy::measurements_by_time_follow_every_change()
 {
     udbworkerfixture f;
-    {
-        udbcontainer c;
-        c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
-        c.mdl_measurements << measurement(1, 1, 1, 100) << measurement(2, 1, 1, 200) << measurement(3, 1, 1, 100)
-                           << measurement(3, 2, 1, 300) // a newer revision moved it
-                           << measurement(4, 1, 1, 100, 421, 1); // deleted
-        f.write_file(&c);
-    }
+    write_time_fixture(f);
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
     QSignalSpy updates(p, &udbproxy::database_updated);
@@ -469,14 +474,7 @@ QString by_time(udbproxy* p)
 void tst_udbproxy::measurements_by_time_without_a_copy_answer_like_a_copy()
 {
     udbworkerfixture f;
-    {
-        udbcontainer c;
-        c.mdl_accounts << account(1, 1, QStringLiteral("Anna"), QStringLiteral("Smith"));
-        c.mdl_measurements << measurement(1, 1, 1, 100) << measurement(2, 1, 1, 200) << measurement(3, 1, 1, 100)
-                           << measurement(3, 2, 1, 300) // a newer revision moved it
-                           << measurement(4, 1, 1, 100, 421, 1); // deleted
-        f.write_file(&c);
-    }
+    write_time_fixture(f);
     QVERIFY(f.load_main_proxy());
     udbproxy* p = UDB();
     proxythread session;
