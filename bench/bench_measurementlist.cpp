@@ -1,8 +1,9 @@
 // The measurement list of one account with 100, 10,000 and 50,000
 // measurements: time until the first screenful is painted after onView, after
-// a commit and after the selection's option commit when opened from the
-// account list, and the longest stretch the GUI thread spent without returning
-// to its event loop; the list scrolled to its end screen by screen, with the
+// a commit and when opened from the account list (once the rows of the lists
+// replaced before are gone), whether the selection's option commit that
+// follows keeps the rows, and the longest stretch the GUI thread spent without
+// returning to its event loop; the list scrolled to its end screen by screen, with the
 // cost per row built in each stretch of rows, the time to fill and the longest
 // stretch; check all and deleting every row; the move picker over 2,000
 // accounts. Beside each, a same-run baseline: the same number of plain QLabels
@@ -169,6 +170,29 @@ void baseline(int n, qint64* painted, qint64* stall)
     p.stop();
 }
 
+// runs events until the rows of replaced lists are deleted: until the only
+// rows left are the list's own; the time it took
+qint64 rows_gone(const fragmeasurements* s)
+{
+    QElapsedTimer t;
+    t.start();
+    auto rows_left = [s] {
+        int rows = 0;
+        for (QWidget* w : QApplication::allWidgets())
+            rows += qobject_cast<measurelistitem*>(w) ? 1 : 0;
+        for (int i = 0; i < s->row_count(); ++i)
+            rows -= s->row(i) ? 1 : 0;
+        return rows;
+    };
+    while (rows_left() > 0 && t.elapsed() < 120000) {
+        QElapsedTimer turn;
+        turn.start();
+        while (turn.elapsed() < 20)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    }
+    return t.elapsed();
+}
+
 int built_rows(const fragmeasurements* s)
 {
     int built = 0;
@@ -262,17 +286,26 @@ void run_list(int n)
     UDB()->set_option(QStringLiteral("selected_account_id"), 2);
     h.controller()->showfragment(fc_measurements, 0, nullptr);
     settle();
+    // the rows of the lists replaced before are gone (they go a page at a
+    // time; a list opened while they are still there costs more)
+    const qint64 gone_ms = rows_gone(s);
     host = s->row_count() ? s->row(0)->parentWidget()->parentWidget() : nullptr;
     h.controller()->showfragment(fc_accounts, 0, nullptr);
     p.start(fresh_row(host));
     UDB()->set_option(QStringLiteral("selected_account_id"), 1);
     h.controller()->showfragment(fc_measurements, 0, nullptr);
     const qint64 first = p.until([&] { return p.painted(); }) ? p.painted_ms() : -1;
-    host = s->row(0)->parentWidget()->parentWidget();
-    p.start(fresh_row(host));
-    p.until([&] { return p.painted() && !s->building() && UDB()->state() == udbproxy::ups_ready; });
     line("from account list: open", n, first, p.stall(), bp, bs);
-    line("from account list: option commit", n, p.painted_ms(), p.stall(), bp, bs);
+    out() << QStringLiteral("  (rows of the lists replaced before gone after %1 ms)").arg(gone_ms) << "\n";
+    // the selection's commit: options alone, so the rows stay
+    host = s->row(0)->parentWidget()->parentWidget();
+    measurelistitem* shown = s->row(0);
+    p.start(fresh_row(host));
+    p.until([&] { return !s->building() && UDB()->state() == udbproxy::ups_ready; });
+    settle();
+    out() << QStringLiteral("from account list: option commit").leftJustified(34) << QString::number(n).rightJustified(6)
+          << "  rows " << (s->row(0) == shown ? "kept" : "rebuilt") << ", longest stretch " << p.stall() << " ms\n";
+    out().flush();
 
     // check all, then delete them all
     QElapsedTimer t;

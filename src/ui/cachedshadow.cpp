@@ -1,5 +1,7 @@
 #include "cachedshadow.h"
 
+#include <QtWidgets/private/qwidget_p.h>
+
 #include <QBackingStore>
 #include <QEvent>
 #include <QImage>
@@ -199,7 +201,16 @@ QPixmap cachedshadow::picture_of_widget(const QSize& size, qreal ratio, QPoint* 
     QPixmap picture(padded.size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
-    m_widget->render(&picture, -padded.topLeft(), QRegion(), QWidget::DrawChildren);
+    // What QWidget::render(&picture, offset, QRegion(), DrawChildren) draws,
+    // without what render() does first: it walks every widget of the window
+    // for pending move and resize events, which costs as much as the window
+    // holds (a long list: hundreds of milliseconds for each picture). The
+    // widget is shown and being painted, so its geometry is settled; its own
+    // effect is under way, so it is drawn plainly.
+    QWidgetPrivate::get(m_widget)->drawWidget(&picture, QRegion(m_widget->rect()), -padded.topLeft(),
+                                              QWidgetPrivate::DrawPaintOnScreen | QWidgetPrivate::DrawInvisible
+                                                  | QWidgetPrivate::DrawRecursive
+                                                  | QWidgetPrivate::DontSetCompositionMode);
     return picture;
 }
 

@@ -4,18 +4,19 @@
 #include <QPixmap>
 #include <QPointer>
 
-// The design's drop shadow, drawn from a cache. The stock effect asks its widget
-// for a picture of itself on every paint, and each such picture first walks
-// every widget of the window with its updates switched off: on a screen with a
-// long list every shadowed button costs as much as the whole list. Here the
-// widget is pictured once and its shadow kept; later paints draw the kept
-// shadow and then the widget in place. The shadow follows the widget's shape,
-// so it is made again when that can change: a new size, and for a widget with
-// see-through parts (round, translucent, an icon on nothing) the events that
-// change its look (hover, enabled, style, palette, font, shown again). A widget
-// opaque to its edges casts the shadow of its rectangle whatever it shows.
-// Shadowed widgets may hold shadowed widgets: on the window's surface the outer
-// effect's painter rests while the inside is drawn (see draw_widget()).
+// The design's drop shadow, drawn from a cache. The stock effect asks its
+// widget for a picture of itself on every paint, and each such picture first
+// walks every widget of the window with its updates switched off: on a screen
+// with a long list every shadowed button costs as much as the whole list. Here
+// the widget is pictured once, without that walk, and its shadow kept; later
+// paints draw the kept shadow and then the widget in place. The shadow follows
+// the widget's shape, so it is made again when that can change: a new size, and
+// for a widget with see-through parts (round, translucent, an icon on nothing)
+// the events that change its look (hover, enabled, style, palette, font, shown
+// again). A widget opaque to its edges casts the shadow of its rectangle
+// whatever it shows. Shadowed widgets may hold shadowed widgets: on the
+// window's surface the outer effect's painter rests while the inside is drawn
+// (see draw_widget()).
 class cachedshadow : public QGraphicsDropShadowEffect
 {
     Q_OBJECT

@@ -2,6 +2,7 @@
 
 #include "ui/rowfiller.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
@@ -102,11 +103,9 @@ void pagestack::place()
 }
 
 pagedrows::pagedrows(QWidget* parent)
-    : QWidget(parent)
+    : pagestack(parent)
     , m_shower(new rowfiller(this))
 {
-    setAttribute(Qt::WA_StaticContents);
-    tight_column(this);
 }
 
 void pagedrows::add(QWidget* row)
@@ -116,15 +115,15 @@ void pagedrows::add(QWidget* row)
     if (!m_page) {
         if (!m_section || m_section->pages() == section_pages) {
             m_section = new pagestack(this);
-            layout()->addWidget(m_section);
-            // shown now, not on the layout's queued show: rows of a box that is
-            // already on screen are visible as soon as their page is
-            m_section->show();
+            add_page(m_section);
+            // shown now: rows of a box that is already on screen are visible
+            // as soon as their page is
+            show_page(m_section);
         }
         m_page = new QWidget(m_section);
         m_page->hide();
         tight_column(m_page);
-        m_section->add(m_page);
+        m_section->add_page(m_page);
         m_in_page = 0;
     }
     m_page->layout()->addWidget(row);
@@ -141,6 +140,13 @@ void pagedrows::show_added()
     if (m_page)
         m_section->show_page(m_page);
     m_page = nullptr;
+}
+
+void pagedrows::lay_out_now()
+{
+    for (QWidget* w = this; w; w = w->parentWidget())
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
 }
 
 void pagedrows::set_shown(const QList<QWidget*>& rows, const QList<bool>& shown, std::function<void(int)> on_shown)
@@ -205,8 +211,9 @@ void pagedrows::retire()
     // go one by one.
     if (parentWidget())
         take_out(parentWidget()->layout(), this);
-    delete layout();
-    setGeometry(QRect());
+    // shrunk to nothing; sections that shrink as their pages go are not
+    // placed again
+    pagestack::retire();
     // later: the call may come from a signal of one of the rows
     QTimer::singleShot(0, this, &pagedrows::delete_some);
 }
@@ -220,6 +227,15 @@ void pagedrows::delete_some()
         if (sections.isEmpty()) {
             deleteLater();
             return;
+        }
+        // The sections are hidden first, one at a time: showing or hiding the
+        // screen would visit every row they still hold, and hiding one is much
+        // quicker than deleting it (the box is drawn nowhere, so nothing is
+        // painted again).
+        const auto shown = std::find_if(sections.begin(), sections.end(), [](QWidget* w) { return !w->isHidden(); });
+        if (shown != sections.end()) {
+            (*shown)->hide();
+            continue;
         }
         QWidget* section = sections.last();
         const QList<QWidget*> pages = section->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);

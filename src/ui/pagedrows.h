@@ -19,7 +19,7 @@ public:
     explicit pagestack(QWidget* parent = nullptr);
 
     // a child page, hidden until show_page()
-    void add(QWidget* page) { m_pages.append(page); }
+    void add_page(QWidget* page) { m_pages.append(page); }
     int pages() const { return m_pages.size(); }
     // places the page below the others at the stack's width, then shows it
     void show_page(QWidget* page);
@@ -45,13 +45,15 @@ private:
 
 // The box of a long list's rows, kept in pages of a few rows and the pages in
 // sections, so that a row or page added lays out its own page and section and
-// the column of sections, never every row. Rows are added to a page that is not
-// shown yet; show_added() shows it in one step, so the layouts above lay out
-// once per batch, not once per row. A list that is replaced is retired: taken
-// out of its parent's layout at once and deleted a page at a time over the
-// following turns of the event loop, so a rebuild never holds the GUI thread
-// for the whole list.
-class pagedrows : public QWidget
+// the column of sections, never every row. The box places its sections by hand
+// as well: a box layout would first lay the sections out in the box's old
+// height, moving and resizing every one of them, whenever the list grows. Rows
+// are added to a page that is not shown yet; show_added() shows it in one step,
+// so the layouts above lay out once per batch, not once per row. A list that is
+// replaced is retired: taken out of its parent's layout at once and deleted a
+// page at a time over the following turns of the event loop, so a rebuild never
+// holds the GUI thread for the whole list.
+class pagedrows : public pagestack
 {
     Q_OBJECT
 public:
@@ -60,6 +62,11 @@ public:
     void add(QWidget* row);
     // shows the rows added since the last call
     void show_added();
+    // Lays the box and the layouts above it out now, up to the window, so
+    // that the next paint shows the rows shown so far rather than an empty
+    // list: each level asks its parent for a new layout while it is laid out
+    // itself, one round per level.
+    void lay_out_now();
     // the rows of type T, in the order they were added
     template <class T> QList<T*> rows() const
     {

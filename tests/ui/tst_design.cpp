@@ -33,6 +33,7 @@ private slots:
     void cached_shadow_data();
     void cached_shadow();
     void nested_shadow();
+    void shadow_leaves_the_window_alone();
 };
 
 void tst_design::colour_tokens_data()
@@ -464,6 +465,51 @@ void tst_design::nested_shadow()
         QVERIFY2(qRed(shown.pixel(beside)) < 200, qPrintable(QString::number(qRed(shown.pixel(beside)))));
     }
     QVERIFY(qobject_cast<cachedshadow*>(card->graphicsEffect())->holds_shadows());
+}
+
+namespace {
+
+// counts the moves a widget is told of
+class movecount : public QObject
+{
+public:
+    int moves = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        moves += e->type() == QEvent::Move ? 1 : 0;
+        return false;
+    }
+};
+
+} // namespace
+
+// Picturing a widget for its shadow touches no other widget of the window.
+// QWidget::render first walks the whole window for pending moves and resizes:
+// with a long list built, every shadow made again cost hundreds of milliseconds.
+void tst_design::shadow_leaves_the_window_alone()
+{
+    QWidget back;
+    back.resize(100, 80);
+    auto* front = new swatch(&back, true);
+    dynamic_design::setDropShadow(front, design::color_container_dropshadow);
+    auto* idle = new QWidget(&back);
+    idle->hide();
+    back.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&back));
+    movecount count;
+    idle->installEventFilter(&count);
+    // moved while hidden: told when it is shown, not before
+    idle->move(5, 5);
+
+    // a new size makes the shadow again, on this paint
+    front->resize(44, 34);
+    back.repaint();
+    QVERIFY(qobject_cast<cachedshadow*>(front->graphicsEffect())->cached());
+    QCOMPARE(count.moves, 0);
+    idle->show();
+    QCOMPARE(count.moves, 1);
 }
 
 QTEST_MAIN(tst_design)

@@ -530,6 +530,16 @@ void tst_measurements::list_keeps_state_without_commit()
     QCOMPARE(r.list->account_id(), 1);
     QCOMPARE(r.list->row(0), first);
 
+    // options alone leave the proxy's records as they were: a commit of
+    // options (opening the list from the account list writes the selection)
+    // keeps rows and marks
+    QSignalSpy updates(UDB(), &udbproxy::database_updated);
+    UDB()->set_option(QStringLiteral("var_opt_mfilter_recent_secs"), 3600);
+    QVERIFY(settle());
+    QVERIFY(updates.contains(QVariantList{int(rm_options)}));
+    QCOMPARE(r.list->row(0), first);
+    QVERIFY(r.list->row_checked(1));
+
     // the same account again: rows, marks and tab kept
     QVERIFY(r.h.show(fc_accounts));
     QVERIFY(r.h.show(fc_measurements, 0));
@@ -774,6 +784,10 @@ void tst_measurements::move_to_account()
     r.check({1, 3});
     r.list->btmv();
     QVERIFY(r.list->picker_shown());
+    // laid out before the next paint: the entries are on screen at once, not
+    // after turns of an empty list
+    for (accselitem* a : r.list->picker_rows())
+        QVERIFY(!a->visibleRegion().isEmpty());
     QTRY_VERIFY(!r.list->building());
     QStringList names;
     for (accselitem* a : r.list->picker_rows())

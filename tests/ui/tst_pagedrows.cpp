@@ -25,6 +25,21 @@ protected:
     void resizeEvent(QResizeEvent*) override { ++resizes; }
 };
 
+// counts the moves and resizes of the widgets it watches
+class geometrywatch : public QObject
+{
+public:
+    int changes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Move || e->type() == QEvent::Resize)
+            ++changes;
+        return false;
+    }
+};
+
 // a shown scroll area whose content holds a caption and the box
 struct rig
 {
@@ -99,17 +114,28 @@ void tst_pagedrows::rows_shown_are_not_laid_out_again_data()
 }
 
 // Each row is laid out when its page is shown; pages and sections added later
-// must not lay out the rows before them again (that made every row of a long
-// list dearer the longer the list was).
+// must not lay out the rows before them again, nor move or resize the pages
+// and sections before them (either made every row of a long list dearer the
+// longer the list was).
 void tst_pagedrows::rows_shown_are_not_laid_out_again()
 {
     QFETCH(int, count);
     QFETCH(int, batch);
     rig r;
-    r.add(pagedrows::page_rows, pagedrows::page_rows);
-    QTRY_VERIFY(r.rows.first()->isVisible());
+    // two whole sections and a part of a third
+    r.add(2 * pagedrows::section_pages * pagedrows::page_rows + 3 * pagedrows::page_rows, pagedrows::page_rows);
+    QTRY_VERIFY(r.rows.last()->isVisible());
     QTRY_COMPARE(r.rows.first()->width(), r.box->width());
+    QTRY_VERIFY(r.stacked());
     const QList<countedrow*> first = r.rows;
+    // the pages and sections of the two whole sections
+    geometrywatch watch;
+    QSet<QWidget*> holders;
+    for (int i = 0; i < 2 * pagedrows::section_pages * pagedrows::page_rows; ++i)
+        holders << first.at(i)->parentWidget() << first.at(i)->parentWidget()->parentWidget();
+    QCOMPARE(holders.size(), 2 + 2 * pagedrows::section_pages);
+    for (QWidget* w : qAsConst(holders))
+        w->installEventFilter(&watch);
     for (countedrow* row : first)
         row->resizes = 0;
 
@@ -117,6 +143,7 @@ void tst_pagedrows::rows_shown_are_not_laid_out_again()
     QTRY_VERIFY(r.rows.last()->isVisible());
     for (countedrow* row : first)
         QCOMPARE(row->resizes, 0);
+    QCOMPARE(watch.changes, 0);
     QCOMPARE(r.box->rows<countedrow>(), r.rows);
     QTRY_VERIFY(r.stacked());
     QTRY_COMPARE(r.box->height(), 30 * r.rows.size());
@@ -191,7 +218,7 @@ void tst_pagedrows::retired_stack_lays_out_no_row()
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(0);
         page->hide();
-        stack->add(page);
+        stack->add_page(page);
         for (int i = 0; i < 10; ++i) {
             rows << new countedrow();
             layout->addWidget(rows.last());

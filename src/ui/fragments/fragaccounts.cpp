@@ -131,13 +131,8 @@ void fragaccounts::load_list()
     m_rowbox->show();
     m_filler->start(
         m_accounts.size(), [this](int i) { make_row(i); }, [this] { m_rowbox->show_added(); });
-    // Laid out now, up to the window, so that the next paint shows the first
-    // screenful rather than an empty list. Each level asks its parent for a
-    // new layout while it is laid out itself: one round per level, from the
-    // rows' pages up.
-    for (QWidget* w = m_rowbox; w; w = w->parentWidget())
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // the next paint shows the first screenful, not an empty list
+    m_rowbox->lay_out_now();
 }
 
 void fragaccounts::make_row(int index)

@@ -60,9 +60,6 @@ fragmeasurements::fragmeasurements(QWidget* parent, fragmentcontroller* controll
     // rows further down are built as the list is scrolled towards them
     connect(getScrollArea()->verticalScrollBar(), &QScrollBar::valueChanged, this, &fragmeasurements::more_rows);
     connect(getScrollArea()->verticalScrollBar(), &QScrollBar::rangeChanged, this, &fragmeasurements::more_rows);
-    m_bury.setSingleShot(true);
-    m_bury.setInterval(0);
-    connect(&m_bury, &QTimer::timeout, this, &fragmeasurements::bury_batch);
 
     auto* body = static_cast<QVBoxLayout*>(getBody()->layout());
     body->setContentsMargins(0, 0, 0, 0);
@@ -196,6 +193,10 @@ void fragmeasurements::data_changed(int repo)
 {
     if (repo == 0)
         return;
+    // A commit of options alone leaves the proxy's accounts and measurements
+    // as they were: the list stays, unless another account was selected.
+    if (repo == rm_options && m_account_id != 0 && UDB()->get_optioni(k_selected, 0) == m_account_id)
+        return;
     // the proxy's objects were replaced: nothing built from them is used again
     ++m_generation;
     m_account_id = 0;
@@ -304,19 +305,14 @@ void fragmeasurements::fill_details(q_account* a)
 void fragmeasurements::clear_list()
 {
     m_batch.stop();
-    if (m_host) {
-        // Taken out of the list at once, then hidden and deleted a batch at a
-        // time (bury_batch). Hiding a widget visits every descendant, so the
-        // holder is not hidden here: it shrinks to nothing, which paints nothing
-        // and lays out nothing.
-        m_listbox->get_inner_layout()->removeWidget(m_host);
-        m_host->retire();
-        m_graves.append(m_host);
-        m_bury.start();
-    }
-    m_host = new pagestack();
-    m_listbox->addSingleWidget(m_host, 0, Qt::Alignment());
-    m_chunk = nullptr;
+    // the old box leaves the list at once and is deleted a page at a time
+    if (m_box)
+        m_box->retire();
+    m_box = new pagedrows();
+    m_listbox->addSingleWidget(m_box, 0, Qt::Alignment());
+    // shown now, not on the layout's queued show: the first batch's rows are
+    // laid out and painted with it
+    m_box->show();
 
     m_ids.clear();
     m_marks.clear();
@@ -332,40 +328,22 @@ void fragmeasurements::clear_list()
 
 void fragmeasurements::build_next()
 {
-    if (!m_chunk) {
-        m_chunk = new QWidget(m_host);
-        m_chunk->hide();
-        m_host->add(m_chunk);
-        auto* layout = new QVBoxLayout(m_chunk);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->setSpacing(0);
-    }
-    auto* layout = static_cast<QVBoxLayout*>(m_chunk->layout());
     if (m_picker_mode) {
-        auto* item = new accselitem(m_chunk, m_accounts.at(m_next));
+        auto* item = new accselitem(nullptr, m_accounts.at(m_next));
         connect(item, &accselitem::acc_selected, this, &fragmeasurements::acc_selected);
-        layout->addWidget(item);
-        item->show();
+        m_box->add(item);
         m_picker.append(item);
     } else {
-        auto* row = new measurelistitem(m_chunk, m_source.at(m_next), m_alternate);
+        auto* row = new measurelistitem(nullptr, m_source.at(m_next), m_alternate);
         m_alternate = !m_alternate;
         row->set_checked(m_marks.at(m_next));
-        layout->addWidget(row);
+        m_box->add(row);
         row->filter(&m_filter);
         if (!row->isHidden())
             ++m_shown;
         m_rows[m_next] = row;
     }
     ++m_next;
-}
-
-void fragmeasurements::show_chunk()
-{
-    if (!m_chunk)
-        return;
-    m_host->show_page(m_chunk);
-    m_chunk = nullptr;
 }
 
 void fragmeasurements::build_for(qint64 budget_ms)
@@ -382,7 +360,10 @@ void fragmeasurements::build_for(qint64 budget_ms)
         if (m_picker_mode || !m_rows.at(m_next - 1)->isHidden())
             ++shown;
     }
-    show_chunk();
+    m_box->show_added();
+    // the next paint shows the first screenful, not an empty list
+    if (budget_ms == first_budget_ms)
+        m_box->lay_out_now();
     if (m_next < total && (m_picker_mode || shown < rows_wanted()))
         m_batch.start();
 }
@@ -416,55 +397,6 @@ void fragmeasurements::more_rows()
 void fragmeasurements::build_batch()
 {
     build_for(batch_budget_ms);
-}
-
-void fragmeasurements::bury_batch()
-{
-    // First every batch of the old rows is hidden, then the hidden batches are
-    // deleted. Hiding a batch is quick; once hidden, the old rows are passed
-    // over when the screen is shown again or laid out, so they no longer slow
-    // down the new list while they are deleted over the next turns.
-    QElapsedTimer t;
-    t.start();
-    bool all_hidden = true;
-    for (const QPointer<QWidget>& host : qAsConst(m_graves)) {
-        if (!host || host->isHidden())
-            continue;
-        // a hidden screen hides the whole old list at once: nothing visible to update
-        if (!host->isVisible()) {
-            host->hide();
-            continue;
-        }
-        for (QObject* child : host->children()) {
-            auto* batch = qobject_cast<QWidget*>(child);
-            if (!batch || batch->isHidden())
-                continue;
-            if (t.elapsed() >= batch_budget_ms) {
-                all_hidden = false;
-                break;
-            }
-            batch->hide();
-        }
-        if (!all_hidden)
-            break;
-        host->hide();
-    }
-    while (all_hidden && !m_graves.isEmpty() && t.elapsed() < batch_budget_ms) {
-        QWidget* host = m_graves.first();
-        if (!host) {
-            m_graves.removeFirst();
-            continue;
-        }
-        const QObjectList children = host->children();
-        if (children.isEmpty()) {
-            delete host;
-            m_graves.removeFirst();
-        } else {
-            delete children.last();
-        }
-    }
-    if (!m_graves.isEmpty())
-        m_bury.start();
 }
 
 void fragmeasurements::post_reload_filter()

@@ -15,7 +15,7 @@ class cst_busybox;
 class cst_formwidget;
 class cst_tabbar;
 class measurelistitem;
-class pagestack;
+class pagedrows;
 class q_account;
 class q_measurement;
 
@@ -73,7 +73,6 @@ public slots:
 
 private slots:
     void build_batch();
-    void bury_batch();
     // starts a batch when the view came near the end of the built rows
     void more_rows();
 
@@ -81,12 +80,12 @@ private:
     // one pass of reload; false when a database change arrived while it ran
     bool reload_once();
     void fill_details(q_account* account);
-    // removes the rows or picker entries; their widgets are deleted in batches
+    // removes the rows or picker entries; their widgets are deleted over the
+    // following turns of the event loop
     void clear_list();
     // builds rows or picker entries until the time budget is spent
     void build_for(qint64 budget_ms);
     void build_next();
-    void show_chunk();
     // built rows that the filter shows (every entry of the picker)
     int shown_rows() const;
     // shown rows the list needs: down to two screen heights below the view
@@ -116,11 +115,8 @@ private:
     // the list: ids and marks of every row, widgets of the rows built so far,
     // and the proxy's objects of the rows still to build (valid until the
     // next database change, which clears them)
-    // batches placed by hand: showing one lays out that batch alone
-    pagestack* m_host = nullptr;
-    // the widget of the batch being built: filled while hidden, shown once
-    // full, so that the list lays itself out once per batch, not once per row
-    QWidget* m_chunk = nullptr;
+    // rows in pages: a batch lays out its own pages, never the whole list
+    pagedrows* m_box = nullptr;
     QVector<int> m_ids;
     QVector<bool> m_marks;
     QVector<measurelistitem*> m_rows;
@@ -137,6 +133,4 @@ private:
     QList<int> m_move_ids;
 
     QTimer m_batch;
-    QTimer m_bury;
-    QList<QPointer<QWidget>> m_graves;
 };
