@@ -187,7 +187,8 @@ qint64 rows_gone(const fragmeasurements* s)
     while (rows_left() > 0 && t.elapsed() < 120000) {
         QElapsedTimer turn;
         turn.start();
-        while (turn.elapsed() < 20)
+        // counting walks every widget: not too often, or it slows the deletion
+        while (turn.elapsed() < 250)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
     return t.elapsed();
