@@ -3,9 +3,7 @@
 #include "ui/filtersettings.h"
 #include "ui/uifragment.h"
 
-#include <QElapsedTimer>
 #include <QMap>
-#include <QPointer>
 #include <QTimer>
 #include <QVector>
 
