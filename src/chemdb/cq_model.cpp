@@ -9,24 +9,34 @@ namespace {
 
 constexpr int english = 1;
 
-// first text of the triple, in list order; compared type, model, language
-const d_ci18n* find_text(const cq_texts& texts, const QString& type, int model_id, int language)
-{
-    for (const auto& t : texts) {
-        if (t->getC(QStringLiteral("type_id")).toString() == type
-            && t->getC(QStringLiteral("model_id")).toInt() == model_id
-            && t->getC(QStringLiteral("language_id")).toInt() == language)
-            return t.get();
-    }
-    return nullptr;
-}
-
 QString deep_copy(const QString& s)
 {
     return QString(s.constData(), s.size());
 }
 
 } // namespace
+
+cq_texts::cq_texts(const QList<std::shared_ptr<d_ci18n>>& list)
+{
+    m_index.reserve(list.size());
+    for (const auto& t : list)
+        *this << t;
+}
+
+cq_texts& cq_texts::operator<<(std::shared_ptr<d_ci18n> text)
+{
+    const key k{text->getC(QStringLiteral("type_id")).toString(), text->getC(QStringLiteral("model_id")).toInt(),
+                text->getC(QStringLiteral("language_id")).toInt()};
+    if (!m_index.contains(k))
+        m_index.insert(k, text.get());
+    m_list.append(std::move(text));
+    return *this;
+}
+
+const d_ci18n* cq_texts::find(const QString& type, int model_id, int language) const
+{
+    return m_index.value(key{type, model_id, language}, nullptr);
+}
 
 cq_model::cq_model(std::shared_ptr<mdl_base> record)
     : m_record(std::move(record))
@@ -55,7 +65,7 @@ bool cq_model::find_i18n(const cq_texts& texts, const QString& type, int model_i
 bool cq_model::find_i18n_exact(const cq_texts& texts, const QString& type, int model_id, int language,
                                QString* out)
 {
-    const d_ci18n* t = find_text(texts, type, model_id, language);
+    const d_ci18n* t = texts.find(type, model_id, language);
     if (t)
         *out = deep_copy(t->get_string(QStringLiteral("i18n")));
     return t;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QString>
@@ -21,7 +22,37 @@ using cq_scenario_ptr = std::shared_ptr<cq_scenario>;
 using cq_parameter_ptr = std::shared_ptr<cq_parameter>;
 using cq_unit_ptr = std::shared_ptr<cq_unit>;
 using cq_vx1state_ptr = std::shared_ptr<cq_vx1state>;
-using cq_texts = QList<std::shared_ptr<d_ci18n>>;
+
+// The chemistry database's texts with an index by (type, model id, language):
+// views look a text up for every model they are built for, and a proxy builds
+// some thousand of them in one copy. Where the list holds a triple twice, the
+// first in list order counts.
+class cq_texts
+{
+public:
+    cq_texts() = default;
+    // from the loader's list (implicit: the views take the loader's list as it is)
+    cq_texts(const QList<std::shared_ptr<d_ci18n>>& list);
+    cq_texts& operator<<(std::shared_ptr<d_ci18n> text);
+
+    const d_ci18n* find(const QString& type, int model_id, int language) const;
+
+private:
+    struct key
+    {
+        QString type;
+        int model_id;
+        int language;
+        bool operator==(const key& o) const
+        {
+            return model_id == o.model_id && language == o.language && type == o.type;
+        }
+    };
+    friend uint qHash(const key& k, uint seed) { return qHash(k.type, seed) ^ uint(k.model_id * 31 + k.language); }
+
+    QList<std::shared_ptr<d_ci18n>> m_list;
+    QHash<key, const d_ci18n*> m_index;
+};
 
 // Base of the localised chemistry views: holds the loader's source record.
 // A view is built and used on the thread of the proxy that made it.

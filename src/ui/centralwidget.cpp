@@ -11,16 +11,24 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScreen>
+#include <QThreadPool>
 #include <QVBoxLayout>
 
 #include <future>
+#include <memory>
+#include <utility>
 
 namespace {
 
 QImage read_start_picture()
 {
-    const QImage image(QStringLiteral(":/images/start_screen.png"));
-    return image.isNull() ? image : image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QImage image(QStringLiteral(":/images/start_screen.png"));
+    if (image.isNull())
+        return image;
+    // The smooth scaling works on premultiplied pixels: converted in place, the
+    // picture is not copied once more for it.
+    image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    return image.scaled(256, 256, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 std::future<QImage>& prepared_picture()
@@ -33,8 +41,14 @@ std::future<QImage>& prepared_picture()
 
 void centralwidget::prepare_start_picture()
 {
-    if (!prepared_picture().valid())
-        prepared_picture() = std::async(std::launch::async, read_start_picture);
+    if (prepared_picture().valid())
+        return;
+    // Read on a thread of Qt's global pool: a conversion that QImage runs
+    // there stays on that thread, where elsewhere it would start a pooled
+    // thread per 64 KB of the picture (ten threads for this one).
+    auto task = std::make_shared<std::packaged_task<QImage()>>(read_start_picture);
+    prepared_picture() = task->get_future();
+    QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
 void centralwidget::drop_start_picture()

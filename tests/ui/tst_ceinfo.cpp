@@ -153,6 +153,10 @@ void tst_ceinfo::start_measures_at_once_then_every_second()
     QCOMPARE(w->measurement_label()->text(),
              QStringLiteral("LED #\tCH0\tCH1\nLED 1:\t1\t2\nLED 2:\t3\t4\nLED 3:\t5\t6"));
     QVERIFY(screentestkit::shoot(w, QStringLiteral("ceinfo_measured")));
+    // the measurement clicked: the sound module was found and made its effect
+    const QObject* effect = w->findChild<QObject*>(QStringLiteral("tellamo_click"), Qt::FindDirectChildrenOnly);
+    QVERIFY(effect);
+    QCOMPARE(effect->metaObject()->className(), "QSoundEffect");
 
     // the next come with the ticks
     QTRY_VERIFY_WITH_TIMEOUT(received.count() >= 3, 5000);

@@ -5,11 +5,12 @@
 #include "devices/brivola/ble_device.h"
 #include "ui/design.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLibrary>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QSoundEffect>
 #include <QTextStream>
 #include <QTimer>
 #include <QUrl>
@@ -19,6 +20,26 @@
 namespace {
 
 constexpr int tick_ms = 1000;
+
+using play_click = void (*)(QObject*);
+
+// The click's module lies beside the program (or, for the tests, in the build
+// folder); it is loaded at the first click and stays loaded. Without it the
+// screen works on silently.
+play_click click_player()
+{
+    static const play_click play = [] {
+        const QString name = QStringLiteral("tellamo_sound");
+        for (const QString& dir : {QCoreApplication::applicationDirPath(), QStringLiteral(TELLAMO_MODULE_DIR)}) {
+            QLibrary module(dir + QLatin1Char('/') + name);
+            if (const auto f = reinterpret_cast<play_click>(module.resolve("tellamo_play_click")))
+                return f;
+        }
+        qWarning().noquote() << QStringLiteral("Click sound module %1 not found; the screen stays silent").arg(name);
+        return play_click(nullptr);
+    }();
+    return play;
+}
 
 QLabel* text_label(QFont* font, bool wrap = false)
 {
@@ -171,12 +192,8 @@ void ceinfo::measure_done()
 
 void ceinfo::click()
 {
-    // loads once; without a sound device play() does nothing and returns at once
-    if (!m_click) {
-        m_click = new QSoundEffect(this);
-        m_click->setSource(QUrl(QStringLiteral("qrc:/sound/click.wav")));
-    }
-    m_click->play();
+    if (const auto play = click_player())
+        play(this);
 }
 
 void ceinfo::log(const QString& text)

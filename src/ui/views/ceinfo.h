@@ -5,7 +5,6 @@
 
 class QLabel;
 class QPushButton;
-class QSoundEffect;
 class QTimer;
 class ble_device;
 
@@ -64,5 +63,4 @@ private:
     QLabel* m_measurement;
     QPushButton* m_startstop;
     QPushButton* m_exit;
-    QSoundEffect* m_click = nullptr;
 };
