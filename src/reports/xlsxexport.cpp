@@ -20,11 +20,13 @@
 #include <QDateTime>
 #include <QDebug>
 #include <QHash>
+#include <QLibrary>
 #include <QPair>
 
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <type_traits>
 
 #include <xlsxwriter.h>
 
@@ -36,16 +38,56 @@ namespace {
 // Excel's limit of characters in one cell; the library drops longer texts.
 constexpr int max_cell_text = 32767;
 
+// libxlsxwriter, with the zip and crypto libraries under it, is loaded at the
+// first export instead of with the program, whose start it would slow.
+struct xlsx_library
+{
+    decltype(&::workbook_new) workbook_new = nullptr;
+    decltype(&::workbook_set_properties) workbook_set_properties = nullptr;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet = nullptr;
+    decltype(&::workbook_close) workbook_close = nullptr;
+    decltype(&::worksheet_write_number) worksheet_write_number = nullptr;
+    decltype(&::worksheet_write_string) worksheet_write_string = nullptr;
+    decltype(&::lxw_strerror) lxw_strerror = nullptr;
+    QString error; // empty once every function is there
+};
+
+const xlsx_library& xlsx()
+{
+    static const xlsx_library library = [] {
+        xlsx_library l;
+        QLibrary so(QStringLiteral("xlsxwriter"), QStringLiteral(LXW_SOVERSION));
+        if (!so.load()) {
+            l.error = so.errorString();
+            return l;
+        }
+        const auto get = [&](auto& function, const char* name) {
+            function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(so.resolve(name));
+            if (!function && l.error.isEmpty())
+                l.error = so.errorString();
+        };
+        get(l.workbook_new, "workbook_new");
+        get(l.workbook_set_properties, "workbook_set_properties");
+        get(l.workbook_add_worksheet, "workbook_add_worksheet");
+        get(l.workbook_close, "workbook_close");
+        get(l.worksheet_write_number, "worksheet_write_number");
+        get(l.worksheet_write_string, "worksheet_write_string");
+        get(l.lxw_strerror, "lxw_strerror");
+        return l;
+    }();
+    return library;
+}
+
 // Cells are written one by one: numbers as numbers, every text as a string
 // cell without format, so no text ever becomes a formula or a link.
 class sheet_writer
 {
 public:
-    explicit sheet_writer(lxw_worksheet* sheet) : m_sheet(sheet) {}
+    sheet_writer(const xlsx_library& lib, lxw_worksheet* sheet) : m_lib(lib), m_sheet(sheet) {}
 
     void number(lxw_row_t row, lxw_col_t col, double value)
     {
-        note(worksheet_write_number(m_sheet, row, col, value, nullptr));
+        note(m_lib.worksheet_write_number(m_sheet, row, col, value, nullptr));
     }
     void text(lxw_row_t row, lxw_col_t col, const QString& value)
     {
@@ -57,7 +99,7 @@ public:
     void utf8(lxw_row_t row, lxw_col_t col, const QByteArray& value)
     {
         if (!value.isEmpty())
-            note(worksheet_write_string(m_sheet, row, col, value.constData(), nullptr));
+            note(m_lib.worksheet_write_string(m_sheet, row, col, value.constData(), nullptr));
     }
     static QByteArray cell_text(const QString& value)
     {
@@ -72,7 +114,7 @@ public:
     void header(const char* const* texts, int count)
     {
         for (int c = 0; c < count; ++c)
-            note(worksheet_write_string(m_sheet, 0, lxw_col_t(c), texts[c], nullptr));
+            note(m_lib.worksheet_write_string(m_sheet, 0, lxw_col_t(c), texts[c], nullptr));
     }
     lxw_error error() const { return m_error; }
 
@@ -83,6 +125,7 @@ private:
             m_error = e;
     }
 
+    const xlsx_library& m_lib;
     lxw_worksheet* m_sheet;
     lxw_error m_error = LXW_NO_ERROR;
 };
@@ -274,7 +317,10 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
         fail(fileName, staged.error());
     const QByteArray temp_path = staged.temporary_path();
 
-    lxw_workbook* workbook = workbook_new(temp_path.constData());
+    const xlsx_library& lib = xlsx();
+    if (!lib.error.isEmpty())
+        fail(fileName, QStringLiteral("cannot load the XLSX library: ") + lib.error);
+    lxw_workbook* workbook = lib.workbook_new(temp_path.constData());
     if (!workbook)
         fail(fileName, QStringLiteral("cannot create the workbook"));
 
@@ -285,25 +331,25 @@ void export_XLSX(const QList<q_account*>& accounts, const QList<q_measurement*>&
     properties.title = title.data();
     properties.author = author.data();
     properties.manager = manager.data();
-    workbook_set_properties(workbook, &properties);
+    lib.workbook_set_properties(workbook, &properties);
 
     lxw_error error = LXW_NO_ERROR;
     if (!accounts.isEmpty()) {
-        sheet_writer w(workbook_add_worksheet(workbook, "Accounts"));
+        sheet_writer w(lib, lib.workbook_add_worksheet(workbook, "Accounts"));
         write_accounts(w, accounts);
         error = w.error();
     }
     if (!measurements.isEmpty()) {
-        sheet_writer w(workbook_add_worksheet(workbook, "Measurements"));
+        sheet_writer w(lib, lib.workbook_add_worksheet(workbook, "Measurements"));
         write_measurements(w, measurements);
         if (error == LXW_NO_ERROR)
             error = w.error();
     }
-    const lxw_error closed = workbook_close(workbook);
+    const lxw_error closed = lib.workbook_close(workbook);
     if (error == LXW_NO_ERROR)
         error = closed;
     if (error != LXW_NO_ERROR)
-        fail(fileName, QString::fromUtf8(lxw_strerror(error)));
+        fail(fileName, QString::fromUtf8(lib.lxw_strerror(error)));
     if (!staged.commit())
         fail(fileName, staged.error());
 }

@@ -22,15 +22,43 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <system_error>
+#include <thread>
 
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
 
 const int resync_delay_ms = 1000;
+
+// Niceness of the thread that reads the measurements after the first stage of
+// a load: while the window is built and painted, the GUI thread gets the cores
+// first; on an idle machine the read runs as fast as before.
+constexpr int measurement_read_niceness = 10;
+
+// Runs work on a thread of its own at a lower priority and waits for it; an
+// exception of the work is thrown here. (On Linux the niceness set with
+// setpriority applies to the calling thread alone, and an unprivileged thread
+// could not take it back: hence a thread of its own.)
+template <class F> void run_niced(F work)
+{
+    std::exception_ptr failure;
+    std::thread worker([&] {
+        setpriority(PRIO_PROCESS, 0, measurement_read_niceness);
+        try {
+            work();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+    });
+    worker.join();
+    if (failure)
+        std::rethrow_exception(failure);
+}
 
 // the entry of the credential store that holds the cloud credential
 const QString k_credential_entry = QStringLiteral("cloud-credential");
@@ -235,10 +263,10 @@ void udbbackend::read_pending_measurements(const QString& filepath)
         // read into a list nothing else sees, so the proxies may copy the
         // master meanwhile; the lock is taken only to append the list
         udbcontainer measurements;
-        {
+        run_niced([&] {
             udbsqlite sql(&measurements, filepath, false);
             sql.read_measurements();
-        }
+        });
         qCDebug(lc_userdb) << "udbbackend: measurements read:" << measurements.mdl_measurements.size();
         QMutexLocker lock(&m_copy_lock);
         measurements.move_data_to(m_master, rm_measurements);
