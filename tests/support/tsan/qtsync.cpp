@@ -39,6 +39,10 @@
 // passes a blocking call's arguments by address and checks their types no
 // more than a direct call does).
 //
+// A function handed to Qt's thread pool reaches the pool's thread through the
+// pool's mutex inside libQt5Core: the hand-off is the release, the start of
+// the function on the pool's thread the acquire.
+//
 // A thread's end reaches QThread::wait() through Qt's own flags and mutex.
 // After finished() the ending thread still deletes the objects deleteLater()
 // left for it and its QThreadStorage values, then its event dispatcher; the
@@ -55,6 +59,7 @@
 #include <QReadWriteLock>
 #include <QSemaphore>
 #include <QThread>
+#include <QThreadPool>
 #include <QWaitCondition>
 
 #include <dlfcn.h>
@@ -63,6 +68,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 extern "C" void __tsan_acquire(void* addr);
 extern "C" void __tsan_release(void* addr);
@@ -346,6 +352,27 @@ bool QMetaObject::invokeMethod(QObject* object, const char* member, Qt::Connecti
         [&] { found = own(object, member, Qt::DirectConnection, ret, a0, a1, a2, a3, a4, a5, a6, a7, a8, a9); },
         Qt::BlockingQueuedConnection);
     return invoked && found;
+}
+
+// the release and acquire of every pool hand-off: the pool takes a function
+// under its mutex, so every start before orders with the run
+static char pool_handoff;
+
+void QThreadPool::start(std::function<void()> functionToRun, int priority)
+{
+    static const auto own =
+        qt_own<void (*)(QThreadPool*, std::function<void()>, int)>("_ZN11QThreadPool5startESt8functionIFvvEEi");
+    if (!ordering()) {
+        own(this, std::move(functionToRun), priority);
+        return;
+    }
+    // the acquire comes before the wrapper reads what it holds
+    std::function<void()> ordered = [run = std::move(functionToRun)] {
+        ordered_acquire(&pool_handoff);
+        run();
+    };
+    ordered_release(&pool_handoff);
+    own(this, std::move(ordered), priority);
 }
 
 void QThread::start(Priority priority)
