@@ -67,13 +67,28 @@ bool deleted(const mdl_base* r) { return r->get_int(QStringLiteral("delete_state
 // the id an object was built with (its setters may have changed its own copy)
 template <class Q> int built_id(const Q* o, const QString& id_key) { return o->get_data()->get_int(id_key); }
 
-// position of id in a list of objects in ascending id order
-template <class Q> int position(const QList<Q*>& list, int id, const QString& id_key)
+// Position of id in a list of objects in ascending id order. The search runs
+// from `from` onwards in doubling steps, so an id near it costs a comparison or
+// two: ids taken in ascending order pass the last one's position (a batch of
+// deleted neighbours, from the front of an account's list), where a search of
+// the whole list each time made deleting thousands a stall. A `from` with an
+// id not below id before it is ignored.
+template <class Q> int position(const QList<Q*>& list, int id, const QString& id_key, int from = 0)
 {
     // new ids come after every id built: no search for the common append
     if (list.isEmpty() || built_id(list.last(), id_key) < id)
         return list.size();
-    const auto it = std::lower_bound(list.cbegin(), list.cend(), id,
+    if (from < 0 || from >= list.size() || (from > 0 && built_id(list.at(from - 1), id_key) >= id))
+        from = 0;
+    // every id before lo is below id; the one at hi (if any) is not
+    int lo = from;
+    int hi = from;
+    for (int step = 1; hi < list.size() && built_id(list.at(hi), id_key) < id; step *= 2) {
+        lo = hi + 1;
+        hi = from + step;
+    }
+    hi = std::min(hi, list.size());
+    const auto it = std::lower_bound(list.cbegin() + lo, list.cbegin() + hi, id,
                                      [&](const Q* o, int wanted) { return built_id(o, id_key) < wanted; });
     return int(it - list.cbegin());
 }
@@ -288,8 +303,10 @@ bool udbqdata::update_accounts_measurements(udbcontainer* data)
                                              m_newest_measurements, m_changed_measurements, k_measurement_id);
     QList<int> accounts = ids_to_rebuild(data->mdl_accounts, m_accounts_read, m_newest_accounts,
                                          m_changed_accounts, k_account_id);
+    // the ids ascend: each search starts where the last one ended
+    int from = 0;
     for (int id : qAsConst(measurements))
-        update_measurement(id, accounts);
+        from = update_measurement(id, accounts, from);
     sort_unique(accounts);
     for (int id : qAsConst(accounts))
         update_account(id);
@@ -300,9 +317,10 @@ bool udbqdata::update_accounts_measurements(udbcontainer* data)
 
 // Replaces the object of measurement id by one built from its newest revision,
 // or removes it when that is deleted; notes the accounts whose lists change.
-void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
+// Searches the list from position from; returns the position of id.
+int udbqdata::update_measurement(int id, QList<int>& touched_accounts, int from)
 {
-    const int pos = position(m_measurements, id, k_measurement_id);
+    const int pos = position(m_measurements, id, k_measurement_id, from);
     q_measurement* old = find_built(m_measurements, pos, id, k_measurement_id);
     if (old) {
         const int account = built_id(old, k_account_id);
@@ -332,6 +350,7 @@ void udbqdata::update_measurement(int id, QList<int>& touched_accounts)
     }
     replace_at(m_measurements, pos, old, now);
     delete old;
+    return pos;
 }
 
 // Lets the object of account give up its share of the account's measurement

@@ -55,7 +55,7 @@ private:
     void build_deferred() const;
     void rebuild_accounts_measurements(udbcontainer* data);
     bool update_accounts_measurements(udbcontainer* data);
-    void update_measurement(int id, QList<int>& touched_accounts);
+    int update_measurement(int id, QList<int>& touched_accounts, int from);
     void update_account(int id);
     void release_group(int account);
     void remember_source(udbcontainer* data);

@@ -528,6 +528,33 @@ void tst_q_objects::one_commit_of_many_changes_data()
     QTest::newRow("account deleted alongside") << ascending << QStringLiteral("a2/2- m5/2@2t100 m13/1@2");
     QTest::newRow("one measurement twice") << mixed << QStringLiteral("m2/2@1t400 m2/3@1- m14/1@1 m14/2@2t300");
     QTest::newRow("new account with measurements") << ascending << QStringLiteral("a4/1 m15/1@4 m16/1@4t200 m3/2@4");
+
+    // forty measurements in two accounts, taken in ascending id order by the
+    // refresh: the lookups start where the last one ended
+    QStringList long_list{QStringLiteral("a1/1"), QStringLiteral("a2/1")};
+    for (int id = 1; id <= 40; ++id)
+        long_list << QStringLiteral("m%1/1@%2t%3").arg(id).arg(1 + id % 2).arg(100 * (id % 7));
+    const QString forty = long_list.join(QLatin1Char(' '));
+    const auto deleted = [](const QList<int>& ids) {
+        QStringList commit;
+        for (int id : ids)
+            commit << QStringLiteral("m%1/2@%2-").arg(id).arg(1 + id % 2);
+        return commit.join(QLatin1Char(' '));
+    };
+    QList<int> every_third;
+    for (int id = 3; id <= 40; id += 3)
+        every_third << id;
+    QList<int> block_and_ends{1, 40};
+    for (int id = 17; id <= 24; ++id)
+        block_and_ends << id;
+    QList<int> all;
+    for (int id = 1; id <= 40; ++id)
+        all << id;
+    QTest::newRow("every third of a long list deleted") << forty << deleted(every_third);
+    QTest::newRow("a block and both ends deleted") << forty << deleted(block_and_ends);
+    QTest::newRow("every measurement of a long list deleted") << forty << deleted(all);
+    QTest::newRow("far apart: edits, a deletion and an insert")
+        << forty << QStringLiteral("m2/2@1t500 m20/2@1- m39/2@1t50 m41/1@2t300");
 }
 
 void tst_q_objects::one_commit_of_many_changes()
