@@ -1,5 +1,5 @@
 // The click sound, built as a module of its own: the audio library and the
-// sound stack under it (about twenty shared libraries) are then loaded at the
+// sound stack under it (a dozen more shared libraries) are then loaded at the
 // first click instead of at every start of the program. ceinfo loads it.
 #include <QObject>
 #include <QSoundEffect>

@@ -7,13 +7,12 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLibrary>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLibrary>
 #include <QPushButton>
 #include <QTextStream>
 #include <QTimer>
-#include <QUrl>
 #include <QVBoxLayout>
 #include <QtDebug>
 
