@@ -80,6 +80,7 @@ bool cdbloader::clear_data()
     m_scenarios.clear();
     m_vx1states.clear();
     m_ci18n.clear();
+    m_texts = cq_texts();
     m_guard.unlock();
     return true;
 }
@@ -164,6 +165,7 @@ void cdbloader::read_languages() { read_table(m_languages, QStringLiteral("id"),
 void cdbloader::read_ci18n()
 {
     read_table(m_ci18n, QStringLiteral("type_id ASC, model_id ASC, language_id"), false);
+    m_texts = cq_texts(m_ci18n);
 }
 void cdbloader::read_conversions() { read_table(m_conversions, QStringLiteral("from_id ASC, to_id"), false); }
 void cdbloader::read_units() { read_table(m_units, QStringLiteral("id"), true); }

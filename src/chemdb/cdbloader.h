@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cdb_exception.h"
+#include "cq_model.h"
 
 #include <QHash>
 #include <QList>
@@ -61,6 +62,8 @@ public:
 
     // complete from state 2 on
     const records<d_ci18n>& get_ci18n() const { return m_ci18n; }
+    // the same texts by (type, model id, language), built once per load
+    const cq_texts& get_texts() const { return m_texts; }
     const records<d_conversion>& get_conversions() const { return m_conversions; }
     const records<d_unit>& get_units() const { return m_units; }
     const records<d_parameter>& get_parameters() const { return m_parameters; }
@@ -111,4 +114,5 @@ private:
     records<d_scenario> m_scenarios;
     records<d_vx1state> m_vx1states;
     records<d_ci18n> m_ci18n;
+    cq_texts m_texts;
 };

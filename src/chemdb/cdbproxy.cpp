@@ -211,7 +211,7 @@ cdblstate cdbproxy::copy_data()
                 m_units.append(std::make_shared<cq_unit>(record));
             for (const cq_unit_ptr& unit : qAsConst(m_units))
                 unit->init_conversions(m_units, m_loader->get_conversions());
-            const cq_texts texts(m_loader->get_ci18n());
+            const cq_texts& texts = m_loader->get_texts();
             for (const auto& record : m_loader->get_parameters())
                 m_parameters.append(std::make_shared<cq_parameter>(record, m_units, m_language, texts));
             for (const auto& record : m_loader->get_scenarios())
@@ -265,7 +265,7 @@ QList<cq_vx1state_ptr> cdbproxy::get_vx1states(int scenario_id, int sensor_rev)
         if (m_loader->get_state() != cdbl_complete)
             return steps;
         try {
-            const cq_texts texts(m_loader->get_ci18n());
+            const cq_texts& texts = m_loader->get_texts();
             for (const auto& record : m_loader->get_vx1states()) {
                 if (record->get_int(QStringLiteral("scenario_id")) == scenario_id
                     && record->get_int(QStringLiteral("sensor_rev")) == sensor_rev)

@@ -28,14 +28,13 @@ cq_texts& cq_texts::operator<<(std::shared_ptr<d_ci18n> text)
     const key k{text->getC(QStringLiteral("type_id")).toString(), text->getC(QStringLiteral("model_id")).toInt(),
                 text->getC(QStringLiteral("language_id")).toInt()};
     if (!m_index.contains(k))
-        m_index.insert(k, text.get());
-    m_list.append(std::move(text));
+        m_index.insert(k, std::move(text));
     return *this;
 }
 
 const d_ci18n* cq_texts::find(const QString& type, int model_id, int language) const
 {
-    return m_index.value(key{type, model_id, language}, nullptr);
+    return m_index.value(key{type, model_id, language}).get();
 }
 
 cq_model::cq_model(std::shared_ptr<mdl_base> record)

@@ -23,15 +23,15 @@ using cq_parameter_ptr = std::shared_ptr<cq_parameter>;
 using cq_unit_ptr = std::shared_ptr<cq_unit>;
 using cq_vx1state_ptr = std::shared_ptr<cq_vx1state>;
 
-// The chemistry database's texts with an index by (type, model id, language):
-// views look a text up for every model they are built for, and a proxy builds
-// some thousand of them in one copy. Where the list holds a triple twice, the
-// first in list order counts.
+// The chemistry database's texts by (type, model id, language): views look a
+// text up for every model they are built for, and a proxy builds some thousand
+// of them in one copy. Where a list holds a triple twice, the first in list
+// order counts.
 class cq_texts
 {
 public:
     cq_texts() = default;
-    // from the loader's list (implicit: the views take the loader's list as it is)
+    // from a list of texts (implicit: views may be given a list as it is)
     cq_texts(const QList<std::shared_ptr<d_ci18n>>& list);
     cq_texts& operator<<(std::shared_ptr<d_ci18n> text);
 
@@ -50,8 +50,7 @@ private:
     };
     friend uint qHash(const key& k, uint seed) { return qHash(k.type, seed) ^ uint(k.model_id * 31 + k.language); }
 
-    QList<std::shared_ptr<d_ci18n>> m_list;
-    QHash<key, const d_ci18n*> m_index;
+    QHash<key, std::shared_ptr<d_ci18n>> m_index;
 };
 
 // Base of the localised chemistry views: holds the loader's source record.
