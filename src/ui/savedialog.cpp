@@ -11,14 +11,22 @@ QString with_suffix(const QString& path, const QString& filter)
 {
     // a folder is left as it is: the writer then says it cannot write there
     const QFileInfo info(path);
-    if (path.isEmpty() || !info.suffix().isEmpty() || info.isDir())
+    if (path.isEmpty() || info.isDir())
         return path;
     static const QRegularExpression pattern(QStringLiteral("\\*\\.([^\\s;()*]+)"));
-    const QRegularExpressionMatch m = pattern.match(filter);
-    if (!m.hasMatch())
+    QStringList types;
+    for (QRegularExpressionMatchIterator it = pattern.globalMatch(filter); it.hasNext();)
+        types << it.next().captured(1);
+    if (types.isEmpty())
         return path;
+    // any other text after a dot is part of the name ("backup 16.12.2026", "pool v1.2")
+    const QString name = info.fileName();
+    for (const QString& type : qAsConst(types)) {
+        if (name.endsWith(QLatin1Char('.') + type, Qt::CaseInsensitive))
+            return path;
+    }
     // "name." already ends in the dot
-    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + m.captured(1);
+    return path + (path.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) + types.first();
 }
 
 QString ask(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)

@@ -1,5 +1,6 @@
 // The save dialogs of the screens that write files: a name chosen without a
-// suffix gets the one of the dialog's filter, a name with one is kept, and an
+// type of the dialog's filter gets it (dots in dates and versions are part of
+// the name), a name ending in one is kept as typed, and an
 // existing file under the completed name is replaced only after the question.
 #include "screentest.h"
 #include "support/accountrecords.h"
@@ -90,8 +91,15 @@ void tst_savedialog::with_suffix_data()
     QTest::newRow("bare name") << "/d/journal-mueller" << "*.pdf" << "/d/journal-mueller.pdf";
     QTest::newRow("described filter") << "/d/tellamo-backup" << "SQLite Database (*.sqlite)"
                                       << "/d/tellamo-backup.sqlite";
-    QTest::newRow("own suffix kept") << "/d/export-all.xls" << "*.xlsx" << "/d/export-all.xls";
+    QTest::newRow("own suffix kept") << "/d/export-all.xlsx" << "*.xlsx" << "/d/export-all.xlsx";
+    QTest::newRow("another suffix than the filter's") << "/d/export-all.xls" << "*.xlsx" << "/d/export-all.xls.xlsx";
     QTest::newRow("suffix of another case kept") << "/d/Journal.PDF" << "*.pdf" << "/d/Journal.PDF";
+    QTest::newRow("German date") << "/d/backup 16.12.2026" << "SQLite Database (*.sqlite)"
+                                 << "/d/backup 16.12.2026.sqlite";
+    QTest::newRow("version number") << "/d/pool v1.2" << "*.xlsx" << "/d/pool v1.2.xlsx";
+    QTest::newRow("dated name ending in its suffix") << "/d/Bericht Müller 16.12.2026.pdf" << "*.pdf"
+                                                     << "/d/Bericht Müller 16.12.2026.pdf";
+    QTest::newRow("second suffix of the filter") << "/d/site.htm" << "HTML (*.html *.htm)" << "/d/site.htm";
     QTest::newRow("dot in the folder only") << "/d/reports.2024/march" << "*.pdf" << "/d/reports.2024/march.pdf";
     QTest::newRow("trailing dot") << "/d/march." << "*.pdf" << "/d/march.pdf";
     QTest::newRow("cancelled") << "" << "*.pdf" << "";
@@ -163,9 +171,14 @@ void tst_savedialog::screens_data()
     QTest::addColumn<QString>("typed");   // the name given to the dialog
     QTest::addColumn<bool>("suffixed");   // the dialog's suffix is appended to it
     QTest::addColumn<QString>("existing"); // "", "replace" or "keep": a file under the completed name
-    for (const char* dialog : {"account journal", "xlsx export", "measurement journal", "backup"}) {
+    const QList<QPair<const char*, QString>> dialogs{{"account journal", ".PDF"},
+                                                     {"xlsx export", ".XLSX"},
+                                                     {"measurement journal", ".PDF"},
+                                                     {"backup", ".SQLITE"}};
+    for (const auto& [dialog, own_suffix] : dialogs) {
         QTest::addRow("%s, bare name", dialog) << dialog << "pool-mueller" << true << "";
-        QTest::addRow("%s, own suffix", dialog) << dialog << "pool-mueller.2024" << false << "";
+        QTest::addRow("%s, dated name", dialog) << dialog << "pool-mueller 16.12.2026" << true << "";
+        QTest::addRow("%s, own suffix in capitals", dialog) << dialog << "pool-mueller" + own_suffix << false << "";
         QTest::addRow("%s, completed name exists, replaced", dialog) << dialog << "pool-mueller" << true << "replace";
         QTest::addRow("%s, completed name exists, kept", dialog) << dialog << "pool-mueller" << true << "keep";
     }
