@@ -20,9 +20,9 @@
 #include <cstdio>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
-#include <system_error>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace udbcolumns;
@@ -197,16 +197,60 @@ void create_atomically(const QString& path, const std::function<void()>& create_
     QFile::remove(temporary);
 }
 
-// the one step that makes a complete file visible at to; from goes on failure
-void rename_over(const QString& from, const QString& to, udb_extype kind, const QString& operation)
+// The one step that puts the complete file from (beside to) in place of to,
+// through the ending every writer shares: content synced, renamed over to,
+// folder synced. A failure leaves to as it was and from gone. Until the folder
+// is synced the old file stays linked under a second name, and it goes back
+// when the folder cannot be synced: the program must not go on with a file
+// the disk may not keep.
+void put_in_place(const QString& from, const QString& to, udb_extype kind, const QString& operation)
 {
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(), error);
-    if (error) {
+    const QFileInfo target(to);
+    const QByteArray leaf = QFile::encodeName(target.fileName());
+    const QByteArray temp = QFile::encodeName(QFileInfo(from).fileName());
+    const auto failure = [&](const QString& step, int reason) {
+        return udb_exception(kind, QStringLiteral("%1 cannot %2 %3: %4")
+                                       .arg(operation, step, to, QString::fromLocal8Bit(std::strerror(reason))));
+    };
+    const int dir = ::open(QFile::encodeName(target.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = dir < 0 ? -1 : ::openat(dir, temp.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        const int reason = errno;
         QFile::remove(from);
-        throw udb_exception(kind, QStringLiteral("%1 cannot replace %2: %3")
-                                      .arg(operation, to, QString::fromStdString(error.message())));
+        if (dir >= 0)
+            ::close(dir);
+        throw failure(QStringLiteral("replace"), reason);
     }
+    const char* const keeper = "kept";
+    QByteArray kept;
+    struct stat st;
+    const bool existed = ::fstatat(dir, leaf.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0;
+    if (existed) {
+        partfile::remove_stale(dir, keeper);
+        kept = partfile::name(leaf, keeper);
+        // a file system without hard links: the rename alone
+        if (::linkat(dir, leaf.constData(), dir, kept.constData(), 0) != 0)
+            kept.clear();
+    }
+    if (partfile::commit(dir, fd, temp, leaf)) {
+        if (!kept.isEmpty())
+            ::unlinkat(dir, kept.constData(), 0);
+        ::close(dir);
+        return;
+    }
+    const int reason = errno;
+    const bool renamed = ::fstatat(dir, temp.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0;
+    if (!renamed) {
+        ::unlinkat(dir, temp.constData(), 0);
+        if (!kept.isEmpty())
+            ::unlinkat(dir, kept.constData(), 0);
+    } else if (!kept.isEmpty()) {
+        ::renameat(dir, kept.constData(), dir, leaf.constData());
+    } else if (!existed) {
+        ::unlinkat(dir, leaf.constData(), 0);
+    }
+    ::close(dir);
+    throw failure(renamed ? QStringLiteral("sync the folder of") : QStringLiteral("replace"), reason);
 }
 
 // a leftover of an interrupted operation is ours to replace
@@ -736,14 +780,11 @@ void udbsqlite::export_copy(const QString& target)
         if (cause.isEmpty() && !query.exec())
             cause = driver_error(query.lastError());
     }
-    // the content is on the disk before the copy is renamed into place
-    if (cause.isEmpty() && !partfile::sync_file(QFile::encodeName(temporary)))
-        cause = QString::fromLocal8Bit(std::strerror(errno));
     if (!cause.isEmpty()) {
         QFile::remove(temporary);
         throw udb_exception(udb_ex_copy, QStringLiteral("%1 to %2 failed: %3").arg(operation, target, cause));
     }
-    rename_over(temporary, target, udb_ex_copy, operation);
+    put_in_place(temporary, target, udb_ex_copy, operation);
 }
 
 void udbsqlite::check_backup(const QString& path)
@@ -787,14 +828,14 @@ void udbsqlite::replace_with(const QString& path, const QString& source)
             else if (out.write(block) != block.size())
                 cause = out.errorString();
         }
-        if (cause.isEmpty() && (!out.flush() || ::fsync(out.handle()) != 0))
-            cause = out.errorString().isEmpty() ? QString::fromLocal8Bit(std::strerror(errno)) : out.errorString();
+        if (cause.isEmpty() && !out.flush())
+            cause = out.errorString();
     }
     if (!cause.isEmpty()) {
         QFile::remove(temporary);
         throw udb_exception(udb_ex_copy, QStringLiteral("%1 from %2 failed: %3").arg(operation, source, cause));
     }
-    rename_over(temporary, path, udb_ex_copy, operation);
+    put_in_place(temporary, path, udb_ex_copy, operation);
 }
 
 void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
@@ -809,5 +850,5 @@ void udbsqlite::rewrite_database(const QString& path, udbcontainer* source)
         QFile::remove(temporary);
         throw;
     }
-    rename_over(temporary, path, udb_ex_sql, QStringLiteral("rewrite_database()"));
+    put_in_place(temporary, path, udb_ex_sql, QStringLiteral("rewrite_database()"));
 }

@@ -2,6 +2,7 @@
 // synced before it takes the name and the folder synced after; a failed write
 // or sync leaves the name as it was and says why.
 #include "app/filesaver.h"
+#include "support/fsyncrecorder.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -13,25 +14,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstring>
-#include <dlfcn.h>
 #include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-// One fsync as the process made it: what the descriptor was, and the size of
-// the watched file at that moment (-1 while it does not exist).
-struct sync_call
-{
-    QByteArray path;
-    qint64 target_size;
-};
-
-QList<sync_call> g_syncs;
-QByteArray g_watched;  // the final name of the file under test; empty: nothing recorded
-int g_fail_errno = 0;  // when set, every fsync fails with this error
 
 qint64 size_of(const QByteArray& path)
 {
@@ -41,32 +29,12 @@ qint64 size_of(const QByteArray& path)
 
 } // namespace
 
-// Every fsync of the process comes here: it is recorded while a file is
-// watched, made to fail when the test asks for it, else passed on.
-extern "C" int fsync(int fd)
-{
-    if (!g_watched.isEmpty()) {
-        char link[PATH_MAX + 1] = {};
-        const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd);
-        const ssize_t n = ::readlink(proc.constData(), link, PATH_MAX);
-        g_syncs.append({QByteArray(link, n > 0 ? int(n) : 0), size_of(g_watched)});
-        if (g_fail_errno) {
-            errno = g_fail_errno;
-            return -1;
-        }
-    }
-    using fsync_fn = int (*)(int);
-    static const auto next = reinterpret_cast<fsync_fn>(::dlsym(RTLD_NEXT, "fsync"));
-    return next(fd);
-}
-
 class tst_filesaver : public QObject
 {
     Q_OBJECT
 
 private slots:
     void init();
-    void cleanup();
     void saved_whole_and_synced_data();
     void saved_whole_and_synced();
     void failure_keeps_the_name_data();
@@ -87,14 +55,6 @@ void tst_filesaver::init()
     QVERIFY(m_tmp->isValid());
     // the saver makes the folder itself
     m_folder = m_tmp->path() + QStringLiteral("/download");
-    g_syncs.clear();
-    g_fail_errno = 0;
-}
-
-void tst_filesaver::cleanup()
-{
-    g_watched.clear();
-    g_fail_errno = 0;
 }
 
 void tst_filesaver::put_old_file(const QByteArray& content)
@@ -137,9 +97,12 @@ void tst_filesaver::saved_whole_and_synced()
 
     filesaver saver(nullptr, QStringLiteral("bin/tellamo"), QString());
     QString error;
-    g_watched = final_path();
-    QVERIFY2(saver.save(m_folder, content, &error), qPrintable(error));
-    g_watched.clear();
+    QList<fsyncrecorder::call> syncs;
+    {
+        const fsyncrecorder recorder(final_path());
+        QVERIFY2(saver.save(m_folder, content, &error), qPrintable(error));
+        syncs = recorder.calls();
+    }
 
     QFile saved(QFile::decodeName(final_path()));
     QVERIFY(saved.open(QIODevice::ReadOnly));
@@ -148,11 +111,11 @@ void tst_filesaver::saved_whole_and_synced()
 
     // the content on the disk while the name still showed the old state, then
     // the folder that holds the new name
-    QCOMPARE(g_syncs.size(), 2);
-    QVERIFY2(g_syncs.at(0).path.contains(".tellamo-download-"), g_syncs.at(0).path.constData());
-    QCOMPARE(g_syncs.at(0).target_size, qint64(old_size));
-    QCOMPARE(g_syncs.at(1).path, QFile::encodeName(m_folder + QStringLiteral("/bin")));
-    QCOMPARE(g_syncs.at(1).target_size, qint64(content.size()));
+    QCOMPARE(syncs.size(), 2);
+    QVERIFY2(syncs.at(0).path.contains(".tellamo-download-"), syncs.at(0).path.constData());
+    QCOMPARE(syncs.at(0).target_size, qint64(old_size));
+    QCOMPARE(syncs.at(1).path, QFile::encodeName(m_folder + QStringLiteral("/bin")));
+    QCOMPARE(syncs.at(1).target_size, qint64(content.size()));
 }
 
 void tst_filesaver::failure_keeps_the_name_data()
@@ -184,16 +147,16 @@ void tst_filesaver::failure_keeps_the_name()
         struct rlimit small = saved_limit;
         small.rlim_cur = 4096;
         QVERIFY(::setrlimit(RLIMIT_FSIZE, &small) == 0);
-    } else {
-        g_fail_errno = reason;
     }
 
     filesaver saver(nullptr, QStringLiteral("bin/tellamo"), QString());
     QString error;
-    g_watched = final_path();
-    const bool saved = saver.save(m_folder, content, &error);
-    g_watched.clear();
-    g_fail_errno = 0;
+    bool saved = false;
+    {
+        const int fail_with = failing == QLatin1String("sync") ? reason : 0;
+        const fsyncrecorder recorder(final_path(), [fail_with](const fsyncrecorder::call&) { return fail_with; });
+        saved = saver.save(m_folder, content, &error);
+    }
     ::setrlimit(RLIMIT_FSIZE, &saved_limit);
     std::signal(SIGXFSZ, saved_handler);
 

@@ -1,17 +1,23 @@
 #include "udbfixture.h"
+#include "support/fsyncrecorder.h"
 
 #include "userdb/udb_exception.h"
 #include "userdb/udbcontainer.h"
 #include "userdb/udbsqlite.h"
 
+#include <QDir>
+#include <QFile>
 #include <QtTest>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace udbfix;
 
@@ -87,6 +93,8 @@ private slots:
     void set_data_desync();
     void write_data_from_the_bound_store();
     void rewrite_replaces_the_file_only_when_complete();
+    void copies_end_with_a_folder_sync_data();
+    void copies_end_with_a_folder_sync();
     void get_saved_option_data();
     void get_saved_option();
     void prepare_keeps_the_read_mode_data();
@@ -466,6 +474,110 @@ void tst_udbsqlite::rewrite_replaces_the_file_only_when_complete()
     QVERIFY(!QFileInfo::exists(leftover));
     QCOMPARE(rows("accounts"), 2);
     QCOMPARE(rows("measurements"), 1);
+}
+
+void tst_udbsqlite::copies_end_with_a_folder_sync_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<bool>("older_file"); // the target exists before
+    QTest::addColumn<bool>("folder_fails"); // the folder cannot be synced once the copy has its name
+    for (const bool folder_fails : {false, true}) {
+        const char* sync = folder_fails ? "folder sync fails" : "synced";
+        QTest::addRow("backup, new file, %s", sync) << "backup" << false << folder_fails;
+        QTest::addRow("backup over an older one, %s", sync) << "backup" << true << folder_fails;
+        QTest::addRow("restore, %s", sync) << "restore" << true << folder_fails;
+        QTest::addRow("rewrite, %s", sync) << "rewrite" << true << folder_fails;
+    }
+}
+
+// Backup, restore and the cloud's rewrite end like every other writer: the
+// copy's content is synced before it takes the name, the folder after. When
+// the folder cannot be synced, the failure names the file and the reason and
+// the target is as it was, so that nothing goes on with a name the disk may
+// not keep.
+void tst_udbsqlite::copies_end_with_a_folder_sync()
+{
+    QFETCH(QString, operation);
+    QFETCH(bool, older_file);
+    QFETCH(bool, folder_fails);
+    make_file("A1/1 M1/1@1");
+    const QString target = operation == QLatin1String("backup") ? m_dir->filePath(QStringLiteral("backup.sqlite")) : m_path;
+    const QByteArray older("an older backup");
+    if (operation == QLatin1String("backup") && older_file) {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(older) == older.size());
+    }
+    const QString source = m_dir->filePath(QStringLiteral("restored.sqlite"));
+    if (operation == QLatin1String("restore")) {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("a backup's bytes") > 0);
+    }
+    const auto content = [](const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const auto inode = [](const QString& path) {
+        struct stat st;
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+    };
+    const QByteArray before = content(target);
+    const ino_t old_inode = inode(target);
+    const QStringList entries_before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
+
+    // only a folder sync made once the target is no longer the old file fails
+    const auto failing = [folder_fails, old_inode](const fsyncrecorder::call& c) {
+        return folder_fails && c.folder && c.target_inode != 0 && c.target_inode != old_inode ? EIO : 0;
+    };
+    udb_exception e;
+    QList<fsyncrecorder::call> syncs;
+    {
+        const fsyncrecorder recorder(QFile::encodeName(target), failing);
+        e = caught([&] {
+            if (operation == QLatin1String("backup")) {
+                udbcontainer store;
+                udbsqlite file(&store, m_path, false);
+                file.export_copy(target);
+            } else if (operation == QLatin1String("restore")) {
+                udbsqlite::replace_with(target, source);
+            } else {
+                udbcontainer merged;
+                fill(&merged, "A5/1");
+                udbsqlite::rewrite_database(target, &merged);
+            }
+        });
+        syncs = recorder.calls();
+    }
+
+    const QByteArray folder = QFile::encodeName(QFileInfo(m_dir->path()).canonicalFilePath());
+    if (folder_fails) {
+        QCOMPARE(int(e.etype()), int(operation == QLatin1String("rewrite") ? udb_ex_sql : udb_ex_copy));
+        QVERIFY2(e.message().contains(target), qPrintable(e.message()));
+        QVERIFY2(e.message().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(e.message()));
+        QCOMPARE(inode(target), old_inode);
+        QCOMPARE(content(target), before);
+        QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), entries_before);
+        return;
+    }
+    QVERIFY2(e.etype() == udb_ex_none, qPrintable(e.message()));
+    const ino_t new_inode = inode(target);
+    QVERIFY(new_inode != 0 && new_inode != old_inode);
+    if (operation == QLatin1String("restore"))
+        QCOMPARE(content(target), content(source));
+    // the new file's content while the name still showed the old state, then
+    // the folder while it shows the new one
+    int content_synced = -1;
+    int folder_synced = -1;
+    for (int i = 0; i < syncs.size(); ++i) {
+        const fsyncrecorder::call& c = syncs.at(i);
+        if (content_synced < 0 && !c.folder && c.inode == new_inode && c.target_inode != new_inode)
+            content_synced = i;
+        if (folder_synced < 0 && c.folder && c.path == folder && c.target_inode == new_inode)
+            folder_synced = i;
+    }
+    QVERIFY(content_synced >= 0);
+    QVERIFY(folder_synced > content_synced);
+    QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden).size(),
+             entries_before.size() + (operation == QLatin1String("backup") && !older_file ? 1 : 0));
 }
 
 void tst_udbsqlite::get_saved_option_data()
