@@ -710,7 +710,8 @@ void tst_journeys::reports_from_the_lists()
         // the row found: found and clicked again then, as the user would
         const auto open_free_chlorine = [&h, anna] {
             for (int attempt = 0; attempt < 3; ++attempt) {
-                QTest::qWaitFor([anna] { return !anna->building(); }, 15000);
+                if (!QTest::qWaitFor([anna] { return !anna->building(); }, 15000))
+                    continue;
                 for (int i = 0; i < anna->row_count(); ++i) {
                     if (anna->row(i)->value_label()->text().contains(QStringLiteral("1.24"))) {
                         if (journeyharness::click(anna->row(i)->detail_button()) && h.wait_screen(fc_measurement, 5000))

@@ -11,11 +11,12 @@ namespace {
 
 struct capture_state
 {
+    // read by categories that register on other threads; the first member, as
+    // GCC 12 with -fPIC warns of a false overflow in its load behind the mutex
+    std::atomic<QLoggingCategory::CategoryFilter> previous_filter{nullptr};
     QMutex lock;
     QVector<QPair<QtMsgType, QString>> messages;
     QtMessageHandler previous = nullptr;
-    // read by categories that register on other threads
-    std::atomic<QLoggingCategory::CategoryFilter> previous_filter{nullptr};
     int filter_users = 0; // captures alive; the first installs the filter, the last removes it
     bool pass_on = true;
 };
