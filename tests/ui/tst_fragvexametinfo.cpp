@@ -20,6 +20,7 @@
 #include "ui/design.h"
 #include "ui/devicestatus.h"
 #include "ui/dynamic_design.h"
+#include "ui/fragmentcontroller.h"
 #include "ui/fragments/fragvexametinfo.h"
 #include "ui/views/vxaccountitem.h"
 #include "ui/views/vxaccountsview.h"
@@ -530,23 +531,29 @@ void tst_fragvexametinfo::update()
         rig.answers.message_titled(update_title, QMessageBox::Yes);
         // the update screen's completion box, over whatever screen is shown
         rig.answers.message_titled(QString(), QMessageBox::Ok);
+        // connected again after the update, the screen offers the device's
+        // records again: answered whenever it comes, before or after the
+        // completion box
+        rig.answers.message_titled(import_title, QMessageBox::No);
     }
     rig.answers.message_titled(import_title, QMessageBox::No);
+    QSignalSpy screens(rig.h.controller(), &fragmentcontroller::fragment_changed);
     QVERIFY(rig.connect());
-    // the update's own boxes come after its transfer, which a slow (sanitizer)
-    // build takes seconds for
-    QVERIFY(rig.answers.wait_answered(60000));
     if (files.isEmpty()) {
+        QVERIFY(rig.answers.wait_answered(60000));
         QTest::qWait(300);
         QVERIFY(rig.vx.files().isEmpty());
         QCOMPARE(rig.current(), fc_vexametinfo);
         return;
     }
-    // connected again after the update, the screen offers the device's records
-    // again: answered whenever it comes, which on a slow machine can be before
-    // the last file is seen here
-    rig.answers.message_titled(import_title, QMessageBox::No);
-    QTRY_COMPARE_WITH_TIMEOUT(rig.current(), fc_vexametbootldr, 10000);
+    // the update runs on its own screen
+    const auto update_screen_shown = [&screens] {
+        for (const QList<QVariant>& shown : qAsConst(screens))
+            if (shown.at(0).value<fragclass>() == fc_vexametbootldr)
+                return true;
+        return false;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(update_screen_shown(), 60000);
     QTRY_COMPARE_WITH_TIMEOUT(rig.vx.files().size(), files.size(), 60000);
     QStringList names;
     for (const vexametsim::received_file& f : rig.vx.files())
@@ -558,9 +565,11 @@ void tst_fragvexametinfo::update()
     names.sort();
     QCOMPARE(names, files);
     // connected again: the update screen hands back to this screen, which
-    // offers the device's records again (answered above)
+    // offers the device's records again (answered above); the update's own
+    // boxes come after its transfer, which a slow (sanitizer) build takes
+    // seconds for
     QTRY_COMPARE_WITH_TIMEOUT(devicestatus::vexamet_status(), vxs_synchronised, 60000);
-    QVERIFY(rig.answers.wait_answered(30000));
+    QVERIFY(rig.answers.wait_answered(60000));
     QTRY_COMPARE(rig.current(), fc_vexametinfo);
     QCOMPARE(rig.answers.unexpected(), 0);
 }

@@ -260,16 +260,27 @@ void tst_wtpscreens::long_list_in_batches()
     QVERIFY(h.ready());
     fragwtplist* list = list_of(h);
     QSignalSpy updated(UDB(), &udbproxy::database_updated);
+    // the rows as the list was built, before the event loop could add a batch;
+    // connected after the list's own refresh, it runs right after it
+    int first_slice = -1;
+    bool complete_at_once = true;
+    const auto measure = [&] {
+        first_slice = list->rows().size();
+        complete_at_once = list->is_complete();
+    };
+    connect(UDB(), &udbproxy::database_updated, list, measure);
     for (int round = 0; round < 2; ++round) {
+        first_slice = -1;
         if (round == 0) {
             QVERIFY(h.show(fc_wtplist));
+            measure();
         } else {
             UDB()->set_option(QStringLiteral("var_any_option"), 2);
             QVERIFY(updated.wait(5000));
         }
         // the first rows at once, the rest from the event loop, in order
-        QCOMPARE(list->rows().size(), int(fragwtplist::first_rows));
-        QVERIFY(!list->is_complete());
+        QCOMPARE(first_slice, int(fragwtplist::first_rows));
+        QVERIFY(!complete_at_once);
         QTRY_VERIFY(list->is_complete());
         QCOMPARE(row_names(list), names);
     }
