@@ -1,4 +1,5 @@
 #include "udbfixture.h"
+#include "support/damagedfile.h"
 #include "support/fsyncrecorder.h"
 
 #include "userdb/udb_exception.h"
@@ -512,15 +513,11 @@ void tst_udbsqlite::copies_end_with_a_folder_sync()
         QFile f(source);
         QVERIFY(f.open(QIODevice::WriteOnly) && f.write("a backup's bytes") > 0);
     }
-    const auto content = [](const QString& path) {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const auto inode = [](const QString& path) {
         struct stat st;
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : ino_t(0);
     };
-    const QByteArray before = content(target);
+    const QByteArray before = damagedfile::digest(target);
     const ino_t old_inode = inode(target);
     const QStringList entries_before = QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden);
 
@@ -554,7 +551,7 @@ void tst_udbsqlite::copies_end_with_a_folder_sync()
         QVERIFY2(e.message().contains(target), qPrintable(e.message()));
         QVERIFY2(e.message().contains(QString::fromLocal8Bit(std::strerror(EIO))), qPrintable(e.message()));
         QCOMPARE(inode(target), old_inode);
-        QCOMPARE(content(target), before);
+        QCOMPARE(damagedfile::digest(target), before);
         QCOMPARE(QDir(m_dir->path()).entryList(QDir::Files | QDir::Hidden), entries_before);
         return;
     }
@@ -562,7 +559,7 @@ void tst_udbsqlite::copies_end_with_a_folder_sync()
     const ino_t new_inode = inode(target);
     QVERIFY(new_inode != 0 && new_inode != old_inode);
     if (operation == QLatin1String("restore"))
-        QCOMPARE(content(target), content(source));
+        QCOMPARE(damagedfile::digest(target), damagedfile::digest(source));
     // the new file's content while the name still showed the old state, then
     // the folder while it shows the new one
     int content_synced = -1;
